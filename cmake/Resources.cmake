@@ -13,5 +13,10 @@ function(lh_embed_resources target folder)
         COMMENT "Compiling the resources of ${target}"
         VERBATIM)
     target_sources(${target} PRIVATE ${output})
+    if(LH_SANITIZE)
+        # Every binary exports a directory under the same name; instrumented, two of them in one process would be
+        # taken for one definition given twice. The file holds only constant data.
+        set_source_files_properties(${output} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -fno-sanitize=address)
+    endif()
     target_link_libraries(${target} PRIVATE platform_headers)
 endfunction()

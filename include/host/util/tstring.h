@@ -257,6 +257,25 @@ public:
         return m_text;
     }
 
+    /// Hands out the text for direct writing, unique and with room for `size` characters including the NUL. The
+    /// writer ends with ReleaseBuffer, which takes the length from the text.
+    C* GetBuffer(std::size_t size)
+    {
+        C* buffer = PrepareToWrite(false, size);
+        if (buffer != nullptr)
+            BlockOf(buffer)->flags |= TStringLayout::kFlagBufferOut;
+        return buffer;
+    }
+
+    void ReleaseBuffer()
+    {
+        TStringBlock* block = BlockOf(Text());
+        if (IsStatic(block))
+            return;
+        block->flags &= static_cast<std::uint8_t>(~TStringLayout::kFlagBufferOut);
+        block->length = std::strlen(m_text) + 1;
+    }
+
     /// printf-style formatting; the string keeps its value when the host can't format.
     void Format(TString format, ...)
     {
