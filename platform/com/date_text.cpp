@@ -18,7 +18,7 @@ constexpr int kMonthsPerYear = 12;
 // Two-digit years below this are of this century.
 constexpr int kCenturyPivot = 30;
 // Days from 03/01/0000 of the proleptic calendar to 12/30/1899, the day of serial 0.
-constexpr long kDayOfSerialZero = 693959;
+constexpr long kDayOfSerialZero = 693899;
 
 struct Civil
 {
