@@ -235,7 +235,8 @@ private:
         m_pointer = pointer;
         return *this;
     }
-    void Query(IUnknown* object)
+    template <class Other>
+    void Query(Other* object)
     {
         if (object && FAILED(object->QueryInterface(IidOf<Interface>(), AsOut(&m_pointer))))
             m_pointer = nullptr;

@@ -466,10 +466,11 @@ public:
 };
 
 /// The base of an automation object of type `Derived` with the dispatch interface `Interface` (IDispatch or an
-/// interface derived from it without members of its own). It answers QueryInterface for IUnknown, IDispatch and
-/// `Interface`, and for what QueryOtherInterface gives.
-template <class Derived, class Interface = IDispatch>
-class DispatchObject : public Interface
+/// interface derived from it without members of its own), and the further interfaces `Others` that the class
+/// implements itself (IPersistFile, say). It answers QueryInterface for IUnknown, IDispatch, `Interface` and
+/// `Others`, and for what QueryOtherInterface gives.
+template <class Derived, class Interface = IDispatch, class... Others>
+class DispatchObject : public Interface, public Others...
 {
     static_assert(std::is_base_of_v<IDispatch, Interface>);
 
@@ -478,9 +479,13 @@ public:
     {
         if (!object)
             return E_POINTER;
-        *object = iid == IID_IUnknown || iid == IID_IDispatch || iid == IidOf<Interface>()
-                      ? static_cast<Interface*>(this)
-                      : QueryOtherInterface(iid);
+        *object = nullptr;
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IidOf<Interface>())
+            *object = static_cast<Interface*>(this);
+        else if constexpr (sizeof...(Others) > 0)
+            ((iid == IidOf<Others>() ? (*object = static_cast<Others*>(this), true) : false) || ...);
+        if (!*object)
+            *object = QueryOtherInterface(iid);
         if (!*object)
             return E_NOINTERFACE;
         AddRef();
@@ -531,7 +536,7 @@ protected:
     DispatchObject& operator=(const DispatchObject&) = delete;
     virtual ~DispatchObject() = default;
 
-    /// Another interface that the object has besides its dispatch interface (IPersistFile, say), or null.
+    /// An interface that the object has besides those it derives from (a base of one of them, say), or null.
     virtual void* QueryOtherInterface(REFIID) { return nullptr; }
 
 private:
