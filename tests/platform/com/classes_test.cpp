@@ -114,7 +114,8 @@ TEST_F(Classes, AValueLargerThanTheBufferIsRefused)
               static_cast<LSTATUS>(ERROR_MORE_DATA));
     EXPECT_EQ(size, sizeof "Ledger.Application.16");
     EXPECT_EQ(small[0], 'x');
-    EXPECT_EQ(RegOpenKeyExA(key, nullptr, 0, KEY_SET_VALUE, &key), static_cast<LSTATUS>(ERROR_ACCESS_DENIED));
+    HKEY writable = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(key, nullptr, 0, KEY_SET_VALUE, &writable), static_cast<LSTATUS>(ERROR_ACCESS_DENIED));
     RegCloseKey(key);
     EXPECT_EQ(RegCloseKey(key), static_cast<LSTATUS>(ERROR_INVALID_HANDLE));
 }

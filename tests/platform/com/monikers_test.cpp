@@ -1,5 +1,6 @@
 #include "include/platform/com/automation.h"
 #include "include/platform/com/dispatch_object.h"
+#include "include/platform/windows/crt.h"
 #include "platform/com/class_registry.h"
 #include "tests/support/files/scratch_folder.h"
 
@@ -132,7 +133,7 @@ protected:
         {
             LPOLESTR display = nullptr;
             name->GetDisplayName(context, nullptr, &display);
-            found = VarBstrCmp(display, const_cast<BSTR>(path.c_str()), 0, NORM_IGNORECASE) == VARCMP_EQ;
+            found = _stricmp(_bstr_t(display), _bstr_t(path.c_str())) == 0;
             CoTaskMemFree(display);
             name->Release();
         }

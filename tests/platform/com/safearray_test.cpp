@@ -101,6 +101,7 @@ TEST(SafeArray, TheLastDimensionCanGrowAndShrink)
     SafeArrayGetElement(cells, kept, &read);
     EXPECT_TRUE(read == text);
     const LONG added[] = {2, 3};
+    read.Clear();
     EXPECT_EQ(SafeArrayGetElement(cells, added, &read), S_OK);
     EXPECT_EQ(read.vt, VT_EMPTY);
     const SAFEARRAYBOUND none{0, 1};
