@@ -54,12 +54,14 @@
 namespace Com
 {
 
-/// What the objects of a table share: the source named in their errors, and the registered class (the server)
-/// whose faults on demand apply to their calls; null for objects outside any server.
+/// What the objects of a table share: the source named in their errors, the registered class (the server) whose
+/// faults on demand apply to their calls (null for objects outside any server), and whether GetIDsOfNames respects
+/// the case of a name, as some callback objects do; by default it ignores it.
 struct DispatchClass
 {
     std::string_view source;
     const CLSID* server = nullptr;
+    bool namesRespectCase = false;
 };
 
 namespace Detail
@@ -466,9 +468,9 @@ public:
 };
 
 /// The base of an automation object of type `Derived` with the dispatch interface `Interface` (IDispatch or an
-/// interface derived from it without members of its own), and the further interfaces `Others` that the class
-/// implements itself (IPersistFile, say). It answers QueryInterface for IUnknown, IDispatch, `Interface` and
-/// `Others`, and for what QueryOtherInterface gives.
+/// interface derived from it; `Derived` implements the members that such an interface adds), and the further
+/// interfaces `Others` that the class implements itself (IPersistFile, say). It answers QueryInterface for IUnknown,
+/// IDispatch, `Interface` and `Others`, and for what QueryOtherInterface gives.
 template <class Derived, class Interface = IDispatch, class... Others>
 class DispatchObject : public Interface, public Others...
 {

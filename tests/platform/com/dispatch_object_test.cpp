@@ -204,6 +204,26 @@ TEST(DispatchObject, NamesAreFoundIgnoringCase)
     EXPECT_EQ(id, DISPID_UNKNOWN);
 }
 
+// A callback object whose names must be written exactly.
+class Mediator : public Com::DispatchObject<Mediator>
+{
+public:
+    static const Com::DispatchTable<Mediator>& Table()
+    {
+        static const Com::DispatchTable<Mediator> table{
+            {"Mediator", nullptr, true}, Com::Method<&Mediator::MarkTemplateReady>(2, "MarkTemplateReady")};
+        return table;
+    }
+    void MarkTemplateReady() {}
+};
+
+TEST(DispatchObject, ATableMayRespectTheCaseOfNames)
+{
+    const _com_ptr_t<Mediator> mediator = Com::Make<Mediator>();
+    EXPECT_EQ(Dispatch::IdOfName(mediator, u"MarkTemplateReady"), 2);
+    EXPECT_THROW(Dispatch::IdOfName(mediator, u"marktemplateready"), _com_error);
+}
+
 TEST(DispatchObject, ObjectsLiveWhileTheyHaveReferences)
 {
     IDispatchPtr parent;
