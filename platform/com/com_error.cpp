@@ -74,9 +74,12 @@ BSTR NewBstr(const std::u16string& text)
     return SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
 }
 
+// A record that names no failure still reports one: the member raised an exception.
 HRESULT CodeOf(const EXCEPINFO& exception)
 {
-    return exception.wCode != 0 ? _com_error::WCodeToHRESULT(exception.wCode) : exception.scode;
+    if (exception.wCode != 0)
+        return _com_error::WCodeToHRESULT(exception.wCode);
+    return FAILED(exception.scode) ? exception.scode : DISP_E_EXCEPTION;
 }
 
 } // namespace

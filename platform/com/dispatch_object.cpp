@@ -66,9 +66,8 @@ MemberThunk Choose(const MemberEntry& member, WORD flags)
         return member.put;
     if (flags & DISPATCH_METHOD && member.method)
         return member.method;
-    if (flags & (DISPATCH_PROPERTYGET | DISPATCH_METHOD))
-        return member.get ? member.get : (flags & DISPATCH_PROPERTYGET ? member.method : nullptr);
-    return nullptr;
+    // Callers read a property as a method too.
+    return flags & (DISPATCH_PROPERTYGET | DISPATCH_METHOD) ? member.get : nullptr;
 }
 
 // The value of a put: the argument named DISPID_PROPERTYPUT, or the last one when the caller named none.

@@ -31,7 +31,8 @@
 // is empty then; `VARIANT*` is a reference that the member may fill, null when left out. Every other parameter is
 // required. A setter takes the property's index arguments, if any, and then the value.
 //
-// Answers: DISP_E_MEMBERNOTFOUND for an unknown identifier or a call of a kind the member doesn't serve,
+// Answers: DISP_E_MEMBERNOTFOUND for an unknown identifier or a call of a kind the member doesn't serve (a method
+// is called with DISPATCH_METHOD; a property is read with DISPATCH_PROPERTYGET or DISPATCH_METHOD),
 // DISP_E_BADPARAMCOUNT for too many or too few arguments, DISP_E_PARAMNOTOPTIONAL for a required argument given
 // as missing, DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW for one that doesn't convert (each with the argument's
 // index in rgvarg), DISP_E_NONAMEDARGS for named arguments other than a put's value. A member raises its error
@@ -335,9 +336,8 @@ void StoreResult(VARIANT* result, Call&& call)
         call();
     else
     {
-        static_assert(!std::is_pointer_v<std::remove_cvref_t<Result>> ||
-                          std::is_same_v<std::remove_cvref_t<Result>, const char*>,
-                      "return objects in a _com_ptr_t, so that the reference is clear");
+        static_assert(!std::is_pointer_v<std::remove_cvref_t<Result>>,
+                      "return objects in a _com_ptr_t and texts in a string, so that ownership is clear");
         auto value = call();
         if (result)
             SetValue(*result, std::move(value));
