@@ -84,6 +84,8 @@ _bstr_t::~_bstr_t()
 
 _bstr_t& _bstr_t::operator=(const _bstr_t& other) noexcept
 {
+    if (this == &other)
+        return *this;
     if (other.m_data)
         other.m_data->references.fetch_add(1, std::memory_order_relaxed);
     Release();

@@ -148,6 +148,21 @@ std::optional<int> ReadExponent(Reader& reader)
     return static_cast<int>(negative ? -value : value);
 }
 
+// The digits of a number (not zero, without its sign) with the decimal point in its place.
+std::string Fixed(const Digits& number)
+{
+    if (number.exponent >= 0)
+        return number.digits + std::string(static_cast<std::size_t>(number.exponent), '0');
+    const int wholeDigits = static_cast<int>(number.digits.size()) + number.exponent;
+    if (wholeDigits > 0)
+    {
+        const auto split = static_cast<std::size_t>(wholeDigits);
+        return number.digits.substr(0, split) + "." + number.digits.substr(split);
+    }
+    const auto zeros = static_cast<std::size_t>(-wholeDigits);
+    return "0." + std::string(zeros, '0') + number.digits;
+}
+
 std::u16string Widen(std::string_view text)
 {
     return std::u16string(text.begin(), text.end());
@@ -356,13 +371,8 @@ std::u16string FormatReal(double value, int significantDigits)
             std::snprintf(exponent, sizeof exponent, "E%c%02d", leading < 0 ? '-' : '+', std::abs(leading));
         text.append(exponent, static_cast<std::size_t>(size));
     }
-    else if (number.exponent >= 0)
-        text += number.digits + std::string(static_cast<std::size_t>(number.exponent), '0');
-    else if (leading >= 0)
-        text += number.digits.substr(0, static_cast<std::size_t>(leading + 1)) + "." +
-                number.digits.substr(static_cast<std::size_t>(leading + 1));
     else
-        text += "0." + std::string(static_cast<std::size_t>(-leading - 1), '0') + number.digits;
+        text += Fixed(number);
     return Widen(text);
 }
 
@@ -383,16 +393,7 @@ std::u16string FormatDecimal(const DECIMAL& value)
     const Digits number = FromDecimal(value);
     if (number.digits.empty())
         return u"0";
-    std::string text = number.negative ? "-" : "";
-    const int length = static_cast<int>(number.digits.size());
-    if (number.exponent >= 0)
-        text += number.digits + std::string(static_cast<std::size_t>(number.exponent), '0');
-    else if (-number.exponent < length)
-        text += number.digits.substr(0, static_cast<std::size_t>(length + number.exponent)) + "." +
-                number.digits.substr(static_cast<std::size_t>(length + number.exponent));
-    else
-        text += "0." + std::string(static_cast<std::size_t>(-number.exponent - length), '0') + number.digits;
-    return Widen(text);
+    return Widen((number.negative ? "-" : "") + Fixed(number));
 }
 
 } // namespace Com::NumberText

@@ -81,7 +81,10 @@ public:
 
     ~_com_ptr_t() { ReleaseReference(); }
 
-    _com_ptr_t& operator=(const _com_ptr_t& other) noexcept { return Reset(other.m_pointer); }
+    _com_ptr_t& operator=(const _com_ptr_t& other) noexcept
+    {
+        return this == std::addressof(other) ? *this : Reset(other.m_pointer);
+    }
     _com_ptr_t& operator=(_com_ptr_t&& other) noexcept
     {
         if (this != std::addressof(other))

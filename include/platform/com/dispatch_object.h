@@ -152,18 +152,28 @@ struct TypeAt<0, TypeList<Head, Tail...>>
 
 template <class Function>
 struct MemberTraits;
-#define LH_COM_MEMBER_TRAITS(qualifiers)                                                                               \
-    template <class C, class R, class... P>                                                                            \
-    struct MemberTraits<R (C::*)(P...) qualifiers>                                                                     \
-    {                                                                                                                  \
-        using Result = R;                                                                                              \
-        using Parameters = TypeList<std::remove_cvref_t<P>...>;                                                        \
-    }
-LH_COM_MEMBER_TRAITS();
-LH_COM_MEMBER_TRAITS(const);
-LH_COM_MEMBER_TRAITS(noexcept);
-LH_COM_MEMBER_TRAITS(const noexcept);
-#undef LH_COM_MEMBER_TRAITS
+template <class R, class... P>
+struct FunctionTraits
+{
+    using Result = R;
+    using Parameters = TypeList<std::remove_cvref_t<P>...>;
+};
+template <class C, class R, class... P>
+struct MemberTraits<R (C::*)(P...)> : FunctionTraits<R, P...>
+{
+};
+template <class C, class R, class... P>
+struct MemberTraits<R (C::*)(P...) const> : FunctionTraits<R, P...>
+{
+};
+template <class C, class R, class... P>
+struct MemberTraits<R (C::*)(P...) noexcept> : FunctionTraits<R, P...>
+{
+};
+template <class C, class R, class... P>
+struct MemberTraits<R (C::*)(P...) const noexcept> : FunctionTraits<R, P...>
+{
+};
 
 [[noreturn]] void ThrowArgumentError(HRESULT result, UINT index);
 
@@ -485,7 +495,7 @@ public:
         if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IidOf<Interface>())
             *object = static_cast<Interface*>(this);
         else if constexpr (sizeof...(Others) > 0)
-            ((iid == IidOf<Others>() ? (*object = static_cast<Others*>(this), true) : false) || ...);
+            (void)((iid == IidOf<Others>() ? (*object = static_cast<Others*>(this), true) : false) || ...);
         if (!*object)
             *object = QueryOtherInterface(iid);
         if (!*object)

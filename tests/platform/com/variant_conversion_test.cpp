@@ -271,7 +271,7 @@ TEST(Variant, TheSupportClassConvertsOnRequest)
     EXPECT_DOUBLE_EQ(static_cast<double>(_variant_t("13.71")), 13.71);
     EXPECT_TRUE(static_cast<bool>(_variant_t(static_cast<SHORT>(-1))));
     EXPECT_EQ(_bstr_t(_variant_t(2.5)), _bstr_t("2.5"));
-    EXPECT_THROW(static_cast<LONG>(_variant_t("x")), _com_error);
+    EXPECT_THROW((void)static_cast<LONG>(_variant_t("x")), _com_error);
     EXPECT_TRUE(IsMissing(vtMissing));
     _variant_t missing = vtMissing;
     VARIANT reference{};
