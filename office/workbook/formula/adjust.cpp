@@ -185,4 +185,41 @@ Formula Formula::Shifted(int32_t rows, int32_t columns) const
     return copy;
 }
 
+namespace
+{
+
+// Reads text kept with or without "=", changes it, and gives it back in the form it came.
+template <typename Change>
+std::optional<std::string> ChangeText(std::string_view text, Change change)
+{
+    const bool withEquals = !text.empty() && text.front() == '=';
+    const std::string formulaText = withEquals ? std::string(text) : "=" + std::string(text);
+    Formula formula;
+    try
+    {
+        formula = Formula::Parse(formulaText, {.topLevelUnion = true});
+    }
+    catch (const FormulaError&)
+    {
+        return std::nullopt; // not ours to read, so not ours to change
+    }
+    if (!change(formula))
+        return std::string(text);
+    std::string result = formula.Text();
+    return withEquals ? result : result.substr(1);
+}
+
+} // namespace
+
+std::optional<std::string> AdjustFormulaText(std::string_view text, const SheetChange& change,
+                                             std::string_view ownSheet)
+{
+    return ChangeText(text, [&](Formula& formula) { return formula.Adjust(change, ownSheet); });
+}
+
+std::optional<std::string> RenameSheetInText(std::string_view text, std::string_view oldName, std::string_view newName)
+{
+    return ChangeText(text, [&](Formula& formula) { return formula.RenameSheet(oldName, newName); });
+}
+
 } // namespace Office::Formula

@@ -64,6 +64,8 @@ public:
 
     Value RunFormula(const Formula& formula, int32_t sheet, Cell cell)
     {
+        if (formula.Nodes().empty())
+            return Value::OfUnknown();
         PushNode(formula, static_cast<uint32_t>(formula.Nodes().size() - 1), sheet, cell, false);
         Loop();
         Value value = TakeResult();
@@ -162,6 +164,11 @@ private:
         if (!content.formula)
         {
             Finish(std::move(content.value));
+            return;
+        }
+        if (content.formula->Nodes().empty())
+        {
+            Finish(Value::OfUnknown());
             return;
         }
         m_results[key] = {false, {}};

@@ -89,6 +89,15 @@ std::optional<Area> AdjustArea(const Area& area, const SheetChange& change);
 /// ("A1:B2 D5"), after the change; areas that are deleted entirely drop out.
 std::string AdjustAreaList(std::string_view list, const SheetChange& change);
 
+/// Formula or reference text that the workbook keeps as text (a chart series "Sheet1!$B$2:$B$9", a defined name's
+/// text, a conditional format's formula), with or without its "=", after the change; it keeps that form. `ownSheet`
+/// is the sheet that references without a sheet name point to. Nothing when the text is no formula, which then stays
+/// as it is.
+std::optional<std::string> AdjustFormulaText(std::string_view text, const SheetChange& change,
+                                             std::string_view ownSheet);
+/// The same text after a sheet's new name.
+std::optional<std::string> RenameSheetInText(std::string_view text, std::string_view oldName, std::string_view newName);
+
 /// The pieces of formula text.
 enum class TokenKind : uint8_t
 {

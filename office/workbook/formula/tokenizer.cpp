@@ -2,8 +2,10 @@
 
 #include "office/workbook/formula/characters.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace Office::Formula
 {
@@ -144,11 +146,17 @@ void AppendNumber(std::string& text, double number)
     std::array<char, 64> buffer{};
     const double magnitude = number < 0 ? -number : number;
     const bool scientific = magnitude != 0 && (magnitude >= kLargest || magnitude < kSmallest);
-    auto result = scientific ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
-                                             std::chars_format::scientific, kDigits - 1)
-                             : std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
-                                             std::chars_format::general, kDigits);
-    std::string_view digits(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
+    std::to_chars_result result{};
+    if (scientific)
+        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number, std::chars_format::scientific,
+                               kDigits - 1);
+    else
+    {
+        const int decimals = magnitude == 0 ? 0 : kDigits - 1 - static_cast<int>(std::floor(std::log10(magnitude)));
+        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number, std::chars_format::fixed,
+                               std::max(decimals, 0));
+    }
+    const std::string_view digits(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
     const size_t exponent = digits.find_first_of("eE");
     std::string_view mantissa = digits.substr(0, exponent);
     if (mantissa.find('.') != std::string_view::npos)
@@ -158,7 +166,7 @@ void AppendNumber(std::string& text, double number)
         if (mantissa.back() == '.')
             mantissa.remove_suffix(1);
     }
-    text += mantissa;
+    text += mantissa == "-0" ? "0" : mantissa;
     if (exponent == std::string_view::npos)
         return;
     std::string_view power = digits.substr(exponent + 1);

@@ -112,3 +112,15 @@ TEST(FormulaAdjust, SharedFormulaCellsShiftRelativeParts)
     // A shared formula's text is the same in R1C1 in every cell it covers.
     EXPECT_EQ(master.Shifted(3, 2).TextR1C1({13, 6}), master.TextR1C1({10, 4}));
 }
+
+TEST(FormulaAdjust, TextsKeptByTheWorkbookKeepTheirForm)
+{
+    const SheetChange insert{Kind::InsertRows, "Sheet1", 3, 2};
+    EXPECT_EQ(AdjustFormulaText("Sheet1!$B$2:$B$9", insert, "Sheet1"), "Sheet1!$B$2:$B$11");
+    EXPECT_EQ(AdjustFormulaText("(Sheet1!$B$2,Sheet1!$B$5)", insert, "Sheet1"), "(Sheet1!$B$2,Sheet1!$B$7)");
+    EXPECT_EQ(AdjustFormulaText("=Sheet1!$B$5,Sheet1!$C$1", {Kind::DeleteRows, "Sheet1", 5, 1}, ""),
+              "=Sheet1!#REF!,Sheet1!$C$1");
+    EXPECT_EQ(AdjustFormulaText("A1>0", insert, "Other"), "A1>0");
+    EXPECT_EQ(AdjustFormulaText("not a formula (", insert, "Sheet1"), std::nullopt);
+    EXPECT_EQ(RenameSheetInText("Sheet1!$B$2:$B$9", "sheet1", "P&L"), "'P&L'!$B$2:$B$9");
+}
