@@ -23,6 +23,11 @@ endfunction()
 function(lh_area target kind)
     cmake_parse_arguments(PARSE_ARGV 2 area "" "" "PUBLIC;PRIVATE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    if(NOT sources)
+        # An area declared before its first source still builds, so that the tree stays green while lanes fill it.
+        set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty_area.cpp)
+        file(WRITE ${sources} "")
+    endif()
     add_library(${target} ${kind} ${sources})
     target_link_libraries(${target} PUBLIC ${area_PUBLIC} PRIVATE ${area_PRIVATE})
 
