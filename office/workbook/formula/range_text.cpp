@@ -22,6 +22,11 @@ std::optional<RangePart> PartOf(const Formula& formula, const Node& node)
     if (formula.IsExternal(token))
         return std::nullopt;
     part.sheet = formula.SheetOf(token);
+    if (token.sheet == kDeletedSheet)
+    {
+        part.deleted = true;
+        return part;
+    }
     if (token.kind == TokenKind::Name)
     {
         part.name = formula.TokenText(token);

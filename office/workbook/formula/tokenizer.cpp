@@ -330,6 +330,14 @@ void Tokenizer::ReadError(size_t spaceStart, int16_t sheet, size_t start)
                     Fail("a sheet name before an error other than #REF!", start);
                 return;
             }
+            const bool followed = m_at < m_text.size() && (IsNameStart(m_text[m_at]) || m_text[m_at] == '$' ||
+                                                           IsAsciiDigit(m_text[m_at]) || m_text[m_at] == '#');
+            if (name.code == ErrorCode::Reference && sheet == kNoSheet && followed)
+            {
+                // "#REF!B3": the sheet that the reference named was deleted.
+                ReadQualified(spaceStart, start, kDeletedSheet);
+                return;
+            }
             Token& token = Add(TokenKind::Error, start, spaceStart);
             token.code = static_cast<uint8_t>(name.code);
             token.sourceLength = static_cast<uint32_t>(name.text.size());
@@ -575,7 +583,7 @@ bool Tokenizer::ReadWholeRow(size_t at, Corner& corner) const
 bool Tokenizer::SameQualifierAt(size_t at, int16_t sheet, size_t& after) const
 {
     // "S3!B7:'S3'!B25": the second corner may repeat the first one's sheet.
-    if (sheet == kNoSheet || at >= m_text.size())
+    if (sheet < 0 || at >= m_text.size())
         return false;
     std::string name;
     if (m_text[at] == '\'')
