@@ -88,6 +88,11 @@ pugi::xml_node FirstChildAfter(pugi::xml_node paragraph, size_t offset)
 
 } // namespace
 
+pugi::xml_node SplitRunsAt(pugi::xml_node paragraph, size_t offset)
+{
+    return FirstChildAfter(paragraph, offset);
+}
+
 pugi::xml_node SplitParagraph(pugi::xml_node paragraph, size_t offset)
 {
     pugi::xml_node rest = paragraph.parent().insert_child_after(kParagraph, paragraph);

@@ -13,4 +13,8 @@ namespace Office
 /// paragraph.
 pugi::xml_node SplitParagraph(pugi::xml_node paragraph, size_t offset);
 
+/// Splits the run at a place in the paragraph's text when the place falls inside it, and returns the first child of
+/// the paragraph at or after the place: the node before which text at that place goes. Null at the paragraph's end.
+pugi::xml_node SplitRunsAt(pugi::xml_node paragraph, size_t offset);
+
 } // namespace Office
