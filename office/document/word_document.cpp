@@ -288,6 +288,16 @@ void WordDocument::SetPageSetup(size_t section, const PageSetup& setup)
         SetTwips(margins, "w:gutter", 0);
 }
 
+void WordDocument::SetOrientation(size_t section, bool landscape)
+{
+    PageSetup setup = GetPageSetup(section);
+    if (setup.landscape == landscape)
+        return;
+    std::swap(setup.widthTwips, setup.heightTwips);
+    setup.landscape = landscape;
+    SetPageSetup(section, setup);
+}
+
 namespace
 {
 

@@ -78,6 +78,8 @@ public:
 
     PageSetup GetPageSetup(size_t section);
     void SetPageSetup(size_t section, const PageSetup& setup);
+    /// Turns the page as the word processor does: the sides swap when the orientation changes.
+    void SetOrientation(size_t section, bool landscape);
 
     std::optional<std::string> CustomProperty(std::string_view name);
     void SetCustomProperty(std::string_view name, std::string_view value);

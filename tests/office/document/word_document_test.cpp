@@ -61,10 +61,7 @@ TEST(WordDocument, ABlankDocumentSavedUnderADocNameReadsElsewhere)
     document.SetCustomProperty("LetterType", "Customer");
     const std::string header = document.AddHeaderFooter(0, HeaderFooterKind::Header, HeaderFooterType::Primary);
     WordMl::InsertRun(document.XmlPart(header).document_element().child("w:p"), {}, {}, "Top");
-    PageSetup setup = document.GetPageSetup(0);
-    std::swap(setup.widthTwips, setup.heightTwips);
-    setup.landscape = true;
-    document.SetPageSetup(0, setup);
+    document.SetOrientation(0, true);
     document.Save(folder / "blank.doc");
 
     const std::string reading = ::Testing::RunPython(
