@@ -84,7 +84,7 @@ TEST_F(Modules, RefusedAttachUnloadsTheLibrary)
 
 TEST_F(Modules, MissingLibraryOrFunctionFailsPlainly)
 {
-    EXPECT_EQ(LoadLibraryA("USAGELOG.dll"), nullptr);
+    EXPECT_EQ(LoadLibraryA("LhNoSuchLibrary.dll"), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
 
     HMODULE module = LoadLibraryA("LhFixtureModule.dll");
