@@ -4,6 +4,7 @@
 #include "host/cli/output.h"
 #include "host/commands/registry.h"
 #include "host/company/company.h"
+#include "host/settings/session.h"
 #include "include/host/commands/execute.h"
 #include "include/platform/windows/hresult.h"
 
@@ -54,6 +55,7 @@ void ModuleCommand::Declare(CLI::App& command)
 ExitStatus ModuleCommand::Run(const GlobalOptions&)
 {
     const auto company = Company::Open(m_company);
+    const Session session(*company);
     const OpenCompanyCondition companyIsOpen;
     const LoadedModule module;
     CArguments arguments;
