@@ -1,5 +1,6 @@
 #include "host/company/company.h"
 #include "host/settings/session.h"
+#include "include/host/settings/db_record.h"
 #include "include/host/settings/feature_lock.h"
 #include "include/host/settings/file_manager.h"
 #include "include/host/settings/ini_files.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -215,6 +217,65 @@ TEST_F(Settings, AnotherProgramIsKeptOutUntilTheLockIsFreeOrItsHolderIsGone)
     lock.Unlock();
     EXPECT_TRUE(AnotherProgramGetsLock18(m_company->File()));
     EXPECT_TRUE(lock.AcquireLock(holder, Owner(1), 18, 0)) << "a lock of a program that has ended is free";
+}
+
+} // namespace
+
+namespace
+{
+
+// A record laid out as the export keeps its preferences: a path, a few switches, a mode, and a field not stored.
+struct ExportPreferences
+{
+    char path[261];
+    std::int16_t switches[3];
+    char sheet[42];
+    std::int32_t mode;
+    std::int32_t working;
+};
+
+constexpr DataDictionaryEntry kDictionary[] = {
+    {DataListInfo::kText, 261, offsetof(ExportPreferences, path)},
+    {DataListInfo::kShort, 0, offsetof(ExportPreferences, switches)},
+    {DataListInfo::kShort, 0, offsetof(ExportPreferences, switches) + 2},
+    {DataListInfo::kShort, 0, offsetof(ExportPreferences, switches) + 4},
+    {DataListInfo::kText, 42, offsetof(ExportPreferences, sheet)},
+    {DataListInfo::kLong, 0, offsetof(ExportPreferences, mode)},
+    {0, 0, 0},
+};
+
+TEST_F(Settings, RecordsKeepTheirListedFieldsPerUser)
+{
+    const DataListInfo info(kDictionary, sizeof(ExportPreferences), 1);
+    ExportPreferences written{"/books/report.xlsx", {1, 0, -1}, "Profit", 2, 77};
+    CompressedRecordBuffer out(&written, info, 0);
+    EXPECT_EQ(DBRecord(1, 36, GetCurrentUserID()).Write(out), kDBRecordFound);
+
+    ExportPreferences read{};
+    read.working = 5;
+    CompressedRecordBuffer in(&read, info, 0);
+    ASSERT_EQ(DBRecord(1, 36, GetCurrentUserID()).Read(in), kDBRecordFound);
+    EXPECT_STREQ(read.path, "/books/report.xlsx");
+    EXPECT_EQ(read.switches[2], -1);
+    EXPECT_STREQ(read.sheet, "Profit");
+    EXPECT_EQ(read.mode, 2);
+    EXPECT_EQ(read.working, 5) << "a field that the dictionary doesn't list is not stored";
+    EXPECT_EQ(DBRecord(1, 36, static_cast<std::int32_t>(m_clerk)).Read(in), kDBRecordNotFound);
+
+    // A record stored before the last two fields existed leaves them as the reader set them.
+    m_company->WriteRecord(1, 36, static_cast<std::int32_t>(m_clerk), out.Pack().substr(0, 261 + 6));
+    ExportPreferences old{};
+    old.mode = 9;
+    CompressedRecordBuffer oldBuffer(&old, info, 0);
+    ASSERT_EQ(DBRecord(1, 36, static_cast<std::int32_t>(m_clerk)).Read(oldBuffer), kDBRecordFound);
+    EXPECT_EQ(old.switches[0], 1);
+    EXPECT_EQ(old.mode, 9);
+
+    DBKey key(1, 36);
+    std::vector<std::int32_t> numbers;
+    for (std::int32_t found = key.First(oldBuffer); found == kDBRecordFound; found = key.Next(oldBuffer))
+        numbers.push_back(key.GetRecNum());
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{GetCurrentUserID(), static_cast<std::int32_t>(m_clerk)}));
 }
 
 } // namespace
