@@ -124,3 +124,16 @@ TEST(FormulaAdjust, TextsKeptByTheWorkbookKeepTheirForm)
     EXPECT_EQ(AdjustFormulaText("not a formula (", insert, "Sheet1"), std::nullopt);
     EXPECT_EQ(RenameSheetInText("Sheet1!$B$2:$B$9", "sheet1", "P&L"), "'P&L'!$B$2:$B$9");
 }
+
+TEST(FormulaAdjust, DeletedSheetLeavesRefErrorsInPlaceOfItsName)
+{
+    Formula formula = Formula::Parse("=Data!B3+SUM('data'!A1:A5)+Data!Rate+Other!B3+B3");
+    EXPECT_TRUE(formula.DeleteSheet("DATA"));
+    EXPECT_EQ(formula.Text(), "=#REF!B3+SUM(#REF!A1:A5)+#REF!Rate+Other!B3+B3");
+    // Excel's text of it reads back as it was, and neither a new sheet of that name nor a row insert revives it.
+    Formula reread = Formula::Parse(formula.Text());
+    EXPECT_EQ(reread.Text(), formula.Text());
+    EXPECT_FALSE(reread.RenameSheet("#REF", "Data"));
+    EXPECT_TRUE(reread.Adjust({Kind::InsertRows, "Sheet1", 1, 1}, "Sheet1"));
+    EXPECT_EQ(reread.Text(), "=#REF!B3+SUM(#REF!A1:A5)+#REF!Rate+Other!B3+B4");
+}

@@ -57,6 +57,9 @@ TEST(FormulaText, ShowsWhatExcelShows)
         {"=XFD1048576", "=XFD1048576"},
         {"=XFE1", "=XFE1"},
         {"=_xlfn.STDEV.S(A1:A3)", "=_xlfn.STDEV.S(A1:A3)"},
+        {"=SUBTOTAL(109,[Amount])+SUM(Table1[[#Totals],[Amount]])",
+         "=SUBTOTAL(109,[Amount])+SUM(Table1[[#Totals],[Amount]])"},
+        {"=Table1[@Amount]*[Col'[1']]", "=Table1[@Amount]*[Col'[1']]"},
     };
     for (const auto& item : cases)
         EXPECT_EQ(RoundTrip(item.written), item.shown) << item.written;
