@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace Office
+{
+
+/// Replaces a file in one step: the new content goes into a private temporary file beside the target, which is
+/// flushed to disk and renamed over it, with the target's permissions. Until Commit the target is untouched, and a
+/// file that is never committed is removed. Throws PackageError (Unwritable).
+class AtomicFile
+{
+public:
+    explicit AtomicFile(const std::filesystem::path& target);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+    const std::filesystem::path& TemporaryPath() const { return m_temporary; }
+
+private:
+    void Fail(const std::string& what) const;
+
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary;
+    int m_descriptor = -1;
+    bool m_committed = false;
+};
+
+} // namespace Office

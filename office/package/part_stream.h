@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace Office
+{
+
+/// Reads a part piece by piece, so that a big sheet never needs to be in memory whole.
+class PartReader
+{
+public:
+    virtual ~PartReader() = default;
+    /// Fills up to `size` bytes and returns how many; 0 at the end. Throws PackageError.
+    virtual size_t Read(char* buffer, size_t size) = 0;
+};
+
+/// Writes a part piece by piece while the package is saved.
+class PartProducer
+{
+public:
+    virtual ~PartProducer() = default;
+    /// Appends the next piece of the part to `chunk` (which comes empty) and returns false once the part is complete.
+    virtual bool Produce(std::string& chunk) = 0;
+};
+
+} // namespace Office

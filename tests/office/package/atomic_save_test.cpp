@@ -1,0 +1,85 @@
+#include "office/package/package.h"
+#include "office/package/package_error.h"
+#include "package_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace Office;
+using namespace Testing;
+
+namespace
+{
+
+class FailingProducer : public PartProducer
+{
+public:
+    bool Produce(std::string& chunk) override
+    {
+        if (++m_pieces > 3)
+            throw std::runtime_error("the sheet could not be written");
+        chunk.assign(100000, 'x');
+        return true;
+    }
+
+private:
+    int m_pieces = 0;
+};
+
+size_t FilesIn(const ScratchFolder& folder)
+{
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder.Path()), {}));
+}
+
+TEST(AtomicSave, FailureLeavesTheOldFileWholeAndNoTemporary)
+{
+    ScratchFolder folder;
+    const std::string file = ForeignPackage(folder);
+    std::filesystem::remove_all(folder.Path() / "source");
+    const std::string before = FileContent(file);
+
+    Package package = Package::Open(file);
+    package.WriteStreamed("/doc/main.xml", [] { return std::make_unique<FailingProducer>(); });
+    EXPECT_THROW(package.Save(file), std::runtime_error);
+
+    EXPECT_EQ(FileContent(file), before);
+    EXPECT_EQ(FilesIn(folder), 1u);
+}
+
+TEST(AtomicSave, UnwritableFolderFailsPlainly)
+{
+    ScratchFolder folder;
+    Package package = Package::Create();
+    package.Write("/a.xml", "<a/>");
+    try
+    {
+        package.Save(folder / "no/such/folder/a.zip");
+        FAIL() << "saved into a missing folder";
+    }
+    catch (const PackageError& error)
+    {
+        EXPECT_EQ(error.Fault(), PackageFault::Unwritable);
+    }
+}
+
+TEST(AtomicSave, ReplacedFileKeepsItsPermissions)
+{
+    constexpr mode_t kGroupReadable = 0640;
+    ScratchFolder folder;
+    const std::string file = ForeignPackage(folder);
+    chmod(file.c_str(), kGroupReadable);
+    Package package = Package::Open(file);
+    package.Write("/doc/main.xml", "<main/>");
+    package.Save(file);
+
+    struct stat saved
+    {
+    };
+    ASSERT_EQ(stat(file.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_mode & 0777, kGroupReadable);
+    EXPECT_EQ(Package::Open(file).Read("/doc/main.xml"), "<main/>");
+    EXPECT_EQ(Package::Open(file).Read("/custom/unknown.dat"), "opaque bytes that nobody reads");
+}
+
+} // namespace
