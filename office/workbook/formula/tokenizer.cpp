@@ -447,7 +447,6 @@ void Tokenizer::ReadWord(size_t spaceStart)
         return;
     }
     Token& token = Add(TokenKind::Name, start, spaceStart);
-    token.sheet = m_defaultSheet;
     token.textLength = static_cast<uint32_t>(word.size());
     token.textOffset = Pool(word);
     token.sourceLength = static_cast<uint32_t>(word.size());
