@@ -50,7 +50,7 @@ enum class FormulaKind : uint8_t
 };
 
 /// A formula as stored: its text without the leading "=", and the result saved with it.
-struct Formula
+struct CellFormula
 {
     std::string text;
     FormulaKind kind = FormulaKind::Normal;

@@ -129,7 +129,7 @@ void RenameSheetInFormulas(Worksheet& sheet, std::string_view from, std::string_
         {
             if (cell.kind != CellKind::Formula)
                 continue;
-            Formula& formula = sheet.FormulaOf(cell);
+            CellFormula& formula = sheet.FormulaOf(cell);
             if (formula.text.empty())
                 continue;
             std::string renamed = RenameSheetInFormula(formula.text, from, to);

@@ -265,7 +265,7 @@ private:
         else if (local == "f")
         {
             m_inText = true;
-            Formula formula;
+            CellFormula formula;
             for (const char** attribute = attributes; *attribute; attribute += 2)
             {
                 const std::string_view key = attribute[0];
@@ -444,7 +444,7 @@ private:
     std::string m_value;
     bool m_hasValue = false;
     bool m_inText = false;
-    std::optional<Formula> m_formula;
+    std::optional<CellFormula> m_formula;
     uint32_t m_sharedEntry = UINT32_MAX;
 
     bool m_inInline = false;

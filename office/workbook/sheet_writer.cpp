@@ -258,7 +258,7 @@ private:
         out += Close("c");
     }
 
-    void WriteFormula(std::string& out, const Formula& formula, const Cell& cell) const
+    void WriteFormula(std::string& out, const CellFormula& formula, const Cell& cell) const
     {
         AppendValueType(out, formula.cached);
         out += m_sheet.ExtraOf(cell) + ">" + Open("f");

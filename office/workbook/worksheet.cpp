@@ -92,7 +92,7 @@ CellValue Worksheet::Value(CellAddress address) const
     }
 }
 
-const Formula* Worksheet::FormulaAt(CellAddress address) const
+const CellFormula* Worksheet::FormulaAt(CellAddress address) const
 {
     const Cell* cell = m_cells.Find(address);
     return cell && cell->kind == CellKind::Formula ? &m_formulas[cell->aux] : nullptr;
@@ -137,7 +137,7 @@ void Worksheet::SetValue(CellAddress address, const CellValue& value)
     SetCellValue(m_cells.Obtain(address, StyleAt(address)), value);
 }
 
-void Worksheet::SetFormula(CellAddress address, Formula formula)
+void Worksheet::SetFormula(CellAddress address, CellFormula formula)
 {
     m_changed = true;
     Cell& cell = m_cells.Obtain(address, StyleAt(address));
@@ -267,7 +267,7 @@ CellRange Worksheet::MergeAreaOf(CellAddress cell) const
     return CellRange::Of(cell);
 }
 
-uint32_t Worksheet::AddFormula(Formula formula)
+uint32_t Worksheet::AddFormula(CellFormula formula)
 {
     if (!m_freeFormulas.empty())
     {
@@ -296,7 +296,7 @@ void Worksheet::Release(const Cell& cell)
 {
     if (cell.kind == CellKind::Formula)
     {
-        m_formulas[cell.aux] = Formula{};
+        m_formulas[cell.aux] = CellFormula{};
         m_freeFormulas.push_back(cell.aux);
     }
 }

@@ -61,9 +61,9 @@ public:
 
     // Values. A text value is a text, never taken for a number or a formula here: typing belongs to the caller.
     CellValue Value(CellAddress cell) const;
-    const Formula* FormulaAt(CellAddress cell) const;
+    const CellFormula* FormulaAt(CellAddress cell) const;
     void SetValue(CellAddress cell, const CellValue& value);
-    void SetFormula(CellAddress cell, Formula formula);
+    void SetFormula(CellAddress cell, CellFormula formula);
     /// Sets a text with formatted runs, as they are written inside a shared-string entry.
     void SetRichText(CellAddress cell, std::string text, std::string richMarkup);
     /// The markup of a formatted text in the cell; empty for anything else.
@@ -89,9 +89,9 @@ public:
     CellRange MergeAreaOf(CellAddress cell) const;
 
     /// The formula stored with a cell of kind Formula.
-    const Formula& FormulaOf(const Cell& cell) const { return m_formulas[cell.aux]; }
-    Formula& FormulaOf(const Cell& cell) { return m_formulas[cell.aux]; }
-    uint32_t AddFormula(Formula formula);
+    const CellFormula& FormulaOf(const Cell& cell) const { return m_formulas[cell.aux]; }
+    CellFormula& FormulaOf(const Cell& cell) { return m_formulas[cell.aux]; }
+    uint32_t AddFormula(CellFormula formula);
     /// Other attributes of a cell as written.
     const std::string& ExtraOf(const Cell& cell) const;
     uint32_t AddExtra(std::string attributes);
@@ -142,7 +142,7 @@ private:
     CellStore m_cells;
     ColumnSet m_columns;
     std::vector<CellRange> m_merges;
-    std::vector<Formula> m_formulas;
+    std::vector<CellFormula> m_formulas;
     std::vector<uint32_t> m_freeFormulas;
     std::vector<std::string> m_extras;
 

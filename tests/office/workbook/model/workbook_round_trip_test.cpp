@@ -26,7 +26,7 @@ TEST(WorkbookWriting, NewWorkbookReadsBackInAnotherReader)
     sheet.SetValue({1, 2}, 1234.5);
     sheet.SetValue({2, 2}, true);
     sheet.SetValue({3, 2}, CellError::Div0);
-    sheet.SetFormula({4, 2}, Formula{.text = "SUM(B1:B3)"});
+    sheet.SetFormula({4, 2}, CellFormula{.text = "SUM(B1:B3)"});
     sheet.Merges().push_back({{6, 1}, {6, 3}});
     sheet.Columns().Update(2, 2, [](ColumnSpan& span) { span.width = 20; });
     workbook.Names().Set({.name = "Total", .formula = "Report!$B$4"});
