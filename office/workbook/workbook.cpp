@@ -150,14 +150,7 @@ void Workbook::RenameSheet(size_t index, std::string_view name)
     const std::string old = sheet.Name();
     sheet.Rename(std::string(name));
     m_sheetsChanged = true;
-    m_names.ForEach([&](DefinedName& defined) {
-        const std::string renamed = RenameSheetInFormula(defined.formula, old, name);
-        if (renamed != defined.formula)
-        {
-            defined.formula = renamed;
-            m_names.MarkChanged();
-        }
-    });
+    RenameSheetInNames(m_names, old, name);
     for (const auto& each : m_sheets)
         RenameSheetInFormulas(*each, old, name);
 }

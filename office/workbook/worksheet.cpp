@@ -267,6 +267,25 @@ CellRange Worksheet::MergeAreaOf(CellAddress cell) const
     return CellRange::Of(cell);
 }
 
+Formula::Formula* Worksheet::ParsedFormulaOf(const Cell& cell)
+{
+    auto found = m_parsed.find(cell.aux);
+    if (found == m_parsed.end())
+    {
+        std::optional<Formula::Formula> parsed;
+        try
+        {
+            parsed = Formula::Formula::Parse("=" + m_formulas[cell.aux].text);
+        }
+        catch (const Formula::FormulaError&)
+        {
+            // A formula we can't read is kept as it was written.
+        }
+        found = m_parsed.emplace(cell.aux, std::move(parsed)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
 uint32_t Worksheet::AddFormula(CellFormula formula)
 {
     if (!m_freeFormulas.empty())
@@ -274,6 +293,7 @@ uint32_t Worksheet::AddFormula(CellFormula formula)
         const uint32_t slot = m_freeFormulas.back();
         m_freeFormulas.pop_back();
         m_formulas[slot] = std::move(formula);
+        m_parsed.erase(slot);
         return slot;
     }
     m_formulas.push_back(std::move(formula));
@@ -297,6 +317,7 @@ void Worksheet::Release(const Cell& cell)
     if (cell.kind == CellKind::Formula)
     {
         m_formulas[cell.aux] = CellFormula{};
+        m_parsed.erase(cell.aux);
         m_freeFormulas.push_back(cell.aux);
     }
 }

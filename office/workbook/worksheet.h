@@ -2,12 +2,14 @@
 
 #include "office/workbook/cell_store.h"
 #include "office/workbook/column_set.h"
+#include "office/workbook/formula/formula.h"
 
 #include <pugixml.hpp>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Office
@@ -97,6 +99,11 @@ public:
     uint32_t AddExtra(std::string attributes);
     /// Gives back what a cell held in the pools when it is removed.
     void Release(const Cell& cell);
+    /// The formula of a cell parsed, kept so that moving rows and columns parses each formula only once; null for a
+    /// text that is not a formula we can read, which then stays as it is.
+    Formula::Formula* ParsedFormulaOf(const Cell& cell);
+    /// Tells the sheet that the text of a formula changed.
+    void Reparse(const Cell& cell) { m_parsed.erase(cell.aux); }
 
     /// The sheet's other elements, in their order; the writer places the modelled ones among them.
     std::vector<SheetElement>& Elements() { return m_elements; }
@@ -144,6 +151,7 @@ private:
     std::vector<CellRange> m_merges;
     std::vector<CellFormula> m_formulas;
     std::vector<uint32_t> m_freeFormulas;
+    std::unordered_map<uint32_t, std::optional<Formula::Formula>> m_parsed;
     std::vector<std::string> m_extras;
 
     std::vector<SheetElement> m_elements;
