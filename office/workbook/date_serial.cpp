@@ -14,21 +14,20 @@ constexpr int32_t kMonths = 12;
 constexpr int64_t kFirstLeapDay1900 = 60; // the 29 February 1900 of the 1900 system
 constexpr int64_t kDays1900To1904 = 1462;
 
-// Days from 0001-01-01 (day 0) in the proleptic Gregorian calendar.
+// Days from 1970-01-01 in the proleptic Gregorian calendar, counted in eras of 400 years from 1 March.
 int64_t DayNumber(int64_t year, int64_t month, int64_t day)
 {
-    if (month <= 2)
-    {
-        year -= 1;
-        month += kMonths;
-    }
-    return 365 * year + year / 4 - year / 100 + year / 400 + (153 * (month - 3) + 2) / 5 + day - 307;
+    year -= month <= 2 ? 1 : 0;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yearOfEra = year - era * 400;
+    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146'097 + dayOfEra - 719'468;
 }
 
 void CivilFromDayNumber(int64_t number, int32_t& year, int32_t& month, int32_t& day)
 {
-    // Inverse of DayNumber, by years of 400 and the March-based month table.
-    int64_t z = number + 306;
+    const int64_t z = number + 719'468;
     const int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
     const int64_t dayOfEra = z - era * 146'097;
     const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
@@ -36,7 +35,7 @@ void CivilFromDayNumber(int64_t number, int32_t& year, int32_t& month, int32_t& 
     const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
     day = static_cast<int32_t>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
     month = static_cast<int32_t>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
-    year = static_cast<int32_t>(yearOfEra + era * 400 + 1 + (month <= 2 ? 1 : 0));
+    year = static_cast<int32_t>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
 }
 
 const int64_t kEpoch1900 = DayNumber(1899, 12, 31);
