@@ -31,6 +31,8 @@ struct Module
     void* handle = nullptr;
     std::string path;
     int loads = 0;
+    /// Loaded with the program, not by LoadLibraryA: never attached, detached or unloaded here.
+    bool resident = false;
     bool program = false;
     const ResourceDirectory* resources = nullptr;
 };
@@ -75,6 +77,8 @@ public:
     }
 
     Module& Program();
+    /// The record of a library that is in the process already; takes over the reference of `dlHandle`.
+    Module& Resident(void* dlHandle, std::string path);
 
     std::vector<std::filesystem::path>& SearchPath() { return m_searchPath; }
 
@@ -126,7 +130,17 @@ Module& ModuleTable::Program()
     void* handle = dlopen(nullptr, RTLD_NOW);
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return Add(Module{handle, path.string(), 1, true, ResourcesOf(handle)});
+    return Add(Module{handle, path.string(), 1, true, true, ResourcesOf(handle)});
+}
+
+Module& ModuleTable::Resident(void* dlHandle, std::string path)
+{
+    if (Module* known = FindLoaded(dlHandle))
+    {
+        dlclose(dlHandle);
+        return *known;
+    }
+    return Add(Module{dlHandle, std::move(path), 1, true, false, ResourcesOf(dlHandle)});
 }
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
@@ -196,13 +210,22 @@ HMODULE Attach(void* dlHandle, std::string path)
 {
     ModuleTable& table = ModuleTable::Instance();
     std::unique_lock lock(table.Mutex());
-    if (Module* loaded = table.FindLoaded(dlHandle))
+    Module* loaded = table.FindLoaded(dlHandle);
+    if (loaded != nullptr && (!loaded->resident || loaded->program))
     {
         ++loaded->loads;
         dlclose(dlHandle); // the module keeps its first reference
         return ModuleTable::Handle(*loaded);
     }
-    Module& module = table.Add(Module{dlHandle, std::move(path), 1, false, ResourcesOf(dlHandle)});
+    if (loaded != nullptr)
+    {
+        // It came with another library and was never attached: from now on it is loaded like any other.
+        dlclose(dlHandle);
+        loaded->resident = false;
+    }
+    Module& module = loaded != nullptr
+                         ? *loaded
+                         : table.Add(Module{dlHandle, std::move(path), 1, false, false, ResourcesOf(dlHandle)});
     const HMODULE handle = ModuleTable::Handle(module);
     lock.unlock(); // the entry point may load, find or free modules itself
     if (CallEntryPoint(dlHandle, handle, DLL_PROCESS_ATTACH))
@@ -216,6 +239,24 @@ HMODULE Attach(void* dlHandle, std::string path)
 }
 
 } // namespace
+
+HMODULE ModuleContaining(const void* address)
+{
+    Dl_info info{};
+    link_map* object = nullptr;
+    if (address == nullptr || dladdr1(address, &info, reinterpret_cast<void**>(&object), RTLD_DL_LINKMAP) == 0 ||
+        object == nullptr)
+        return Fail(ERROR_MOD_NOT_FOUND, HMODULE{});
+    ModuleTable& table = ModuleTable::Instance();
+    const std::lock_guard lock(table.Mutex());
+    const bool inProgram = object->l_name == nullptr || *object->l_name == '\0';
+    if (inProgram)
+        return ModuleTable::Handle(table.Program());
+    void* dlHandle = dlopen(object->l_name, RTLD_NOW | RTLD_NOLOAD);
+    if (dlHandle == nullptr)
+        return Fail(ERROR_MOD_NOT_FOUND, HMODULE{});
+    return ModuleTable::Handle(table.Resident(dlHandle, object->l_name));
+}
 
 std::vector<std::filesystem::path> LibrarySearchPath()
 {
@@ -262,7 +303,7 @@ BOOL FreeLibrary(HMODULE handle)
     Platform::Module* module = table.Find(handle);
     if (module == nullptr)
         return Platform::Fail(ERROR_INVALID_HANDLE, FALSE);
-    if (module->program || --module->loads > 0)
+    if (module->resident || --module->loads > 0)
         return TRUE;
     void* dlHandle = module->handle;
     lock.unlock();
@@ -298,9 +339,15 @@ HMODULE GetModuleHandleA(LPCSTR name)
     const std::lock_guard lock(table.Mutex());
     if (name == nullptr)
         return Platform::ModuleTable::Handle(table.Program());
-    const Platform::Module* module =
-        table.FindIf([name](const Platform::Module& entry) { return Platform::MatchesName(entry, name); });
-    return module == nullptr ? Platform::Fail(ERROR_MOD_NOT_FOUND, HMODULE{}) : Platform::ModuleTable::Handle(*module);
+    if (const Platform::Module* module =
+            table.FindIf([name](const Platform::Module& entry) { return Platform::MatchesName(entry, name); }))
+        return Platform::ModuleTable::Handle(*module);
+    // A library that came with the program, or that was opened without LoadLibraryA.
+    const std::optional<std::string> path = Platform::Locate(name, table.SearchPath());
+    void* dlHandle = path ? dlopen(path->c_str(), RTLD_NOW | RTLD_NOLOAD) : nullptr;
+    if (dlHandle == nullptr)
+        return Platform::Fail(ERROR_MOD_NOT_FOUND, HMODULE{});
+    return Platform::ModuleTable::Handle(table.Resident(dlHandle, *path));
 }
 
 BOOL DisableThreadLibraryCalls(HMODULE handle)

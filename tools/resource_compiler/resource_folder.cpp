@@ -3,11 +3,13 @@
 #include "tools/resource_compiler/message_table.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 namespace ResourceCompiler
 {
@@ -38,13 +40,27 @@ std::string FileContent(const std::filesystem::path& file)
     return content.str();
 }
 
+/// The text name that a file name begins with, up to the first '.': capitals, digits and underscores.
+std::optional<std::string> LeadingTextName(const std::string& name)
+{
+    std::string text = name.substr(0, name.find('.'));
+    bool valid = !text.empty() && std::isupper(static_cast<unsigned char>(text.front())) &&
+                 std::ranges::all_of(text, [](char c) {
+                     return std::isupper(static_cast<unsigned char>(c)) ||
+                            std::isdigit(static_cast<unsigned char>(c)) || c == '_';
+                 });
+    return valid ? std::optional(text) : std::nullopt;
+}
+
 Resource ReadResource(std::uint16_t type, const std::filesystem::path& file)
 {
-    std::optional<std::uint16_t> name = LeadingNumber(file.filename().string());
-    if (!name)
-        throw SourceError(file.string() + ": a resource file's name begins with its number");
+    std::string fileName = file.filename().string();
+    std::optional<std::uint16_t> name = LeadingNumber(fileName);
+    std::optional<std::string> textName = name ? std::nullopt : LeadingTextName(fileName);
+    if (!name && !textName)
+        throw SourceError(file.string() + ": a resource file's name begins with its number or its name in capitals");
     std::string content = FileContent(file);
-    Resource resource{type, *name, file, {}};
+    Resource resource{type, name.value_or(0), textName.value_or(""), file, {}};
     if (type == kMessageTableType)
         resource.bytes = CompileMessageTable(content, file);
     else

@@ -34,8 +34,14 @@ void WriteDirectorySource(const std::vector<Resource>& resources, std::ostream& 
         WriteBytes(resources[i], i, out);
     out << "const ResourceEntry kEntries[] = {\n";
     for (std::size_t i = 0; i < resources.size(); ++i)
-        out << "    {" << resources[i].type << ", " << resources[i].name << ", reinterpret_cast<const std::byte*>(kData"
-            << i << "), " << resources[i].bytes.size() << "},\n";
+    {
+        const Resource& resource = resources[i];
+        out << "    {" << resource.type << ", " << resource.name << ", reinterpret_cast<const std::byte*>(kData" << i
+            << "), " << resource.bytes.size();
+        if (!resource.textName.empty())
+            out << ", \"" << resource.textName << "\"";
+        out << "},\n";
+    }
     if (resources.empty())
         out << "    {0, 0, nullptr, 0},\n";
     out << "};\n\n} // namespace\n\n"

@@ -102,7 +102,7 @@ public:
 
     TString& operator=(const TString& other)
     {
-        if (m_text == other.m_text)
+        if (this == &other || m_text == other.m_text)
             return *this;
         C* incoming = other.Text();
         Release();
@@ -393,11 +393,6 @@ public:
         return length == 0 ? 0 : static_cast<std::size_t>(length - 1);
     }
     bool IsEmpty() const { return GetLength() == 0; }
-
-    friend bool operator==(const TString& left, const TString& right)
-    {
-        return left.GetLength() == right.GetLength() && std::memcmp(left.Text(), right.Text(), left.GetLength()) == 0;
-    }
 
     /// The header of the block that holds a string's text.
     static const TStringBlock* BlockOf(const C* text)

@@ -121,7 +121,8 @@ bool Formula::Adjust(const SheetChange& change, std::string_view ownSheet)
     bool changed = false;
     for (Token& token : m_tokens)
     {
-        if (token.kind != TokenKind::Reference || token.reference.Has(Reference::kDeleted) || IsExternal(token))
+        if (token.kind != TokenKind::Reference || token.reference.Has(Reference::kDeleted) || IsExternal(token) ||
+            token.sheet == kDeletedSheet)
             continue;
         const std::string_view sheet = token.sheet == kNoSheet ? ownSheet : SheetOf(token);
         if (SameSheetName(sheet, change.sheet))
@@ -152,6 +153,21 @@ bool Formula::RenameSheet(std::string_view oldName, std::string_view newName)
         if (!external && SameSheetName(sheet, oldName))
         {
             m_sheets[i] = newName;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool Formula::DeleteSheet(std::string_view name)
+{
+    bool changed = false;
+    for (Token& token : m_tokens)
+    {
+        const bool named = token.kind == TokenKind::Reference || token.kind == TokenKind::Name;
+        if (named && token.sheet >= 0 && !IsExternal(token) && SameSheetName(SheetOf(token), name))
+        {
+            token.sheet = kDeletedSheet;
             changed = true;
         }
     }

@@ -246,7 +246,7 @@ private:
             Finish(std::move(m_operands.back()));
             return;
         }
-        if (token.reference.Has(Reference::kDeleted))
+        if (token.reference.Has(Reference::kDeleted) || token.sheet == kDeletedSheet)
         {
             Finish(Value::OfError(ErrorCode::Reference));
             return;

@@ -156,6 +156,8 @@ struct Reference
 };
 
 inline constexpr int16_t kNoSheet = -1;
+/// The sheet that the reference named has been deleted: it reads "#REF!B3".
+inline constexpr int16_t kDeletedSheet = -2;
 
 struct Token
 {
@@ -213,6 +215,8 @@ public:
     bool Adjust(const SheetChange& change, std::string_view ownSheet);
     /// Follows a sheet's new name. Returns whether anything changed.
     bool RenameSheet(std::string_view oldName, std::string_view newName);
+    /// Follows the deletion of a sheet: what named it reads "#REF!B3". Returns whether anything changed.
+    bool DeleteSheet(std::string_view name);
     /// The formula as it is copied to a cell `rows` down and `columns` right: relative parts move, as a shared
     /// formula's cells take its master's text. Positions wrap at the sheet's edges, as Excel's do.
     Formula Shifted(int32_t rows, int32_t columns) const;

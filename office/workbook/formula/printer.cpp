@@ -30,7 +30,7 @@ void AppendR1C1Part(std::string& text, char letter, int32_t target, int32_t base
 
 std::string_view Formula::SheetOf(const Token& token) const
 {
-    if (token.sheet == kNoSheet)
+    if (token.sheet < 0)
         return {};
     return m_sheets[static_cast<size_t>(token.sheet)];
 }
@@ -68,11 +68,16 @@ void Formula::PrintToken(std::string& text, const Token& token, const Cell* r1c1
     text += Pooled(token.spaceOffset, token.spaceLength);
     if (token.sheet != kNoSheet && (token.kind == TokenKind::Reference || token.kind == TokenKind::Name))
     {
-        if (IsExternal(token))
+        if (token.sheet == kDeletedSheet)
+            text += ErrorText(ErrorCode::Reference);
+        else if (IsExternal(token))
             text += SheetOf(token);
         else
+        {
             AppendSheetQualifier(text, SheetOf(token));
-        text += '!';
+        }
+        if (token.sheet != kDeletedSheet)
+            text += '!';
     }
     switch (token.kind)
     {

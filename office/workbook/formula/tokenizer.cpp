@@ -251,8 +251,13 @@ void Tokenizer::Run()
             ReadError(spaceStart, kNoSheet, start);
             break;
         case '\'':
-        case '[':
             ReadQualifier(spaceStart);
+            break;
+        case '[':
+            if (IsWorkbookPrefix(m_at))
+                ReadQualifier(spaceStart);
+            else
+                ReadTableReference(spaceStart, m_at);
             break;
         case '(':
             Add(TokenKind::Open, start, spaceStart).sourceLength = 1, ++m_at;
@@ -330,6 +335,14 @@ void Tokenizer::ReadError(size_t spaceStart, int16_t sheet, size_t start)
                     Fail("a sheet name before an error other than #REF!", start);
                 return;
             }
+            const bool followed = m_at < m_text.size() && (IsNameStart(m_text[m_at]) || m_text[m_at] == '$' ||
+                                                           IsAsciiDigit(m_text[m_at]) || m_text[m_at] == '#');
+            if (name.code == ErrorCode::Reference && sheet == kNoSheet && followed)
+            {
+                // "#REF!B3": the sheet that the reference named was deleted.
+                ReadQualified(spaceStart, start, kDeletedSheet);
+                return;
+            }
             Token& token = Add(TokenKind::Error, start, spaceStart);
             token.code = static_cast<uint8_t>(name.code);
             token.sourceLength = static_cast<uint32_t>(name.text.size());
@@ -402,6 +415,12 @@ void Tokenizer::ReadWord(size_t spaceStart)
     while (end < m_text.size() && IsNameCharacter(m_text[end]))
         ++end;
     const std::string_view word = m_text.substr(start, end - start);
+    if (end < m_text.size() && m_text[end] == '[')
+    {
+        m_at = end;
+        ReadTableReference(spaceStart, start);
+        return;
+    }
     if (end < m_text.size() && m_text[end] == '!')
     {
         m_at = end + 1;
@@ -428,10 +447,48 @@ void Tokenizer::ReadWord(size_t spaceStart)
         return;
     }
     Token& token = Add(TokenKind::Name, start, spaceStart);
-    token.sheet = m_defaultSheet;
     token.textLength = static_cast<uint32_t>(word.size());
     token.textOffset = Pool(word);
     token.sourceLength = static_cast<uint32_t>(word.size());
+}
+
+size_t Tokenizer::BracketsEnd(size_t at) const
+{
+    // Brackets nest, and a quote keeps the character after it from counting: [Col'[1']].
+    int depth = 0;
+    for (; at < m_text.size(); ++at)
+    {
+        const char c = m_text[at];
+        if (c == '\'')
+            ++at;
+        else if (c == '[')
+            ++depth;
+        else if (c == ']' && --depth == 0)
+            return at + 1;
+    }
+    Fail("a bracket that is never closed", at);
+}
+
+bool Tokenizer::IsWorkbookPrefix(size_t at) const
+{
+    // "[1]Sheet1!A1" names a sheet of another workbook; "[Column3]" and "[@Amount]" are columns of a table.
+    size_t end = m_text.find(']', at);
+    if (end == std::string_view::npos)
+        return false;
+    ++end;
+    while (end < m_text.size() && IsNameCharacter(m_text[end]))
+        ++end;
+    return end < m_text.size() && m_text[end] == '!' && m_text.substr(at + 1, 1) != "[";
+}
+
+void Tokenizer::ReadTableReference(size_t spaceStart, size_t start)
+{
+    // Kept as written: rows and columns that come and go don't change it.
+    m_at = BracketsEnd(m_at);
+    Token& token = Add(TokenKind::Name, start, spaceStart);
+    token.textLength = static_cast<uint32_t>(m_at - start);
+    token.textOffset = Pool(m_text.substr(start, m_at - start));
+    token.sourceLength = token.textLength;
 }
 
 void Tokenizer::ReadQualifier(size_t spaceStart)
@@ -575,7 +632,7 @@ bool Tokenizer::ReadWholeRow(size_t at, Corner& corner) const
 bool Tokenizer::SameQualifierAt(size_t at, int16_t sheet, size_t& after) const
 {
     // "S3!B7:'S3'!B25": the second corner may repeat the first one's sheet.
-    if (sheet == kNoSheet || at >= m_text.size())
+    if (sheet < 0 || at >= m_text.size())
         return false;
     std::string name;
     if (m_text[at] == '\'')

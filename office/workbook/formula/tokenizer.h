@@ -33,6 +33,9 @@ private:
     void ReadOperator(size_t spaceStart);
     void ReadWord(size_t spaceStart);
     void ReadQualifier(size_t spaceStart);
+    void ReadTableReference(size_t spaceStart, size_t start);
+    size_t BracketsEnd(size_t at) const;
+    bool IsWorkbookPrefix(size_t at) const;
     void ReadQualified(size_t spaceStart, size_t start, int16_t sheet);
     bool TryReference(size_t spaceStart, size_t start, int16_t sheet);
     bool TryA1Reference(size_t at, Reference& reference, size_t& end, int16_t sheet);

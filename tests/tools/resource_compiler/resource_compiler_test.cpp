@@ -71,10 +71,11 @@ TEST(ResourceFolder, TypesComeFromFoldersAndNamesFromFiles)
     folder.Write("319-messages/1707-contact-sync.txt", "1 \"Synchronize Contacts\"\n");
     folder.Write("312-forms/import/1990-centre.txt", "form text\n");
     folder.Write("312-forms/.hidden", "not a resource");
+    folder.Write("353-commands/WRITE_LETTERS.txt", "write_letters\n");
     folder.Write("notes.md", "not a resource");
 
     std::vector<ResourceCompiler::Resource> resources = ResourceCompiler::ReadResourceFolder(folder.Path());
-    ASSERT_EQ(resources.size(), 2u);
+    ASSERT_EQ(resources.size(), 3u);
     EXPECT_EQ(resources[0].type, 312);
     EXPECT_EQ(resources[0].name, 1990);
     EXPECT_EQ(resources[0].bytes, BytesOf("form text\n"));
@@ -82,6 +83,8 @@ TEST(ResourceFolder, TypesComeFromFoldersAndNamesFromFiles)
     EXPECT_EQ(resources[1].name, 1707);
     // The id, the text with its NUL, one byte of padding, the end.
     EXPECT_EQ(resources[1].bytes.size(), 2u + 21u + 1u + 4u);
+    EXPECT_EQ(resources[2].type, 353);
+    EXPECT_EQ(resources[2].textName, "WRITE_LETTERS");
 }
 
 TEST(ResourceFolder, RefusesTwoFilesForOneResourceAndUnnumberedFiles)
@@ -94,6 +97,11 @@ TEST(ResourceFolder, RefusesTwoFilesForOneResourceAndUnnumberedFiles)
     Testing::ScratchFolder unnumbered;
     unnumbered.Write("316-picklists/accounts.txt", "x");
     EXPECT_THROW(ResourceCompiler::ReadResourceFolder(unnumbered.Path()), SourceError);
+
+    Testing::ScratchFolder sameName;
+    sameName.Write("353-commands/WRITE_LETTERS.txt", "a");
+    sameName.Write("353-commands/more/WRITE_LETTERS.txt", "b");
+    EXPECT_THROW(ResourceCompiler::ReadResourceFolder(sameName.Path()), SourceError);
 }
 
 } // namespace

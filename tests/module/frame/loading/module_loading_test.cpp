@@ -3,7 +3,7 @@
 #include "include/host/commands/instance.h"
 #include "include/host/module/functions_interface.h"
 #include "include/host/util/factory_registrar.h"
-#include "include/host/util/tstring_wide.h"
+#include "include/host/util/tstring.h"
 #include "include/platform/windows/hresult.h"
 #include "include/platform/windows/modules.h"
 #include "tests/support/trace/recording_trace_sink.h"
@@ -19,9 +19,10 @@ namespace
 
 constexpr const char* kModuleName = "lhoxintg.dll";
 
+// The key as the host spells it, so that the module's conversion of its own literal is checked too.
 Util::TString<char> ModuleFunctionsKey()
 {
-    return MakeTStringFromWide(kModuleFunctionsKey);
+    return "KTVMJpmq_Rcclbzsbk::DRRS()::510o49yx-4424-2039-6o62-96y03028c344";
 }
 
 std::unique_ptr<LHOXIntg_FunctionsInterface> CreateFunctions(Util::ArgumentPacket& packet)

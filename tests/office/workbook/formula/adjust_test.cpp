@@ -55,6 +55,10 @@ TEST(FormulaAdjust, ReferencesFollowInsertedAndDeletedRows)
         // Another sheet's references stay; that sheet's change moves only its own.
         {"=B5+Data!B5", {Kind::InsertRows, "Data", 1, 1}, "=B5+Data!B6"},
         {"=B5+'P&L'!B5", {Kind::InsertRows, "p&l", 1, 1}, "=B5+'P&L'!B6"},
+        {"=Übersicht!B5+Łódź!B5+Счёт!B5", {Kind::InsertRows, "übersicht", 1, 1}, "=Übersicht!B6+Łódź!B5+Счёт!B5"},
+        {"=Łódź!B5+Счёт!B5", {Kind::InsertRows, "łÓDŹ", 1, 1}, "=Łódź!B6+Счёт!B5"},
+        {"=Łódź!B5+Счёт!B5", {Kind::InsertRows, "СЧЁТ", 1, 1}, "=Łódź!B5+Счёт!B6"},
+        {"=×!B5", {Kind::InsertRows, "÷", 1, 1}, "=×!B5"},
         {"=B5+Data!B5", {Kind::InsertRows, "Sheet1", 1, 1}, "=B6+Data!B5"},
         {"=[1]Sheet1!B5", {Kind::InsertRows, "Sheet1", 1, 1}, "=[1]Sheet1!B5"},
     };
@@ -123,4 +127,17 @@ TEST(FormulaAdjust, TextsKeptByTheWorkbookKeepTheirForm)
     EXPECT_EQ(AdjustFormulaText("A1>0", insert, "Other"), "A1>0");
     EXPECT_EQ(AdjustFormulaText("not a formula (", insert, "Sheet1"), std::nullopt);
     EXPECT_EQ(RenameSheetInText("Sheet1!$B$2:$B$9", "sheet1", "P&L"), "'P&L'!$B$2:$B$9");
+}
+
+TEST(FormulaAdjust, DeletedSheetLeavesRefErrorsInPlaceOfItsName)
+{
+    Formula formula = Formula::Parse("=Data!B3+SUM('data'!A1:A5)+Data!Rate+Other!B3+B3");
+    EXPECT_TRUE(formula.DeleteSheet("DATA"));
+    EXPECT_EQ(formula.Text(), "=#REF!B3+SUM(#REF!A1:A5)+#REF!Rate+Other!B3+B3");
+    // Excel's text of it reads back as it was, and neither a new sheet of that name nor a row insert revives it.
+    Formula reread = Formula::Parse(formula.Text());
+    EXPECT_EQ(reread.Text(), formula.Text());
+    EXPECT_FALSE(reread.RenameSheet("#REF", "Data"));
+    EXPECT_TRUE(reread.Adjust({Kind::InsertRows, "Sheet1", 1, 1}, "Sheet1"));
+    EXPECT_EQ(reread.Text(), "=#REF!B3+SUM(#REF!A1:A5)+#REF!Rate+Other!B3+B4");
 }

@@ -170,6 +170,7 @@ TEST_F(Evaluation, ComputesOperatorsAndFunctionsAsExcel)
         {"='P&L'!B3+Sheet1!B3", Number(110)},
         {"=Gone!B3", Error(ErrorCode::Reference)},
         {"=#REF!+1", Error(ErrorCode::Reference)},
+        {"=#REF!B3+1", Error(ErrorCode::Reference)},
         {"=0^0", Error(ErrorCode::Number)},
         {"=(-8)^0.5", Error(ErrorCode::Number)},
         {"=ROUND(IF(B3=0, IF(B4=0, 0, SIGN(-B4)), IF(B4=0, SIGN(B3), (B3-B4)/ABS(B4))),5)", Number(3)},

@@ -57,6 +57,9 @@ TEST(FormulaText, ShowsWhatExcelShows)
         {"=XFD1048576", "=XFD1048576"},
         {"=XFE1", "=XFE1"},
         {"=_xlfn.STDEV.S(A1:A3)", "=_xlfn.STDEV.S(A1:A3)"},
+        {"=SUBTOTAL(109,[Amount])+SUM(Table1[[#Totals],[Amount]])",
+         "=SUBTOTAL(109,[Amount])+SUM(Table1[[#Totals],[Amount]])"},
+        {"=Table1[@Amount]*[Col'[1']]", "=Table1[@Amount]*[Col'[1']]"},
     };
     for (const auto& item : cases)
         EXPECT_EQ(RoundTrip(item.written), item.shown) << item.written;
@@ -158,6 +161,7 @@ TEST(FormulaText, NameTextsAreUnionsOfQualifiedReferences)
     EXPECT_EQ(RoundTrip("=R5,R6", name), "=Sheet1!$5:$5,Sheet1!$6:$6");
     EXPECT_EQ(RoundTrip("=R5C1,R6C1", {.notation = Notation::R1C1, .topLevelUnion = true, .qualifyWith = "P&L"}),
               "='P&L'!$A$5,'P&L'!$A$6");
+    EXPECT_EQ(RoundTrip("=R5C1*Rate", name), "=Sheet1!$A$5*Rate");
     EXPECT_EQ(RoundTrip("=TRUE", {.topLevelUnion = true}), "=TRUE");
     EXPECT_EQ(RoundTrip("=\"text\"", {.topLevelUnion = true}), "=\"text\"");
 }
