@@ -38,7 +38,8 @@
 // index in rgvarg), DISP_E_NONAMEDARGS for named arguments other than a put's value. A member raises its error
 // with `_com_error`: codes of the dispatch facility (0x8002xxxx) given without a description are answered as
 // they are; every other error is answered as DISP_E_EXCEPTION with its code, its text and the class's source in
-// EXCEPINFO. A member that a class doesn't serve must not be in its table.
+// EXCEPINFO; anything else that a member throws answers RPC_E_SERVERFAULT. A member that a class doesn't serve
+// must not be in its table.
 //
 // Objects are made with `Com::Make<Range>(...)` and live while they have references. They are used from one
 // thread, as the servers' apartment has it.

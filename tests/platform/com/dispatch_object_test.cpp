@@ -19,6 +19,7 @@ constexpr DISPID kFail = 5;
 constexpr DISPID kParent = 6;
 constexpr DISPID kVisible = 7;
 constexpr DISPID kSwap = 8;
+constexpr DISPID kCrash = 9;
 constexpr DISPID kUnknownMember = 99;
 
 // A small automation object with members of each kind.
@@ -46,6 +47,7 @@ public:
     }
 
     void Fail(int32_t code) { throw _com_error(code, u"The sheet is protected."); }
+    void Crash() { throw 1; }
 
     IDispatchPtr Parent() { return IDispatchPtr(this); }
 
@@ -80,6 +82,7 @@ const Com::DispatchTable<Ledger>& Ledger::Table()
         Com::Getter<&Ledger::Parent>(kParent, "Parent"),
         Com::Property<&Ledger::Visible, &Ledger::SetVisible>(kVisible, "Visible"),
         Com::Method<&Ledger::Swap>(kSwap, "Swap"),
+        Com::Method<&Ledger::Crash>(kCrash, "Crash"),
     };
     return table;
 }
@@ -169,6 +172,7 @@ TEST(DispatchObject, FailuresAnswerTheirCodes)
         {kAdd, DISPATCH_METHOD, {_variant_t(2), _variant_t("abc")}, DISP_E_TYPEMISMATCH, 1},
         {kAdd, DISPATCH_METHOD, {_variant_t(2), _variant_t(1e12)}, DISP_E_OVERFLOW, 1},
         {kAdd, DISPATCH_METHOD, {_variant_t(2), vtMissing}, DISP_E_PARAMNOTOPTIONAL, 1},
+        {kCrash, DISPATCH_METHOD, {}, RPC_E_SERVERFAULT, 0xFFFF},
     };
     for (const Case& test : cases)
     {
