@@ -242,3 +242,21 @@ TEST(DispatchObject, ObjectsLiveWhileTheyHaveReferences)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(ComError, TellsTheTextOfItsCode)
+{
+    const std::pair<HRESULT, std::string> cases[] = {
+        {DISP_E_TYPEMISMATCH, "Type mismatch."},
+        {MakeHResult(0x80070002), "The system cannot find the file specified."},
+        {MakeHResult(0x80040205), "Automation error 5"},
+        {MakeHResult(0x80001234), "Unknown error 0x80001234"},
+    };
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(_com_error(code).ErrorMessage(), text);
+    EXPECT_EQ(_com_error(MakeHResult(0x80040205)).WCode(), 5);
+}
+
+} // namespace
