@@ -276,7 +276,8 @@ private:
     std::optional<T> m_value;
 };
 
-/// An object argument, borrowed for the call; VT_EMPTY and VT_NULL give null.
+/// An object argument, borrowed for the call; VT_EMPTY and VT_NULL give null. A parameter of a server's own class
+/// takes only objects of that class; any other object is a type mismatch.
 template <class Interface>
 requires std::is_base_of_v<IUnknown, Interface>
 class ArgumentReader<Interface*>
@@ -284,7 +285,12 @@ class ArgumentReader<Interface*>
 public:
     static constexpr bool kOptional = false;
 
-    explicit ArgumentReader(ArgumentSlot slot) : m_value(ArgumentReader<_com_ptr_t<Interface>>::Read(slot)) {}
+    explicit ArgumentReader(ArgumentSlot slot) : m_value(ArgumentReader<_com_ptr_t<Interface>>::Read(slot))
+    {
+        if constexpr (!std::is_abstract_v<Interface>)
+            if (!m_value && ObjectOf(*slot.variant))
+                ThrowArgumentError(DISP_E_TYPEMISMATCH, slot.index);
+    }
     Interface* Get() const noexcept { return m_value; }
 
 private:

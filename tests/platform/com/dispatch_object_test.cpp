@@ -20,6 +20,7 @@ constexpr DISPID kParent = 6;
 constexpr DISPID kVisible = 7;
 constexpr DISPID kSwap = 8;
 constexpr DISPID kCrash = 9;
+constexpr DISPID kSameName = 10;
 constexpr DISPID kUnknownMember = 99;
 
 // A small automation object with members of each kind.
@@ -48,6 +49,9 @@ public:
 
     void Fail(int32_t code) { throw _com_error(code, u"The sheet is protected."); }
     void Crash() { throw 1; }
+
+    // Whether another ledger has this one's name.
+    bool SameName(Ledger* other) const { return other->m_name == m_name; }
 
     IDispatchPtr Parent() { return IDispatchPtr(this); }
 
@@ -83,6 +87,7 @@ const Com::DispatchTable<Ledger>& Ledger::Table()
         Com::Property<&Ledger::Visible, &Ledger::SetVisible>(kVisible, "Visible"),
         Com::Method<&Ledger::Swap>(kSwap, "Swap"),
         Com::Method<&Ledger::Crash>(kCrash, "Crash"),
+        Com::Method<&Ledger::SameName>(kSameName, "SameName"),
     };
     return table;
 }
@@ -229,6 +234,18 @@ TEST(DispatchObject, ATableMayRespectTheCaseOfNames)
     const _com_ptr_t<Mediator> mediator = Com::Make<Mediator>();
     EXPECT_EQ(Dispatch::IdOfName(mediator, u"MarkTemplateReady"), 2);
     EXPECT_THROW(Dispatch::IdOfName(mediator, u"marktemplateready"), _com_error);
+}
+
+TEST(DispatchObject, AnArgumentOfTheServersOwnClassMustBeOfIt)
+{
+    const _com_ptr_t<Ledger> ledger = Com::Make<Ledger>();
+    const IDispatchPtr other = Com::Make<Ledger>();
+    EXPECT_TRUE(Dispatch::Call<bool>(ledger, kSameName, other));
+    const IDispatchPtr stranger = Com::Make<Mediator>();
+    const RawCall call = Invoke(ledger, kSameName, DISPATCH_METHOD, {_variant_t(static_cast<IDispatch*>(stranger))});
+    EXPECT_EQ(call.result, DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(_com_ptr_t<Ledger>(stranger), nullptr);
+    EXPECT_EQ(_com_ptr_t<Ledger>(other), other);
 }
 
 TEST(DispatchObject, ObjectsLiveWhileTheyHaveReferences)
