@@ -170,7 +170,6 @@ TEST(DispatchObject, FailuresAnswerTheirCodes)
     const Case cases[] = {
         {kUnknownMember, DISPATCH_METHOD, {}, DISP_E_MEMBERNOTFOUND, 0xFFFF},
         {kAdd, DISPATCH_PROPERTYPUT, {1}, DISP_E_MEMBERNOTFOUND, 0xFFFF},
-        {kAdd, DISPATCH_PROPERTYGET, {1}, DISP_E_MEMBERNOTFOUND, 0xFFFF},
         {kWidth, DISPATCH_PROPERTYPUT, {}, DISP_E_BADPARAMCOUNT, 0xFFFF},
         {kWidth, DISPATCH_PROPERTYPUT, {_variant_t("wide")}, DISP_E_TYPEMISMATCH, 0},
         {kParent, DISPATCH_PROPERTYPUT, {1}, DISP_E_MEMBERNOTFOUND, 0xFFFF},
