@@ -1,5 +1,6 @@
 #include "include/platform/windows/crt.h"
 #include "platform/windows/paths.h"
+#include "platform/windows/temporary_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -17,7 +18,6 @@ constexpr int kSmallestRadix = 2;
 constexpr int kLargestRadix = 36;
 constexpr int kDecimal = 10;
 constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
-constexpr const char* kDefaultTemporaryFolder = "/tmp";
 constexpr int kNameAttempts = 1000;
 constexpr mode_t kOwnerRead = 0444;
 constexpr mode_t kReadWrite = 0666;
@@ -107,12 +107,12 @@ char* _ltoa(LONG value, char* buffer, int radix)
 
 char* _tempnam(const char* folder, const char* prefix)
 {
-    std::string base = kDefaultTemporaryFolder;
+    // $TMP names the temporary folder, as it does for GetTempPathA; without it a given folder that exists is used.
     const std::string given = folder == nullptr ? "" : Platform::NativePath(folder);
-    if (const char* tmp = std::getenv("TMP"); tmp != nullptr && IsFolder(tmp))
-        base = tmp;
-    else if (!given.empty() && IsFolder(given))
-        base = given;
+    const char* tmp = std::getenv("TMP");
+    std::string base = tmp != nullptr && IsFolder(tmp)     ? Platform::TemporaryFolderIn(tmp)
+                       : !given.empty() && IsFolder(given) ? given
+                                                           : Platform::TemporaryFolder();
     if (base.back() != '/')
         base += '/';
     std::random_device seed;
