@@ -29,9 +29,7 @@ int SmallLetter(unsigned char character)
 
 bool IsFolder(const std::string& path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
@@ -122,9 +120,7 @@ char* _tempnam(const char* folder, const char* prefix)
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%06x", number(seed));
         const std::string path = base + (prefix == nullptr ? "" : prefix) + suffix;
-        struct stat status
-        {
-        };
+        struct stat status = {};
         if (lstat(path.c_str(), &status) != 0 && errno == ENOENT)
             return strdup(path.c_str());
     }
@@ -139,9 +135,7 @@ int _stat64(const char* path, struct _stat64* status)
         errno = EINVAL;
         return -1;
     }
-    struct stat native
-    {
-    };
+    struct stat native = {};
     if (stat(Platform::NativePath(path).c_str(), &native) != 0)
         return -1;
     // By position: the C library names some of the members as macros.

@@ -26,9 +26,7 @@ constexpr mode_t kPrivateFile = 0600;
 
 bool IsFolder(const std::string& path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 

@@ -19,9 +19,7 @@ constexpr mode_t kOthersBits = 0077;
 
 bool IsFolder(const std::string& path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
@@ -36,9 +34,7 @@ std::string Base()
 // A folder of ours that nobody else may enter; a link or another's folder under the name is not.
 bool IsPrivate(const std::string& path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
            (status.st_mode & kOthersBits) == 0;
 }

@@ -34,9 +34,7 @@ protected:
     }
     static mode_t Mode(const std::string& path)
     {
-        struct stat status
-        {
-        };
+        struct stat status = {};
         stat(path.c_str(), &status);
         return status.st_mode & 0777;
     }
