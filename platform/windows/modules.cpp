@@ -150,9 +150,7 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
 
 bool IsFile(const std::string& path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
