@@ -260,6 +260,9 @@ void AdjustSheetParts(Workbook& workbook, Worksheet& sheet, const Formula::Sheet
                 bool changed = false;
                 for (pugi::xml_node anchor : document.document_element().children())
                 {
+                    // An object placed at a fixed position stays there.
+                    if (std::string_view(anchor.attribute("editAs").value()) == "absolute")
+                        continue;
                     changed = MoveMarker(ChildNamed(anchor, "from"), change) || changed;
                     changed = MoveMarker(ChildNamed(anchor, "to"), change) || changed;
                 }

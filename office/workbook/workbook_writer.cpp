@@ -141,9 +141,10 @@ private:
 
     void PlaceSheet(Worksheet& sheet)
     {
-        if (!sheet.PartName().empty())
+        if (!sheet.Stored().relationshipId.empty())
             return;
-        sheet.SetPartName(m_package.UnusedPartName("/xl/worksheets/sheet#.xml"));
+        if (sheet.PartName().empty())
+            sheet.SetPartName(m_package.UnusedPartName("/xl/worksheets/sheet#.xml"));
         sheet.Stored().relationshipId = m_package.RelationshipsOf(m_part).Add(SpreadsheetTypes::kWorksheetRelationship,
                                                                               RelativeTarget(m_part, sheet.PartName()));
         sheet.MarkChanged();
