@@ -279,3 +279,15 @@ TEST_F(Evaluation, DefinedNamesGiveWhatTheirTextGives)
     EXPECT_EQ(Evaluate("=Loop").type, Value::Type::Unknown);
     EXPECT_EQ(Evaluate("=Sheet1!Rate").type, Value::Type::Unknown);
 }
+
+TEST_F(Evaluation, DeepFormulasNeedNoRecursion)
+{
+    constexpr int kDepth = 1000; // as deep as the longest formula allows
+    std::string text = "=";
+    for (int i = 0; i < kDepth; ++i)
+        text += "ABS(-(";
+    text += "B4";
+    for (int i = 0; i < kDepth; ++i)
+        text += "))";
+    EXPECT_EQ(Evaluate(text), Number(2.5));
+}
