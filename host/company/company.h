@@ -105,6 +105,8 @@ public:
     std::optional<TransactionRecord> FindTransaction(TransactionType type, std::string_view number) const;
     /// With their lines, in the order of date and posting; either end may be open.
     std::vector<TransactionRecord> Transactions(std::optional<Date> from, std::optional<Date> through) const;
+    /// The accounts with activity in a period, in the order of their full names. Estimates don't count.
+    std::vector<AccountTotal> AccountTotals(std::optional<Date> from, std::optional<Date> through) const;
     /// Invoices and bills not fully paid at the end of a day, and payments with money left over, by due date.
     std::vector<OpenTransaction> OpenTransactions(Date asOf) const;
 

@@ -1,5 +1,6 @@
 #include "office/document/fields.h"
 
+#include "office/document/document_error.h"
 #include "office/document/wordml.h"
 
 #include <optional>
@@ -216,6 +217,9 @@ void RemoveNodeSpan(pugi::xml_node first, pugi::xml_node last)
         common.remove_child(top.next_sibling());
     const bool joinable = top != first && bottom != last && std::string_view(top.name()) == kParagraph &&
                           std::string_view(bottom.name()) == kParagraph;
+    // Anything else would tear a table or a text box apart.
+    if (!joinable)
+        throw DocumentError(DocumentFault::Damaged, "a field starts and ends in different cells or boxes");
     if (bottom == last)
         common.remove_child(last);
     else

@@ -39,6 +39,21 @@ struct CompiledTemplate
     std::vector<MergeFieldUse> fields;
 };
 
+/// A merge of a template gives a document: a template's main part takes the type of a document's, and a document
+/// with macros keeps the type that says so.
+std::string ResultType(const std::string& templateType)
+{
+    constexpr std::string_view kTemplateType =
+        "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml";
+    constexpr std::string_view kMacroTemplateType = "application/vnd.ms-word.template.macroEnabledTemplate.main+xml";
+    constexpr std::string_view kMacroDocumentType = "application/vnd.ms-word.document.macroEnabled.main+xml";
+    if (templateType == kMacroTemplateType)
+        return std::string(kMacroDocumentType);
+    if (templateType.empty() || templateType == kTemplateType)
+        return std::string(WordParts::kDocumentType);
+    return templateType;
+}
+
 std::string HeaderFooterType(HeaderFooterKind kind)
 {
     return std::string(kind == HeaderFooterKind::Header ? WordParts::kHeaderType : WordParts::kFooterType);
@@ -167,7 +182,8 @@ public:
         Expand(story, finalSection + 1, story.slots.size(), main);
 
         m_document.ForgetXmlPart(m_document.MainPart());
-        m_document.Parts().Write(m_document.MainPart(), std::move(main), WordParts::kDocumentType);
+        const std::string type = ResultType(m_document.Parts().Types().Of(m_document.MainPart()));
+        m_document.Parts().Write(m_document.MainPart(), std::move(main), type);
     }
 
 private:

@@ -80,6 +80,13 @@ Statement& Statement::Bind(int index, std::string_view value)
     return *this;
 }
 
+Statement& Statement::BindUnchanging(int index, std::string_view value)
+{
+    Check(m_database.Handle(),
+          sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    return *this;
+}
+
 Statement& Statement::Bind(int index, const std::optional<std::int64_t>& value)
 {
     return value ? Bind(index, *value) : BindNull(index);

@@ -50,6 +50,8 @@ public:
 
     Statement& Bind(int index, std::int64_t value);
     Statement& Bind(int index, std::string_view value);
+    /// Binds without a copy: the text must stay as it is until the statement has been run or reset.
+    Statement& BindUnchanging(int index, std::string_view value);
     Statement& Bind(int index, const std::optional<std::int64_t>& value);
     Statement& BindBlob(int index, std::string_view bytes);
     Statement& BindNull(int index);

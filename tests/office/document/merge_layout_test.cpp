@@ -91,6 +91,17 @@ TEST(MergeLayout, ATemplateOfTwoSectionsKeepsItsSecondSectionsStart)
     EXPECT_EQ(reading, "NEW_PAGE (2) 12240\nCONTINUOUS (0) 10080\nNEW_PAGE (2) 12240\nCONTINUOUS (0) 10080\n");
 }
 
+TEST(MergeLayout, ATemplatePartMergesIntoADocumentPart)
+{
+    const ::Testing::ScratchFolder folder;
+    WordDocument source = WordDocument::CreateBlank();
+    source.Parts().Types().SetOverride(
+        source.MainPart(), "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml");
+    source.Save(folder / "letter.dot");
+    WordDocument merged = MergeDocument(folder / "letter.dot", {{"Name"}, {{"a"}}});
+    EXPECT_EQ(merged.Parts().Types().Of(merged.MainPart()), WordParts::kDocumentType);
+}
+
 TEST(MergeLayout, ABinaryOrDamagedTemplateIsRefused)
 {
     const ::Testing::ScratchFolder folder;

@@ -55,6 +55,10 @@ TEST(FormulaAdjust, ReferencesFollowInsertedAndDeletedRows)
         // Another sheet's references stay; that sheet's change moves only its own.
         {"=B5+Data!B5", {Kind::InsertRows, "Data", 1, 1}, "=B5+Data!B6"},
         {"=B5+'P&L'!B5", {Kind::InsertRows, "p&l", 1, 1}, "=B5+'P&L'!B6"},
+        {"=Übersicht!B5+Łódź!B5+Счёт!B5", {Kind::InsertRows, "übersicht", 1, 1}, "=Übersicht!B6+Łódź!B5+Счёт!B5"},
+        {"=Łódź!B5+Счёт!B5", {Kind::InsertRows, "łÓDŹ", 1, 1}, "=Łódź!B6+Счёт!B5"},
+        {"=Łódź!B5+Счёт!B5", {Kind::InsertRows, "СЧЁТ", 1, 1}, "=Łódź!B5+Счёт!B6"},
+        {"=×!B5", {Kind::InsertRows, "÷", 1, 1}, "=×!B5"},
         {"=B5+Data!B5", {Kind::InsertRows, "Sheet1", 1, 1}, "=B6+Data!B5"},
         {"=[1]Sheet1!B5", {Kind::InsertRows, "Sheet1", 1, 1}, "=[1]Sheet1!B5"},
     };

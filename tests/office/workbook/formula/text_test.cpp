@@ -161,6 +161,7 @@ TEST(FormulaText, NameTextsAreUnionsOfQualifiedReferences)
     EXPECT_EQ(RoundTrip("=R5,R6", name), "=Sheet1!$5:$5,Sheet1!$6:$6");
     EXPECT_EQ(RoundTrip("=R5C1,R6C1", {.notation = Notation::R1C1, .topLevelUnion = true, .qualifyWith = "P&L"}),
               "='P&L'!$A$5,'P&L'!$A$6");
+    EXPECT_EQ(RoundTrip("=R5C1*Rate", name), "=Sheet1!$A$5*Rate");
     EXPECT_EQ(RoundTrip("=TRUE", {.topLevelUnion = true}), "=TRUE");
     EXPECT_EQ(RoundTrip("=\"text\"", {.topLevelUnion = true}), "=\"text\"");
 }
