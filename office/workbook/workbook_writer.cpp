@@ -1,5 +1,6 @@
 #include "office/package/package_error.h"
 #include "office/package/xml.h"
+#include "office/workbook/sheet_comments.h"
 #include "office/workbook/sheet_formula_text.h"
 #include "office/workbook/sheet_writer.h"
 #include "office/workbook/spreadsheet_types.h"
@@ -120,6 +121,8 @@ private:
         for (const auto& sheet : m_workbook.m_sheets)
         {
             PlaceSheet(*sheet);
+            if (sheet->Kind() == SheetKind::Worksheet)
+                WriteComments(m_package, *sheet);
             if (sheet->Changed())
             {
                 const Worksheet* written = sheet.get();
@@ -138,9 +141,10 @@ private:
 
     void PlaceSheet(Worksheet& sheet)
     {
-        if (!sheet.PartName().empty())
+        if (!sheet.Stored().relationshipId.empty())
             return;
-        sheet.SetPartName(m_package.UnusedPartName("/xl/worksheets/sheet#.xml"));
+        if (sheet.PartName().empty())
+            sheet.SetPartName(m_package.UnusedPartName("/xl/worksheets/sheet#.xml"));
         sheet.Stored().relationshipId = m_package.RelationshipsOf(m_part).Add(SpreadsheetTypes::kWorksheetRelationship,
                                                                               RelativeTarget(m_part, sheet.PartName()));
         sheet.MarkChanged();

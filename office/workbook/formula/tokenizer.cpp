@@ -143,7 +143,8 @@ void AppendNumber(std::string& text, double number)
     constexpr int kDigits = 15;
     constexpr double kLargest = 1e15;
     constexpr double kSmallest = 1e-9;
-    std::array<char, 64> buffer{};
+    constexpr size_t kLongestNumber = 64; // 15 digits, sign, point, exponent, and the zeros of 1E-9
+    std::array<char, kLongestNumber> buffer{};
     const double magnitude = number < 0 ? -number : number;
     const bool scientific = magnitude != 0 && (magnitude >= kLargest || magnitude < kSmallest);
     std::to_chars_result result{};
