@@ -143,8 +143,7 @@ private:
     {
         if (!sheet.Stored().relationshipId.empty())
             return;
-        if (sheet.PartName().empty())
-            sheet.SetPartName(m_package.UnusedPartName("/xl/worksheets/sheet#.xml"));
+        m_workbook.GivePart(sheet);
         sheet.Stored().relationshipId = m_package.RelationshipsOf(m_part).Add(SpreadsheetTypes::kWorksheetRelationship,
                                                                               RelativeTarget(m_part, sheet.PartName()));
         sheet.MarkChanged();
@@ -156,7 +155,11 @@ private:
         Relationships& relationships = m_package.RelationshipsOf(m_part);
         if (const Relationship* existing = relationships.FirstOfKind(kind))
             return m_package.TargetOf(m_part, *existing);
-        const std::string part = m_package.UnusedPartName(pattern);
+        // The usual name where it is free: some readers look for the part there and nowhere else.
+        std::string part(pattern);
+        part.erase(part.find('#'), 1);
+        if (m_package.Has(part))
+            part = m_package.UnusedPartName(pattern);
         relationships.Add(type, RelativeTarget(m_part, part));
         m_package.Types().SetOverride(part, contentType);
         return part;
