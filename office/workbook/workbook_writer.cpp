@@ -5,6 +5,7 @@
 #include "office/workbook/sheet_writer.h"
 #include "office/workbook/spreadsheet_types.h"
 #include "office/workbook/workbook.h"
+#include "office/workbook/workbook_calculation.h"
 #include "office/workbook/xml_text.h"
 
 #include <algorithm>
@@ -96,6 +97,8 @@ public:
             throw PackageError(PackageFault::Unwritable, "a binary workbook is read-only; save it as a new workbook");
         if (workbook.m_sheets.empty())
             throw PackageError(PackageFault::Unwritable, "a workbook needs at least one sheet");
+        // Formulas go out with the results they give now, or with none where we can't tell.
+        WorkbookCalculation(workbook).StoreResults();
         WorkbookWriter writer(workbook);
         writer.Prepare();
         workbook.m_package.Save(file);
