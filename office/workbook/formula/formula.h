@@ -91,8 +91,8 @@ std::string AdjustAreaList(std::string_view list, const SheetChange& change);
 
 /// Formula or reference text that the workbook keeps as text (a chart series "Sheet1!$B$2:$B$9", a defined name's
 /// text, a conditional format's formula), with or without its "=", after the change; it keeps that form. `ownSheet`
-/// is the sheet that references without a sheet name point to. Nothing when the text is no formula, which then stays
-/// as it is.
+/// is the sheet that references without a sheet name point to. A text that the change can't touch comes back without
+/// being read; nothing comes back for one that is no formula, which then stays as it is.
 std::optional<std::string> AdjustFormulaText(std::string_view text, const SheetChange& change,
                                              std::string_view ownSheet);
 /// The same text after a sheet's new name.
