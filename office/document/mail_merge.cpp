@@ -119,8 +119,11 @@ private:
         pugi::xml_node last = body.last_child();
         while (last && last.type() != pugi::node_element)
             last = last.previous_sibling();
-        pugi::xml_node paragraph =
-            last && std::string_view(last.name()) == kParagraph ? last : body.insert_child_after(kParagraph, last);
+        pugi::xml_node paragraph = last;
+        if (!last)
+            paragraph = body.prepend_child(kParagraph);
+        else if (std::string_view(last.name()) != kParagraph)
+            paragraph = body.insert_child_after(kParagraph, last);
         pugi::xml_node properties = FirstChildOrNew(paragraph, kParagraphProperties);
         m_compiler.MarkNode(properties, properties.child("w:pPrChange"), {SlotKind::SectionBreak, 0, {}});
     }
