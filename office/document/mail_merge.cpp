@@ -259,30 +259,31 @@ private:
             return;
         out += "<w:r>";
         out += field.runProperties;
-        bool inText = false;
-        for (size_t index = 0; index < text.size(); ++index)
-        {
-            const char c = text[index];
-            const bool special = c == '\t' || c == '\n' || c == '\r';
-            if (special && inText)
-                out += "</w:t>";
-            if (special)
-                out += c == '\t' ? "<w:tab/>" : "<w:br/>";
-            if (c == '\r' && index + 1 < text.size() && text[index + 1] == '\n')
-                ++index;
-            if (special)
-            {
-                inText = false;
-                continue;
-            }
-            if (!inText)
-                out += "<w:t xml:space=\"preserve\">";
-            inText = true;
-            AppendEscaped(out, std::string_view(&text[index], 1));
-        }
-        if (inText)
-            out += "</w:t>";
+        AppendRunContent(text, out);
         out += "</w:r>";
+    }
+
+    /// A run's content as WordMl::AppendRunText makes it, written straight into the part's bytes.
+    static void AppendRunContent(std::string_view text, std::string& out)
+    {
+        size_t start = 0;
+        for (size_t index = text.find_first_of("\t\n\r"); index != std::string_view::npos;
+             index = text.find_first_of("\t\n\r", start))
+        {
+            AppendTextElement(text.substr(start, index - start), out);
+            out += text[index] == '\t' ? "<w:tab/>" : "<w:br/>";
+            start = index + (text.substr(index).starts_with("\r\n") ? 2 : 1);
+        }
+        AppendTextElement(text.substr(start), out);
+    }
+
+    static void AppendTextElement(std::string_view text, std::string& out)
+    {
+        if (text.empty())
+            return;
+        out += "<w:t xml:space=\"preserve\">";
+        AppendEscaped(out, text);
+        out += "</w:t>";
     }
 
     /// The first record uses the template's own parts; every later one gets copies under new names.
