@@ -2,6 +2,7 @@
 
 #include "office/document/compiled_story.h"
 #include "office/document/document_error.h"
+#include "office/document/merge_notes.h"
 #include "office/document/section_properties.h"
 #include "office/document/wordml.h"
 #include "office/document/xml_text.h"
@@ -36,6 +37,7 @@ struct CompiledTemplate
     std::vector<CompiledStory> headersAndFooters;
     std::vector<std::string> headerFooterParts;
     std::vector<Reference> references;
+    std::vector<CompiledNotes> notes;
     std::vector<MergeFieldUse> fields;
 };
 
@@ -76,6 +78,9 @@ public:
         pugi::xml_node body = m_document.Body();
         m_compiler.MarkMergeFields(body);
         m_compiler.MarkIds(body);
+        for (const char* kind : {"footnotes", "endnotes"})
+            if (CompiledNotes notes; CompileNotes(m_document, kind, body, m_compiler, notes))
+                compiled.notes.push_back(std::move(notes));
         const pugi::xml_node finalSection = body.child(kSectionProperties);
         pugi::xml_document detached;
         detached.append_copy(finalSection);
@@ -184,6 +189,8 @@ public:
         Expand(m_compiled.finalSection, 0, m_compiled.finalSection.slots.size(), main);
         Expand(story, finalSection + 1, story.slots.size(), main);
 
+        for (const CompiledNotes& notes : m_compiled.notes)
+            WriteNotes(notes);
         m_document.ForgetXmlPart(m_document.MainPart());
         const std::string type = ResultType(m_document.Parts().Types().Of(m_document.MainPart()));
         m_document.Parts().Write(m_document.MainPart(), std::move(main), type);
@@ -234,10 +241,36 @@ private:
             if (m_record + 1 < m_data.records.size())
                 Expand(m_compiled.finalSection, 0, m_compiled.finalSection.slots.size(), out);
             break;
+        case SlotKind::NoteId:
+            out += std::to_string(NoteId(slot));
+            break;
+        case SlotKind::NotesHere:
+            for (m_record = 0; m_record < m_data.records.size(); ++m_record)
+                for (const CompiledStory& note : m_notes->notes)
+                    Expand(note, 0, note.slots.size(), out);
+            break;
         case SlotKind::BodyStart:
         case SlotKind::FinalSection:
             break;
         }
+    }
+
+    /// Each record's copy of a note has an id of its own, after those that the template uses.
+    size_t NoteId(const Slot& slot) const
+    {
+        for (const CompiledNotes& notes : m_compiled.notes)
+            if (notes.kind == slot.text)
+                return static_cast<size_t>(notes.firstId) + m_record * notes.notes.size() + slot.index;
+        return slot.index;
+    }
+
+    void WriteNotes(const CompiledNotes& notes)
+    {
+        std::string bytes;
+        m_notes = &notes;
+        Expand(notes.frame, 0, notes.frame.slots.size(), bytes);
+        m_document.ForgetXmlPart(notes.part);
+        m_document.Parts().Write(notes.part, std::move(bytes));
     }
 
     /// Later records' bookmarks take the record's number, so that every name stays unique.
@@ -343,6 +376,7 @@ private:
     const MergeData& m_data;
     std::vector<size_t> m_columns;
     std::vector<std::string> m_relationshipIds;
+    const CompiledNotes* m_notes = nullptr;
     size_t m_record = 0;
     size_t m_nextDrawing = 0;
     size_t m_nextBookmark = 0;
