@@ -1,0 +1,53 @@
+#include "include/host/util/factory_registrar.h"
+
+#include "host/util/library_loading.h"
+#include "include/host/util/tstring.h"
+
+#include <map>
+#include <string>
+
+namespace Util
+{
+namespace
+{
+
+std::map<std::string, const FactoryRegistrar::BaseFactory*, std::less<>>& Factories()
+{
+    static std::map<std::string, const FactoryRegistrar::BaseFactory*, std::less<>> factories;
+    return factories;
+}
+
+} // namespace
+
+bool FactoryRegistrar::RegisterFactory(const TString<char>& key, const BaseFactory& factory)
+{
+    return Factories().emplace(key.c_str(), &factory).second;
+}
+
+bool FactoryRegistrar::UnRegisterFactory(const TString<char>& key)
+{
+    auto& factories = Factories();
+    auto found = factories.find(std::string_view(key.c_str()));
+    if (found == factories.end())
+        return false;
+    factories.erase(found);
+    return true;
+}
+
+const FactoryRegistrar::BaseFactory* FactoryRegistrar::GetFactory(const TString<char>& key)
+{
+    auto& factories = Factories();
+    auto found = factories.find(std::string_view(key.c_str()));
+    return found != factories.end() ? found->second : nullptr;
+}
+
+const FactoryRegistrar::BaseFactory* FactoryRegistrar::GetFactory(const TString<char>& key, const char* library)
+{
+    if (const BaseFactory* factory = GetFactory(key))
+        return factory;
+    if (library == nullptr || !LoadRegisteringLibrary(library))
+        return nullptr;
+    return GetFactory(key);
+}
+
+} // namespace Util
