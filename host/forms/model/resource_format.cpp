@@ -9,7 +9,7 @@
 //   end
 //
 // An object line is a kind, an optional id, an optional quoted caption, then key=value attributes and flags.
-// Containers (column, row, group, panel, buttons, tabs, tab) hold the lines up to their `end`.
+// Containers (column, row, group, panel, buttons, tabs) hold the lines up to their `end`; a tab names its form.
 
 #include "host/forms/model/resource_spec.h"
 
@@ -252,8 +252,7 @@ std::string QuotedAt(const Line& line, std::size_t at)
 bool IsContainer(ObjectKind kind)
 {
     return kind == ObjectKind::Column || kind == ObjectKind::Row || kind == ObjectKind::Group ||
-           kind == ObjectKind::Panel || kind == ObjectKind::Buttons || kind == ObjectKind::Tabs ||
-           kind == ObjectKind::Tab;
+           kind == ObjectKind::Panel || kind == ObjectKind::Buttons || kind == ObjectKind::Tabs;
 }
 
 const char* KindName(ObjectKind kind)
