@@ -1,5 +1,6 @@
 #include "host/forms/model/manager.h"
 
+#include "host/forms/model/resources.h"
 #include "host/forms/model/window.h"
 
 namespace Forms
@@ -23,6 +24,9 @@ void Manager::Add(const ObjectSpec& spec, Object* container, const std::string& 
     m_objects.push_back(std::make_unique<Object>(*this, spec));
     Object* object = m_objects.back().get();
     object->SetContainer(container);
+    if (std::optional<LONG> columns = spec.Number("columns"))
+        if (auto loaded = LoadColumnSet(m_module, static_cast<SHORT>(*columns)))
+            object->SetColumns(std::move(*loaded));
     if (spec.caption.empty())
         object->SetLabel(spec.attributes.count("label") ? spec.Attribute("label") : lastLabel);
     std::string label;

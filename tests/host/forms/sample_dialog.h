@@ -184,6 +184,7 @@ public:
         PickListAddItem(list, "Alpha", 1);
         PickListAddItem(list, " < Add New >", 998);
         PickListAddItem(list, "  Add or Select a Mapping", 0);
+        PickListSortItems(list, 0, 0);
         return list;
     }
 
