@@ -40,6 +40,23 @@ LONGLONG FormDefaultProc(FormWinTag*, SHORT, FormObjTag*, SHORT, LONGLONG, LONGL
     return 0;
 }
 
+/// A window is open from its push to its pop, also when a run ends by unwinding through it.
+class OpenWindow
+{
+public:
+    explicit OpenWindow(Window& window) : m_window(window) { Session::Get().Push(window); }
+    ~OpenWindow()
+    {
+        m_window.Finish();
+        Session::Get().Pop(m_window);
+    }
+    OpenWindow(const OpenWindow&) = delete;
+    OpenWindow& operator=(const OpenWindow&) = delete;
+
+private:
+    Window& m_window;
+};
+
 BOOL FormWinCreate(HINSTANCE module, SHORT formId, FormProc proc, void* owner, LONG, HWND, LONG, LONG, void* refCon,
                    SHORT, SHORT* result, ...)
 {
@@ -54,18 +71,14 @@ BOOL FormWinCreate(HINSTANCE module, SHORT formId, FormProc proc, void* owner, L
     if (!built)
         return FALSE;
     Session& session = Session::Get();
-    session.Push(window);
-    if (!window.Open())
     {
-        window.Finish();
-        session.Pop(window);
-        return FALSE;
+        OpenWindow open(window);
+        if (!window.Open())
+            return FALSE;
+        session.Idle();
+        if (!window.IsClosed())
+            Forms::CurrentFrontEnd().RunModal(window);
     }
-    session.Idle();
-    if (!window.IsClosed())
-        Forms::CurrentFrontEnd().RunModal(window);
-    window.Finish();
-    session.Pop(window);
     if (session.Depth() > 0)
         session.Idle();
     return TRUE;

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-#include <memory>
-
 namespace FormsQt
 {
 
@@ -14,7 +12,10 @@ void EnsureApplication()
     static int argc = 1;
     static char name[] = "ledgerhawk";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> application = std::make_unique<QApplication>(argc, argv);
+    // Qt's application object must outlive every widget and Qt's own statics, so it is never destroyed: taking it
+    // down among the process's static objects at exit crashes inside Qt.
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
     QApplication::setApplicationName("Ledgerhawk");
 }
 
