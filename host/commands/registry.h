@@ -3,6 +3,7 @@
 // Where the host's command runner finds its commands: the host's own, registered by name, and the command factories
 // of the loaded modules, asked in the order they were added.
 
+#include "include/host/commands/arguments.h"
 #include "include/host/commands/command.h"
 #include "include/host/commands/command_factory.h"
 #include "include/host/commands/constrictors.h"
@@ -31,6 +32,9 @@ std::unique_ptr<LHCommand> CreateCommand(std::string_view name);
 using ConditionTest = std::function<bool(AConstrictor, AConstrictorDomain)>;
 void SetConditionTest(ConditionTest test);
 bool ConditionHolds(AConstrictor constrictor, AConstrictorDomain domain);
+
+/// Adds one "name=value" argument of the command line; false for a pair without a name or "=".
+bool PutArgumentPair(std::string_view pair, CArguments& arguments);
 
 /// Runs the queued commands, also those that they queue, and answers how many ran.
 std::size_t RunDelayedCommands();

@@ -99,6 +99,15 @@ bool ConditionHolds(AConstrictor constrictor, AConstrictorDomain domain)
     return test && test(constrictor, domain);
 }
 
+bool PutArgumentPair(std::string_view pair, CArguments& arguments)
+{
+    std::size_t equals = pair.find('=');
+    if (equals == std::string_view::npos || equals == 0)
+        return false;
+    arguments.PutString(std::string(pair.substr(0, equals)).c_str(), std::string(pair.substr(equals + 1)).c_str());
+    return true;
+}
+
 std::size_t RunDelayedCommands()
 {
     std::size_t ran = 0;

@@ -1,7 +1,7 @@
 #include "include/host/util/factory_registrar.h"
 
-#include "host/util/library_loading.h"
 #include "include/host/util/tstring.h"
+#include "include/platform/windows/modules.h"
 
 #include <map>
 #include <string>
@@ -45,7 +45,9 @@ const FactoryRegistrar::BaseFactory* FactoryRegistrar::GetFactory(const TString<
 {
     if (const BaseFactory* factory = GetFactory(key))
         return factory;
-    if (library == nullptr || !LoadRegisteringLibrary(library))
+    // The library stays loaded until the process ends: the factories that it registers, and the objects that they
+    // make, must outlive every caller, and the module that asks may itself be unloaded at any time.
+    if (library == nullptr || LoadLibraryA(library) == nullptr)
         return nullptr;
     return GetFactory(key);
 }

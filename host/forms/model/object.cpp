@@ -124,7 +124,7 @@ void Object::Bind(const Binding& binding)
     m_binding = binding;
     if (m_binding.mode == Binding::Mode::Binder && m_binding.binder != nullptr)
     {
-        m_sink = CBFunctor0::Member(this, &Object::OnBoundChange);
+        m_sink = CBFunctor0(*this, &Object::OnBoundChange);
         m_binding.binder->AdviseSink(m_sink);
     }
 }

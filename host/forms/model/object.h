@@ -5,8 +5,8 @@
 
 #include "host/forms/model/pick_list.h"
 #include "host/forms/model/resource_spec.h"
-#include "include/host/forms/callbacks.h"
 #include "include/host/forms/forms.h"
+#include "include/host/forms/functor.h"
 
 #include <map>
 #include <memory>

@@ -3,7 +3,7 @@
 // The change sites of dialog properties. A setter stores its value and tells every other adviser, so that a control
 // and the objects watching the same property see the new value; the originator of the change is skipped.
 
-#include "include/host/forms/callbacks.h"
+#include "include/host/forms/functor.h"
 
 #include <algorithm>
 #include <vector>

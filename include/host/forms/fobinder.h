@@ -1,13 +1,10 @@
 #pragma once
 
-// A binder connects one control of a form to one property of a dialog object through five callbacks: validate, set,
-// get, advise and unadvise. The form system reads the value through get, checks a new one with validate, stores it
-// with set, and learns of changes made elsewhere through the sink it advises.
-//
-// Besides the members of the typed binder, the form system reaches every binder through the untyped accessors of
-// FOBinderVoidStar, which carry numbers (integers, enumerations, flags) or texts.
+// Binds one control of a host form to a property of a dialog object through five callbacks: set, get, validate,
+// advise and unadvise. The form system reads the value with Refresh or Get, checks a new one with Validate, stores it
+// with Set and learns of changes made elsewhere through the sink it gives Advise.
 
-#include "include/host/forms/callbacks.h"
+#include "include/host/forms/functor.h"
 #include "include/host/util/ops.h"
 #include "include/host/util/tstring.h"
 #include "include/platform/windows/hresult.h"
@@ -16,17 +13,24 @@
 #include <string>
 #include <type_traits>
 
+/// What the form system holds of any binder: the value as an untyped pointer, its size, and destruction.
 class FOBinderVoidStar
 {
 public:
-    virtual ~FOBinderVoidStar() = default;
-    /// The size of the bound value in bytes.
-    virtual LONG GetValueType() const = 0;
+    FOBinderVoidStar() = default;
+    FOBinderVoidStar(const FOBinderVoidStar&) = delete;
+    FOBinderVoidStar& operator=(const FOBinderVoidStar&) = delete;
 
-    /// True when the value is a text; otherwise it is a number.
-    virtual bool HoldsText() const = 0;
-    virtual LONGLONG GetNumber() const = 0;
-    virtual std::string GetText() const = 0;
+    /// Reads the value and hands its address to the functor; answers the functor's result.
+    virtual LONG Refresh(CBFunctor1wRet<const void*, LONG> receiver) = 0;
+    /// The size of the bound type in bytes: 1 bool, 2 short, 4 long, int or enumeration, 8 host string.
+    virtual LONG GetValueType() = 0;
+    virtual ~FOBinderVoidStar() = default;
+
+    // The form system's untyped access: a number (integers, flags and enumerations) or a host string.
+    virtual bool HoldsText() = 0;
+    virtual LONGLONG GetNumber() = 0;
+    virtual std::string GetText() = 0;
     virtual LONG ValidateNumber(LONGLONG value) = 0;
     virtual LONG ValidateText(const char* value) = 0;
     virtual LONG SetNumber(LONGLONG value, CBFunctor0 originator) = 0;
@@ -38,64 +42,61 @@ public:
 template <class T, class GetT, class SetT>
 class FOBinderBase : public FOBinderVoidStar
 {
+public:
+    virtual LONG Set(SetT value, CBFunctor0 originator) = 0;
+    virtual GetT Get() = 0;
+    virtual LONG Validate(SetT value) = 0;
+    virtual void Advise(CBFunctor0 sink) = 0;
+    virtual void Unadvise(CBFunctor0 sink) = 0;
 };
 
 template <class T, class GetT = const T&, class SetT = const T&>
-class FOBinder : public FOBinderBase<T, GetT, SetT>
+class FOBinder final : public FOBinderBase<T, GetT, SetT>
 {
 public:
-    using SetFunctor = CBFunctor2wRet<SetT, CBFunctor0, LONG>;
-    using GetFunctor = CBFunctor0wRet<GetT>;
-    using ValidateFunctor = CBFunctor1wRet<SetT, LONG>;
-    using AdviseFunctor = CBFunctor1<CBFunctor0>;
+    using Setter = CBFunctor2wRet<SetT, CBFunctor0, LONG>;
+    using Getter = CBFunctor0wRet<GetT>;
+    using Validator = CBFunctor1wRet<SetT, LONG>;
+    using Adviser = CBFunctor1<CBFunctor0>;
 
-    FOBinder(SetFunctor set, GetFunctor get, ValidateFunctor validate, AdviseFunctor advise, AdviseFunctor unadvise)
+    /// A binder needs a getter, and advise and unadvise come together; a binder that lacks them is traced and stays
+    /// as built.
+    FOBinder(Setter set, Getter get, Validator validate = {}, Adviser advise = {}, Adviser unadvise = {})
         : m_set(set), m_get(get), m_validate(validate), m_advise(advise), m_unadvise(unadvise)
     {
-        Util::Ops::Verify(static_cast<bool>(m_get), "bool (get)");
-        Util::Ops::Verify(static_cast<bool>(m_advise) == static_cast<bool>(m_unadvise),
-                          "bool (m_advise) == bool (m_unadvise)");
+        Util::Ops::Verify(bool(m_get), "bool (get)");
+        Util::Ops::Verify(bool(m_advise) == bool(m_unadvise), "bool (m_advise) == bool (m_unadvise)");
     }
 
-    template <class R>
-    R Refresh(CBFunctor1wRet<GetT, R> functor)
+    LONG Refresh(CBFunctor1wRet<const void*, LONG> receiver) override
     {
-        return functor(Get());
+        GetT value = Get();
+        return receiver(static_cast<const void*>(&value));
     }
 
-    LONG GetValueType() const override { return sizeof(T); }
+    LONG GetValueType() override { return static_cast<LONG>(sizeof(T)); }
 
-    LONG Set(SetT value, CBFunctor0 originator)
-    {
-        if (!m_set)
-            return E_FAIL;
-        return m_set(value, originator);
-    }
+    LONG Set(SetT value, CBFunctor0 originator) override { return m_set ? m_set(value, originator) : E_FAIL; }
 
-    GetT Get() const { return m_get(); }
+    GetT Get() override { return m_get(); }
 
-    LONG Validate(SetT value)
-    {
-        if (!m_validate)
-            return 0;
-        return m_validate(value);
-    }
+    LONG Validate(SetT value) override { return m_validate ? m_validate(value) : 0; }
 
-    void Advise(CBFunctor0 sink)
+    void Advise(CBFunctor0 sink) override
     {
         if (m_advise)
             m_advise(sink);
     }
 
-    void Unadvise(CBFunctor0 sink)
+    void Unadvise(CBFunctor0 sink) override
     {
         if (m_unadvise)
             m_unadvise(sink);
     }
 
-    bool HoldsText() const override { return kText; }
+    bool HoldsText() override { return kText; }
 
-    LONGLONG GetNumber() const override
+    LONGLONG GetNumber() override
     {
         if constexpr (kText)
             return 0;
@@ -103,7 +104,7 @@ public:
             return static_cast<LONGLONG>(Get());
     }
 
-    std::string GetText() const override
+    std::string GetText() override
     {
         if constexpr (kText)
             return Get().c_str();
@@ -150,9 +151,9 @@ private:
     static constexpr bool kText = std::is_same_v<T, Util::TString<char>>;
     static_assert(kText || std::is_integral_v<T> || std::is_enum_v<T>, "a binder holds a number or a host string");
 
-    SetFunctor m_set;
-    GetFunctor m_get;
-    ValidateFunctor m_validate;
-    AdviseFunctor m_advise;
-    AdviseFunctor m_unadvise;
+    Setter m_set;
+    Getter m_get;
+    Validator m_validate;
+    Adviser m_advise;
+    Adviser m_unadvise;
 };

@@ -102,7 +102,7 @@ public:
 
     TString& operator=(const TString& other)
     {
-        if (m_text == other.m_text)
+        if (this == &other || m_text == other.m_text)
             return *this;
         C* incoming = other.Text();
         Release();
@@ -257,6 +257,25 @@ public:
         return m_text;
     }
 
+    /// Hands out the text for direct writing, unique and with room for `size` characters including the NUL. The
+    /// writer ends with ReleaseBuffer, which takes the length from the text.
+    C* GetBuffer(std::size_t size)
+    {
+        C* buffer = PrepareToWrite(false, size);
+        if (buffer != nullptr)
+            BlockOf(buffer)->flags |= TStringLayout::kFlagBufferOut;
+        return buffer;
+    }
+
+    void ReleaseBuffer()
+    {
+        TStringBlock* block = BlockOf(Text());
+        if (IsStatic(block))
+            return;
+        block->flags &= static_cast<std::uint8_t>(~TStringLayout::kFlagBufferOut);
+        block->length = std::strlen(m_text) + 1;
+    }
+
     /// printf-style formatting; the string keeps its value when the host can't format.
     void Format(TString format, ...)
     {
@@ -374,11 +393,6 @@ public:
         return length == 0 ? 0 : static_cast<std::size_t>(length - 1);
     }
     bool IsEmpty() const { return GetLength() == 0; }
-
-    friend bool operator==(const TString& left, const TString& right)
-    {
-        return left.GetLength() == right.GetLength() && std::memcmp(left.Text(), right.Text(), left.GetLength()) == 0;
-    }
 
     /// The header of the block that holds a string's text.
     static const TStringBlock* BlockOf(const C* text)

@@ -302,9 +302,8 @@ inline LONGLONG GeneralProc(FormMgrTag*, SHORT event, FormObjTag*, SHORT, LONGLO
     if (event == FormEvent::SubFormMade)
     {
         delete binder;
-        binder =
-            new Binder<bool>(makeFunctor<Binder<bool>::SetFunctor>(TheOptions, &Options::SetHeaderRows),
-                             makeFunctor<Binder<bool>::GetFunctor>(TheOptions, &Options::GetHeaderRows), {}, {}, {});
+        binder = new Binder<bool>(MakeFunctor<Binder<bool>::Setter>(*TheOptions, &Options::SetHeaderRows),
+                                  MakeFunctor<Binder<bool>::Getter>(*TheOptions, &Options::GetHeaderRows), {}, {}, {});
         return SubFormSetOffsets(reinterpret_cast<SubFormTag*>(value1), Module(), 9002, 0, FormBinding::CheckBox,
                                  FormBinding::ByBinder, binder, FormBinding::End)
                    ? 0
@@ -320,8 +319,8 @@ inline LONGLONG MoreProc(FormMgrTag*, SHORT event, FormObjTag*, SHORT, LONGLONG 
     {
         delete binder;
         using B = Binder<Util::TString<char>>;
-        binder = new B(makeFunctor<B::SetFunctor>(TheOptions, &Options::SetSheet),
-                       makeFunctor<B::GetFunctor>(TheOptions, &Options::GetSheet), {}, {}, {});
+        binder = new B(MakeFunctor<B::Setter>(*TheOptions, &Options::SetSheet),
+                       MakeFunctor<B::Getter>(*TheOptions, &Options::GetSheet), {}, {}, {});
         SubFormSetOffsets(reinterpret_cast<SubFormTag*>(value1), Module(), 9003, 0, FormBinding::Edit,
                           FormBinding::ByBinder, binder, FormBinding::End);
     }
@@ -351,11 +350,11 @@ inline LONGLONG TableProc(TableTag* table, SHORT event, LONGLONG argument, void*
         PickListAddItem(choices, "Column A", 1);
         PickListAddItem(choices, "Column B", 2);
         return reinterpret_cast<LONGLONG>(
-            new TableRowModel{T({}, makeFunctor<T::GetFunctor>(&options, &Options::GetRowLabel), {}, {}, {}),
-                              T(makeFunctor<T::SetFunctor>(&options, &Options::SetRowData),
-                                makeFunctor<T::GetFunctor>(&options, &Options::GetRowData), {}, {}, {}),
-                              L(makeFunctor<L::SetFunctor>(&options, &Options::SetRowChoice),
-                                makeFunctor<L::GetFunctor>(&options, &Options::GetRowChoice), {}, {}, {}),
+            new TableRowModel{T({}, MakeFunctor<T::Getter>(options, &Options::GetRowLabel), {}, {}, {}),
+                              T(MakeFunctor<T::Setter>(options, &Options::SetRowData),
+                                MakeFunctor<T::Getter>(options, &Options::GetRowData), {}, {}, {}),
+                              L(MakeFunctor<L::Setter>(options, &Options::SetRowChoice),
+                                MakeFunctor<L::Getter>(options, &Options::GetRowChoice), {}, {}, {}),
                               choices});
     }
     case TableEvent::Destroy:
@@ -408,17 +407,16 @@ inline SHORT Run(Options& options)
     using T = Binder<Util::TString<char>>;
     using L = Binder<LONG>;
     using S = Binder<SHORT>;
-    T nameBinder(makeFunctor<T::SetFunctor>(&options, &Options::SetName),
-                 makeFunctor<T::GetFunctor>(&options, &Options::GetName),
-                 makeFunctor<T::ValidateFunctor>(&options, &Options::ValidateName),
-                 makeFunctor<T::AdviseFunctor>(&options, &Options::AdviseName),
-                 makeFunctor<T::AdviseFunctor>(&options, &Options::UnadviseName));
-    options.nameWatcher = CBFunctor0::Member(&options, &Options::OnNameChanged);
+    T nameBinder(MakeFunctor<T::Setter>(options, &Options::SetName), MakeFunctor<T::Getter>(options, &Options::GetName),
+                 MakeFunctor<T::Validator>(options, &Options::ValidateName),
+                 MakeFunctor<T::Adviser>(options, &Options::AdviseName),
+                 MakeFunctor<T::Adviser>(options, &Options::UnadviseName));
+    options.nameWatcher = CBFunctor0(options, &Options::OnNameChanged);
     options.nameSite.Advise(options.nameWatcher);
-    L mappingBinder(makeFunctor<L::SetFunctor>(&options, &Options::SetMapping),
-                    makeFunctor<L::GetFunctor>(&options, &Options::GetMapping), {}, {}, {});
-    FOBinder<int> rowBinder(makeFunctor<FOBinder<int>::SetFunctor>(&options, &Options::SetListRow),
-                            makeFunctor<FOBinder<int>::GetFunctor>(&options, &Options::GetListRow), {}, {}, {});
+    L mappingBinder(MakeFunctor<L::Setter>(options, &Options::SetMapping),
+                    MakeFunctor<L::Getter>(options, &Options::GetMapping), {}, {}, {});
+    FOBinder<int> rowBinder(MakeFunctor<FOBinder<int>::Setter>(options, &Options::SetListRow),
+                            MakeFunctor<FOBinder<int>::Getter>(options, &Options::GetListRow), {}, {}, {});
     (void)sizeof(S);
     SHORT result = 52;
     Record& record = options.record;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "office/workbook/formula/value.h"
+
+#include <functional>
+#include <unordered_map>
+
+namespace Office::Formula
+{
+
+/// What evaluation needs of a workbook. Sheets are numbered by the workbook.
+class CellSource
+{
+public:
+    struct Content
+    {
+        Value value;                      ///< a constant, or Empty
+        const Formula* formula = nullptr; ///< set for a formula cell, whose value is then computed
+    };
+
+    virtual ~CellSource() = default;
+    /// The sheet of that name, or -1.
+    virtual int32_t FindSheet(std::string_view name) const = 0;
+    virtual Content Read(int32_t sheet, Cell cell) const = 0;
+    /// Calls `visit` for each cell of the area that holds a value or a formula, in any order.
+    virtual void ForEach(int32_t sheet, const Area& area,
+                         const std::function<void(Cell, const Content&)>& visit) const = 0;
+};
+
+/// Computes formulas when their values are asked for, and keeps the results until `Forget`. Evaluation keeps its
+/// own stack, so a chain of any length of cells that refer to each other can't overflow the machine's stack.
+class Evaluator
+{
+public:
+    explicit Evaluator(const CellSource& source);
+    ~Evaluator();
+
+    /// The value of a cell: its constant, or what its formula gives (an empty result reads 0).
+    Value Evaluate(int32_t sheet, Cell cell);
+    /// What a formula would give in that cell.
+    Value Evaluate(const Formula& formula, int32_t sheet, Cell cell);
+    /// Drops the results, as after any change to the workbook.
+    void Forget();
+
+private:
+    class Machine;
+    struct Result
+    {
+        bool done = false;
+        Value value;
+    };
+
+    const CellSource& m_source;
+    std::unordered_map<uint64_t, Result> m_results;
+};
+
+} // namespace Office::Formula
