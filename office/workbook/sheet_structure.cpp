@@ -59,6 +59,19 @@ void MoveContent(Worksheet& sheet, StructureChange change, int32_t first, int32_
     }
 }
 
+void MoveComments(Worksheet& sheet, const Formula::SheetChange& change)
+{
+    if (sheet.Comments().empty())
+        return;
+    std::map<CellAddress, SheetComment> moved;
+    for (auto& [cell, comment] : sheet.Comments())
+        if (const std::optional<Formula::Area> area =
+                Formula::AdjustArea({cell.row, cell.column, cell.row, cell.column}, change))
+            moved.emplace(CellAddress{area->firstRow, area->firstColumn}, std::move(comment));
+    sheet.Comments() = std::move(moved);
+    sheet.MarkCommentsChanged();
+}
+
 void MoveMerges(Worksheet& sheet, const Formula::SheetChange& change)
 {
     std::vector<CellRange> kept;
@@ -238,7 +251,7 @@ void AdjustSheetParts(Workbook& workbook, Worksheet& sheet, const Formula::Sheet
     {
         const std::string part = package.TargetOf(sheet.PartName(), relationship);
         const std::string_view kind = relationship.Kind();
-        if (kind == "table" || kind == "comments")
+        if (kind == "table")
             AdjustPart(package, part, [&](pugi::xml_document& document) {
                 return AdjustElement(document.document_element(), change, sheet.Name(), true);
             });
@@ -247,32 +260,11 @@ void AdjustSheetParts(Workbook& workbook, Worksheet& sheet, const Formula::Sheet
                 bool changed = false;
                 for (pugi::xml_node anchor : document.document_element().children())
                 {
+                    // An object placed at a fixed position stays there.
+                    if (std::string_view(anchor.attribute("editAs").value()) == "absolute")
+                        continue;
                     changed = MoveMarker(ChildNamed(anchor, "from"), change) || changed;
                     changed = MoveMarker(ChildNamed(anchor, "to"), change) || changed;
-                }
-                return changed;
-            });
-        else if (kind == "vmlDrawing")
-            AdjustPart(package, part, [&](pugi::xml_document& document) {
-                bool changed = false;
-                const bool rows = change.kind == Formula::SheetChange::Kind::InsertRows ||
-                                  change.kind == Formula::SheetChange::Kind::DeleteRows;
-                for (pugi::xpath_node found :
-                     document.select_nodes(rows ? "//*[local-name()='Row']" : "//*[local-name()='Column']"))
-                {
-                    pugi::xml_node node = found.node();
-                    const int32_t at = node.text().as_int() + 1;
-                    const std::optional<Formula::Area> moved =
-                        Formula::AdjustArea({rows ? at : 1, rows ? 1 : at, rows ? at : 1, rows ? 1 : at}, change);
-                    if (moved)
-                    {
-                        const int32_t now = rows ? moved->firstRow : moved->firstColumn;
-                        if (now != at)
-                        {
-                            node.text() = now - 1;
-                            changed = true;
-                        }
-                    }
                 }
                 return changed;
             });
@@ -321,6 +313,7 @@ void ChangeStructure(Workbook& workbook, size_t sheetIndex, StructureChange chan
 
     MoveContent(sheet, change, first, count);
     MoveMerges(sheet, adjustment);
+    MoveComments(sheet, adjustment);
     sheet.MarkChanged();
     for (size_t index = 0; index < workbook.SheetCount(); ++index)
     {

@@ -5,6 +5,7 @@
 #include "include/host/settings/file_manager.h"
 #include "include/host/settings/ini_files.h"
 #include "include/host/settings/kill_switch.h"
+#include "include/host/settings/launch_approval.h"
 #include "include/host/settings/preferences.h"
 #include "include/host/settings/users.h"
 #include "tests/support/files/scratch_folder.h"
@@ -108,6 +109,16 @@ TEST_F(Settings, KillSwitchesTurnOffOnlyWhatTheyName)
     EXPECT_FALSE(switches.IsFeatureEnabled("excelexportextendedcolumnsupport", "IsEnabled"));
     EXPECT_TRUE(switches.IsFeatureEnabled("HorizontalCollapse", "FeatureEnabled"));
     EXPECT_TRUE(switches.IsFeatureEnabled("HorizontalCollapse", "OtherFlag"));
+}
+
+TEST_F(Settings, ALaunchIsApprovedWhileACompanyIsOpenUnlessItIsTurnedOff)
+{
+    EXPECT_TRUE(ApproveLaunchFeature(53, 0, true).ApproveAll().Succeeded());
+    m_folder.Write("ledgerhawk-features.ini", "[LaunchApproval]\n53=off\n");
+    EXPECT_TRUE(ApproveLaunchFeature(53, 0, true).ApproveAll().Failed());
+    EXPECT_TRUE(ApproveLaunchFeature(1026, 0, true).ApproveAll().Succeeded());
+    m_session.reset();
+    EXPECT_TRUE(ApproveLaunchFeature(1026, 0, true).ApproveAll().Failed());
 }
 
 TEST_F(Settings, PermissionsAreTheCurrentUsers)
