@@ -151,8 +151,16 @@ TEST_F(Settings, PreferencesBelongToTheUserOrToTheCompany)
     EXPECT_STREQ(PrefGetPrefHandle()->GetCompanyName(), "Books");
     EXPECT_EQ(PrefGetPrefHandle()->GetUoMFeature(), 0);
     EXPECT_TRUE(PrefGetPrefHandle()->CanShowAlternateVendorsUI());
+    EXPECT_FALSE(PayrollIsIntegrated());
+    m_company->SetPreference(0, "PayrollIntegrated", "1");
+    EXPECT_TRUE(PayrollIsIntegrated());
+    CompanyInfo info = m_company->Info();
+    info.email = "office@books.example";
+    m_company->SaveInfo(info);
+    EXPECT_STREQ(GetPDynPrefs()->GetEmailAddress(), "office@books.example");
     m_session.reset();
     EXPECT_EQ(PrefGetPrefHandle(), nullptr);
+    EXPECT_EQ(GetPDynPrefs(), nullptr);
 }
 
 TEST_F(Settings, TheFileManagerTellsTheCompanysIdentity)
