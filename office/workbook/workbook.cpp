@@ -165,6 +165,16 @@ std::string Workbook::UnusedSheetName(std::string_view stem) const
     }
 }
 
+void Workbook::GivePart(Worksheet& sheet)
+{
+    if (!sheet.PartName().empty())
+        return;
+    sheet.SetPartName(m_package.UnusedPartName("/xl/worksheets/sheet#.xml"));
+    // The sheet writes its part when the workbook is saved; until then the name is held by an empty one.
+    m_package.Write(sheet.PartName(), std::string());
+    sheet.MarkChanged();
+}
+
 void Workbook::SetActiveSheet(size_t index)
 {
     if (index < m_sheets.size() && index != m_activeSheet)

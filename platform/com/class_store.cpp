@@ -116,6 +116,19 @@ std::optional<std::string> RegisteredValue(const Store& store, const std::string
     return std::nullopt;
 }
 
+// Whether a class opens the file; one whose judgement fails doesn't.
+bool Opens(const ClassDescription& candidate, const std::filesystem::path& file)
+{
+    try
+    {
+        return candidate.opensFile(file);
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
 class FunctionFactory : public Detail::UnknownObject<IClassFactory>
 {
 public:
@@ -255,7 +268,7 @@ std::optional<CLSID> ClassOfFile(const std::filesystem::path& file)
     }
     // The servers read the file without the lock held, since they may take their time.
     for (const ClassDescription& candidate : candidates)
-        if (candidate.opensFile(file))
+        if (Opens(candidate, file))
             return candidate.clsid;
     return std::nullopt;
 }

@@ -80,7 +80,9 @@ HRESULT PutValue(DISPPARAMS& parameters, VARIANT*& value)
         value = &parameters.rgvarg[0];
         return S_OK;
     }
-    if (parameters.cNamedArgs != 1 || parameters.rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
+    if (parameters.cNamedArgs != 1 || !parameters.rgdispidNamedArgs)
+        return parameters.rgdispidNamedArgs ? DISP_E_NONAMEDARGS : E_INVALIDARG;
+    if (parameters.rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
         return DISP_E_NONAMEDARGS;
     value = &parameters.rgvarg[0];
     return S_OK;
@@ -214,6 +216,11 @@ HRESULT DispatchTableBase::Invoke(void* object, DISPID id, WORD flags, DISPPARAM
         // A fault of the server itself: the caller learns of it as any other error of the member.
         Fill(exception, E_UNEXPECTED, Widen(error.what()), m_class.source);
         return DISP_E_EXCEPTION;
+    }
+    catch (...)
+    {
+        // Nothing but an answer may cross to the caller; this is the one a server that threw gives.
+        return RPC_E_SERVERFAULT;
     }
 }
 

@@ -224,7 +224,7 @@ private:
         switch (token.kind)
         {
         case TokenKind::Number:
-            Finish(Value::OfNumber(token.number));
+            Finish(Value::OfNumber(frame.formula->NumberOf(token)));
             return;
         case TokenKind::Text:
             Finish(Value::OfText(Unquote(frame.formula->TokenText(token))));

@@ -138,6 +138,27 @@ TEST_F(Classes, ALocalServerIsActivatedInProcess)
     EXPECT_EQ(CoCreateInstance(kVersion16, nullptr, CLSCTX_ALL, IID_IPersistFile, AsOut(&raw)), E_NOINTERFACE);
 }
 
+TEST_F(Classes, SmartPointersAskForTheirInterface)
+{
+    const auto application = RegisterApplication(kVersion16, "16.0");
+    const IDispatchPtr app("Ledger.Application");
+    const IPersistFilePtr file = app;
+    EXPECT_EQ(file, nullptr);
+    try
+    {
+        file->IsDirty();
+        FAIL() << "an empty pointer was called through";
+    }
+    catch (const _com_error& error)
+    {
+        EXPECT_EQ(error.Error(), E_POINTER);
+    }
+    const IUnknownPtr unknown = app;
+    EXPECT_TRUE(unknown == app);
+    EXPECT_FALSE(unknown == IDispatchPtr(u"{11111111-0000-4000-8000-000000000016}"));
+    EXPECT_THROW(IDispatchPtr("No.Such.Class"), _com_error);
+}
+
 TEST_F(Classes, ARevokedClassIsGone)
 {
     {
