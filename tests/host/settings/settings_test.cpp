@@ -7,6 +7,7 @@
 #include "include/host/settings/kill_switch.h"
 #include "include/host/settings/launch_approval.h"
 #include "include/host/settings/preferences.h"
+#include "include/host/settings/transaction_manager.h"
 #include "include/host/settings/users.h"
 #include "tests/support/files/scratch_folder.h"
 
@@ -121,6 +122,26 @@ TEST_F(Settings, ALaunchIsApprovedWhileACompanyIsOpenUnlessItIsTurnedOff)
     EXPECT_TRUE(ApproveLaunchFeature(1026, 0, true).ApproveAll().Failed());
 }
 
+TEST_F(Settings, WhatAnEndedTransactionHoldsStaysAndAnOpenOneIsUndone)
+{
+    const auto save = [&](const char* fullName) {
+        NameRecord name;
+        name.fullName = fullName;
+        m_company->SaveName(name);
+    };
+    ASSERT_EQ(TransactionManager::BeginTransaction(), TransactionManager::kDone);
+    EXPECT_EQ(TransactionManager::BeginTransaction(), TransactionManager::kRefused);
+    save("First");
+    ASSERT_EQ(TransactionManager::EndTransaction(), TransactionManager::kDone);
+    EXPECT_EQ(TransactionManager::EndTransaction(), TransactionManager::kRefused);
+    ASSERT_EQ(TransactionManager::BeginTransaction(), TransactionManager::kDone);
+    save("Second");
+    m_session.reset();
+    EXPECT_EQ(TransactionManager::BeginTransaction(), TransactionManager::kNoCompanyFile);
+    EXPECT_TRUE(m_company->FindName("First"));
+    EXPECT_FALSE(m_company->FindName("Second"));
+}
+
 TEST_F(Settings, PermissionsAreTheCurrentUsers)
 {
     EXPECT_TRUE(FeaturePermissionAvailable(53, 0, true)) << "the administrator may do everything";
@@ -151,8 +172,16 @@ TEST_F(Settings, PreferencesBelongToTheUserOrToTheCompany)
     EXPECT_STREQ(PrefGetPrefHandle()->GetCompanyName(), "Books");
     EXPECT_EQ(PrefGetPrefHandle()->GetUoMFeature(), 0);
     EXPECT_TRUE(PrefGetPrefHandle()->CanShowAlternateVendorsUI());
+    EXPECT_FALSE(PayrollIsIntegrated());
+    m_company->SetPreference(0, "PayrollIntegrated", "1");
+    EXPECT_TRUE(PayrollIsIntegrated());
+    CompanyInfo info = m_company->Info();
+    info.email = "office@books.example";
+    m_company->SaveInfo(info);
+    EXPECT_STREQ(GetPDynPrefs()->GetEmailAddress(), "office@books.example");
     m_session.reset();
     EXPECT_EQ(PrefGetPrefHandle(), nullptr);
+    EXPECT_EQ(GetPDynPrefs(), nullptr);
 }
 
 TEST_F(Settings, TheFileManagerTellsTheCompanysIdentity)
