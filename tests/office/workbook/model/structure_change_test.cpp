@@ -85,4 +85,33 @@ print(ws['B3'].value, wb['Summary']['A1'].value, wb.defined_names.get('Total').a
               "=A3*2 =Data!#REF!+Data!A4 Data!#REF! []\n");
 }
 
+TEST(SheetNames, RenamingFollowsThroughAndDeletingLeavesReferenceErrors)
+{
+    ScratchFolder folder;
+    Workbook workbook = Workbook::Open(UserWorkbook(folder));
+    workbook.Sheet(1).SetValue({2, 1}, std::string("x"));
+    std::string links = workbook.Sheet(0).ElementXml("hyperlinks");
+    links.insert(links.rfind("</"), R"(<hyperlink ref="E1" location="Summary!A1" display="back"/>)");
+    workbook.Sheet(0).SetElementXml("hyperlinks", links);
+    EXPECT_THROW(workbook.RenameSheet(0, "SUMMARY"), std::invalid_argument) << "names compare ignoring case";
+    workbook.RenameSheet(1, "P&L 2024");
+    EXPECT_EQ(workbook.Sheet(1).FormulaAt({1, 1})->text, "Data!B6+Data!B4");
+    workbook.Sheet(0).SetFormula({12, 1}, CellFormula{.text = "'P&L 2024'!A1"});
+    workbook.RenameSheet(0, "Ledger Data");
+    EXPECT_EQ(workbook.Sheet(1).FormulaAt({1, 1})->text, "'Ledger Data'!B6+'Ledger Data'!B4");
+    EXPECT_EQ(workbook.Names().Find("Total", std::nullopt)->formula, "'Ledger Data'!$B$6");
+    workbook.DeleteSheet(1);
+    EXPECT_EQ(workbook.Sheet(0).FormulaAt({12, 1})->text, "#REF!A1");
+    const std::string saved = folder / "renamed.xlsx";
+    workbook.Save(saved);
+    EXPECT_EQ(RunPython(R"(
+import openpyxl, sys
+wb = openpyxl.load_workbook(sys.argv[1])
+print(wb.sheetnames, wb['Ledger Data']['E1'].hyperlink.location)
+)",
+                        {saved}),
+              "['Ledger Data'] 'P&L 2024'!A1\n")
+        << "a link into a deleted sheet is left as it was";
+}
+
 } // namespace
