@@ -6,6 +6,7 @@
 #include "office/workbook/xml_text.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -84,6 +85,45 @@ void MoveMerges(Worksheet& sheet, const Formula::SheetChange& change)
             kept.push_back({{moved->firstRow, moved->firstColumn}, {moved->lastRow, moved->lastColumn}});
     }
     sheet.Merges() = std::move(kept);
+}
+
+// A shared formula stands for its cells only as long as they keep their distances to the cell that holds its text;
+// before rows or columns move under it, each cell gets its formula written out.
+void ExpandSharedFormulas(Worksheet& sheet, const Formula::SheetChange& change)
+{
+    const bool own = FoldCase(sheet.Name()) == FoldCase(change.sheet);
+    std::map<int32_t, std::pair<CellAddress, Formula::Formula*>> masters;
+    for (auto& [index, row] : sheet.Cells().Rows())
+        for (const Cell& cell : row.cells)
+            if (cell.kind == CellKind::Formula && sheet.FormulaOf(cell).kind == FormulaKind::Shared &&
+                !sheet.FormulaOf(cell).text.empty() &&
+                (own || ContainsIgnoringCase(sheet.FormulaOf(cell).text, change.sheet)))
+                masters[sheet.FormulaOf(cell).sharedIndex] = {{index, cell.column}, sheet.ParsedFormulaOf(cell)};
+    if (masters.empty())
+        return;
+    std::vector<std::pair<const Cell*, std::string>> written;
+    for (auto& [index, row] : sheet.Cells().Rows())
+        for (const Cell& cell : row.cells)
+        {
+            if (cell.kind != CellKind::Formula || sheet.FormulaOf(cell).kind != FormulaKind::Shared)
+                continue;
+            const auto master = masters.find(sheet.FormulaOf(cell).sharedIndex);
+            if (master == masters.end() || !master->second.second)
+                continue;
+            const CellAddress from = master->second.first;
+            written.emplace_back(
+                &cell, master->second.second->Shifted(index - from.row, cell.column - from.column).Text().substr(1));
+        }
+    for (const auto& [cell, text] : written)
+    {
+        CellFormula& formula = sheet.FormulaOf(*cell);
+        formula.text = text;
+        formula.kind = FormulaKind::Normal;
+        formula.ref.clear();
+        formula.sharedIndex = -1;
+        sheet.Reparse(*cell);
+    }
+    sheet.MarkChanged();
 }
 
 // Formulas of one sheet; those of other sheets change only when they name the changed sheet.
@@ -365,6 +405,8 @@ void ChangeStructure(Workbook& workbook, size_t sheetIndex, StructureChange chan
     count = std::min(count, limit - first + 1);
     const Formula::SheetChange adjustment{KindOf(change), sheet.Name(), first, count};
 
+    for (size_t index = 0; index < workbook.SheetCount(); ++index)
+        ExpandSharedFormulas(workbook.Sheet(index), adjustment);
     MoveContent(sheet, change, first, count);
     MoveMerges(sheet, adjustment);
     MoveComments(sheet, adjustment);

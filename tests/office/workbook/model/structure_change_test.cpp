@@ -115,3 +115,27 @@ print(wb.sheetnames, wb['Ledger Data']['E1'].hyperlink.location)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(StructureChange, SharedFormulasStayRightWhenRowsMoveUnderThem)
+{
+    ScratchFolder folder;
+    Workbook workbook = Workbook::Create();
+    Worksheet& sheet = workbook.AddSheet("Data", 0);
+    for (int32_t row = 1; row <= 8; ++row)
+        sheet.SetValue({row, 1}, static_cast<double>(row));
+    sheet.SetFormula({1, 2},
+                     CellFormula{.text = "A4*2", .kind = FormulaKind::Shared, .ref = "B1:B4", .sharedIndex = 0});
+    for (int32_t row = 2; row <= 4; ++row)
+        sheet.SetFormula({row, 2}, CellFormula{.kind = FormulaKind::Shared, .sharedIndex = 0});
+    ChangeStructure(workbook, 0, StructureChange::InsertRows, 3, 1);
+
+    const std::pair<CellAddress, std::string_view> expected[] = {
+        {{1, 2}, "A5*2"}, {{2, 2}, "A6*2"}, {{4, 2}, "A7*2"}, {{5, 2}, "A8*2"}};
+    for (const auto& [cell, text] : expected)
+        EXPECT_EQ(sheet.FormulaAt(cell)->text, text) << CellName(cell);
+}
+
+} // namespace
