@@ -23,22 +23,19 @@ endfunction()
 function(lh_area target kind)
     cmake_parse_arguments(PARSE_ARGV 2 area "" "" "PUBLIC;PRIVATE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    if(NOT sources)
+        # An area declared before its first source still builds, so that the tree stays green while lanes fill it.
+        set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty_area.cpp)
+        file(WRITE ${sources} "")
+    endif()
+    add_library(${target} ${kind} ${sources})
+    target_link_libraries(${target} PUBLIC ${area_PUBLIC} PRIVATE ${area_PRIVATE})
+
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     set(view ${PROJECT_BINARY_DIR}/areas/${target})
     cmake_path(GET folder PARENT_PATH parent)
     file(MAKE_DIRECTORY ${view}/${parent})
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${view}/${folder} SYMBOLIC)
-
-    # An area that has no sources yet is only its headers, so that the areas above it can be built already.
-    if(NOT sources)
-        add_library(${target} INTERFACE)
-        target_link_libraries(${target} INTERFACE ${area_PUBLIC})
-        target_include_directories(${target} INTERFACE ${view})
-        return()
-    endif()
-
-    add_library(${target} ${kind} ${sources})
-    target_link_libraries(${target} PUBLIC ${area_PUBLIC} PRIVATE ${area_PRIVATE})
     target_include_directories(${target} PUBLIC ${view})
 
     if(kind STREQUAL "SHARED")

@@ -3,6 +3,7 @@
 // The basic types of the module's platform. On it `long` is 32 bits and a wide character 16, so the widths are
 // spelt out: a LONG here is int32_t wherever the platform says long.
 
+#include <cstddef>
 #include <cstdint>
 
 using BYTE = std::uint8_t;
@@ -20,6 +21,10 @@ using UINT_PTR = std::uintptr_t;
 using LONG_PTR = std::intptr_t;
 using ULONG_PTR = std::uintptr_t;
 using DWORD_PTR = std::uintptr_t;
+using SIZE_T = std::size_t;
+using DWORDLONG = std::uint64_t;
+using ATOM = std::uint16_t;
+using LPDWORD = DWORD*;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
@@ -53,12 +58,15 @@ constexpr VARIANT_BOOL VARIANT_FALSE = 0;
 constexpr std::size_t MAX_PATH = 260;
 
 // Handles are opaque pointers of distinct types, so that a window can't be passed where a module is meant.
+// The argument is a name being declared, which can't stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define LH_DECLARE_HANDLE(name)                                                                                        \
     struct name##__                                                                                                    \
     {                                                                                                                  \
         int unused;                                                                                                    \
     };                                                                                                                 \
     using name = name##__*
+// NOLINTEND(bugprone-macro-parentheses)
 LH_DECLARE_HANDLE(HINSTANCE);
 LH_DECLARE_HANDLE(HWND);
 LH_DECLARE_HANDLE(HMENU);
@@ -66,6 +74,8 @@ LH_DECLARE_HANDLE(HBITMAP);
 LH_DECLARE_HANDLE(HCURSOR);
 LH_DECLARE_HANDLE(HRSRC);
 LH_DECLARE_HANDLE(HGLOBAL);
+LH_DECLARE_HANDLE(HICON);
+LH_DECLARE_HANDLE(HBRUSH);
 #undef LH_DECLARE_HANDLE
 using HMODULE = HINSTANCE;
 using HANDLE = void*;

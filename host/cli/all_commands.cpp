@@ -1,0 +1,26 @@
+#include "host/cli/command.h"
+#include "host/cli/commands/list_command.h"
+#include "host/cli/commands/module_command.h"
+#include "host/cli/commands/new_command.h"
+#include "host/cli/commands/pending_commands.h"
+#include "host/cli/commands/post_command.h"
+
+namespace Host::Cli
+{
+
+std::vector<std::unique_ptr<Command>> AllCommands()
+{
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<NewCommand>());
+    commands.push_back(std::make_unique<PostCommand>());
+    commands.push_back(std::make_unique<ListCommand>());
+    commands.push_back(MakeExportCommand());
+    commands.push_back(MakeUpdateCommand());
+    commands.push_back(MakeImportCommand());
+    commands.push_back(MakeLettersCommand());
+    commands.push_back(MakeEnvelopeCommand());
+    commands.push_back(std::make_unique<ModuleCommand>());
+    return commands;
+}
+
+} // namespace Host::Cli

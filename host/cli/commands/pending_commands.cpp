@@ -1,0 +1,150 @@
+#include "host/cli/commands/pending_commands.h"
+
+#include "host/cli/output.h"
+#include "host/company/values/date.h"
+
+#include <functional>
+#include <map>
+
+namespace Host::Cli
+{
+namespace
+{
+
+/// A command whose work is not part of the program yet. It takes its arguments as the finished one will.
+class PendingCommand : public Command
+{
+public:
+    using Declaration = std::function<void(CLI::App&, PendingCommand&)>;
+
+    PendingCommand(const char* name, const char* description, Declaration declare)
+        : m_name(name), m_description(description), m_declare(std::move(declare))
+    {
+    }
+
+    const char* Name() const override { return m_name; }
+    const char* Description() const override { return m_description; }
+    void Declare(CLI::App& command) override
+    {
+        command.add_option("COMPANY", Text("company"), "The company file")->required();
+        m_declare(command, *this);
+    }
+    ExitStatus Run(const GlobalOptions&) override
+    {
+        Say(std::string("ledgerhawk ") + m_name + ": this command is not built yet.");
+        return kFailed;
+    }
+
+    std::string& Text(const std::string& name) { return m_texts[name]; }
+    bool& Flag(const std::string& name) { return m_flags[name]; }
+    std::vector<std::string>& Texts(const std::string& name) { return m_lists[name]; }
+
+private:
+    const char* m_name;
+    const char* m_description;
+    Declaration m_declare;
+    std::map<std::string, std::string> m_texts;
+    std::map<std::string, bool> m_flags;
+    std::map<std::string, std::vector<std::string>> m_lists;
+};
+
+const CLI::Validator kIsoDate(
+    [](const std::string& text) {
+        return Date::FromIso(text) ? std::string() : "\"" + text + "\" is not a date of the form YYYY-MM-DD";
+    },
+    "YYYY-MM-DD");
+
+const CLI::Validator kOnOff(
+    [](const std::string& text) {
+        const std::size_t equals = text.find('=');
+        const std::string value = equals == std::string::npos ? std::string() : text.substr(equals + 1);
+        return equals > 0 && (value == "on" || value == "off") ? std::string() : "\"" + text + "\" is not NAME=on|off";
+    },
+    "NAME=on|off");
+
+const std::vector<std::string> kLists = {"customers", "vendors", "items", "accounts", "vendor-items"};
+const std::vector<std::string> kReports = {"profit-and-loss", "balance-sheet", "transaction-detail"};
+const std::vector<std::string> kLetterKinds = {"collection", "customer", "vendor",  "employee",
+                                               "other",      "all",      "invoice", "estimate"};
+
+void DeclareExport(CLI::App& command, PendingCommand& pending)
+{
+    command.add_option("REPORT", pending.Text("report"), "The report")->required()->check(CLI::IsMember(kReports));
+    command.add_option("--by", pending.Text("by"), "Columns by")->check(CLI::IsMember({"total", "month", "customer"}));
+    command.add_flag("--compare", pending.Flag("compare"), "Add the previous period");
+    command.add_option("--from", pending.Text("from"), "First day")->check(kIsoDate);
+    command.add_option("--through", pending.Text("through"), "Last day")->check(kIsoDate);
+    CLI::Option* to = command.add_option("--to", pending.Text("to"), "The file to write");
+    command.add_option("--sheet", pending.Text("sheet"), "The worksheet")->needs(to);
+    CLI::Option* replace = command.add_flag("--replace", pending.Flag("replace"), "Replace the sheet")->needs(to);
+    CLI::Option* update = command.add_flag("--update", pending.Flag("update"), "Update the sheet")->needs(to);
+    replace->excludes(update);
+    command.add_option("--option", pending.Texts("option"), "An export option")->check(kOnOff)->needs(to);
+    command.add_flag("--simple", pending.Flag("simple"), "The simple XML form")->needs(to);
+}
+
+void DeclareUpdate(CLI::App& command, PendingCommand& pending)
+{
+    command.add_option("BOOK", pending.Text("book"), "The workbook")->required();
+    command.add_option("--sheet", pending.Text("sheet"), "The worksheet")->required();
+}
+
+void DeclareImport(CLI::App& command, PendingCommand& pending)
+{
+    CLI::Option* list = command.add_option("LIST", pending.Text("list"), "The list")->check(CLI::IsMember(kLists));
+    CLI::Option* file = command.add_option("FILE", pending.Text("file"), "The file to import")->needs(list);
+    list->needs(file);
+    command.add_option("--sheet", pending.Text("sheet"), "The worksheet")->needs(file);
+    command.add_option("--mapping", pending.Text("mapping"), "The mapping")->needs(file);
+    command.add_option("--duplicates", pending.Text("duplicates"), "Existing records")
+        ->check(CLI::IsMember({"keep", "replace", "replace-with-blanks"}))
+        ->needs(file);
+    command.add_option("--errors", pending.Text("errors"), "Rows with errors")
+        ->check(CLI::IsMember({"import", "skip"}))
+        ->needs(file);
+    command.add_option("--log", pending.Text("log"), "The error log")->needs(file);
+}
+
+void DeclareLetters(CLI::App& command, PendingCommand& pending)
+{
+    CLI::Option* kind =
+        command.add_option("KIND", pending.Text("kind"), "The letters")->check(CLI::IsMember(kLetterKinds));
+    CLI::Option* letterTemplate =
+        command.add_option("--template", pending.Text("template"), "The template")->needs(kind);
+    kind->needs(letterTemplate);
+    command.add_option("--number", pending.Text("number"), "The invoice or estimate")->needs(kind);
+}
+
+void DeclareEnvelope(CLI::App& command, PendingCommand& pending)
+{
+    command.add_option("--number", pending.Text("number"), "The transaction")->required();
+}
+
+} // namespace
+
+std::unique_ptr<Command> MakeExportCommand()
+{
+    return std::make_unique<PendingCommand>("export", "Send a report to a workbook or a file", DeclareExport);
+}
+
+std::unique_ptr<Command> MakeUpdateCommand()
+{
+    return std::make_unique<PendingCommand>("update", "Update an exported worksheet", DeclareUpdate);
+}
+
+std::unique_ptr<Command> MakeImportCommand()
+{
+    return std::make_unique<PendingCommand>("import", "Import a list from a workbook or a CSV file", DeclareImport);
+}
+
+std::unique_ptr<Command> MakeLettersCommand()
+{
+    return std::make_unique<PendingCommand>("letters", "Write letters", DeclareLetters);
+}
+
+std::unique_ptr<Command> MakeEnvelopeCommand()
+{
+    return std::make_unique<PendingCommand>("envelope", "Print an envelope for a transaction's name", DeclareEnvelope);
+}
+
+} // namespace Host::Cli

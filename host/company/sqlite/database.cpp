@@ -1,0 +1,177 @@
+#include "host/company/sqlite/database.h"
+
+#include "host/company/sqlite/sqlite_error.h"
+
+#include <sqlite3.h>
+
+namespace Host::Sqlite
+{
+namespace
+{
+
+// A busy company file is retried for this long before the user hears of it.
+constexpr int kBusyTimeoutMilliseconds = 5000;
+
+void Check(sqlite3* handle, int result)
+{
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+        throw SqliteError(result, sqlite3_errmsg(handle));
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file, Mode mode) : m_file(file)
+{
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE;
+    if (mode == Mode::CreateNew)
+        flags |= SQLITE_OPEN_CREATE;
+    const int result = sqlite3_open_v2(file.c_str(), &m_handle, flags, nullptr);
+    if (result != SQLITE_OK)
+    {
+        const SqliteError error(result, m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(result));
+        sqlite3_close(m_handle);
+        throw error;
+    }
+    sqlite3_busy_timeout(m_handle, kBusyTimeoutMilliseconds);
+}
+
+Database::~Database()
+{
+    sqlite3_close_v2(m_handle);
+}
+
+void Database::Execute(std::string_view sql)
+{
+    const std::string text(sql);
+    Check(m_handle, sqlite3_exec(m_handle, text.c_str(), nullptr, nullptr, nullptr));
+}
+
+std::int64_t Database::LastInsertId() const
+{
+    return sqlite3_last_insert_rowid(m_handle);
+}
+
+int Database::Changes() const
+{
+    return sqlite3_changes(m_handle);
+}
+
+Statement::Statement(const Database& database, std::string_view sql) : m_database(database)
+{
+    Check(database.Handle(), sqlite3_prepare_v3(database.Handle(), sql.data(), static_cast<int>(sql.size()),
+                                                SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr));
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+Statement& Statement::Bind(int index, std::int64_t value)
+{
+    Check(m_database.Handle(), sqlite3_bind_int64(m_statement, index, value));
+    return *this;
+}
+
+Statement& Statement::Bind(int index, std::string_view value)
+{
+    Check(m_database.Handle(),
+          sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    return *this;
+}
+
+Statement& Statement::BindUnchanging(int index, std::string_view value)
+{
+    Check(m_database.Handle(),
+          sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    return *this;
+}
+
+Statement& Statement::Bind(int index, const std::optional<std::int64_t>& value)
+{
+    return value ? Bind(index, *value) : BindNull(index);
+}
+
+Statement& Statement::BindBlob(int index, std::string_view bytes)
+{
+    Check(m_database.Handle(), sqlite3_bind_blob64(m_statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
+    return *this;
+}
+
+Statement& Statement::BindNull(int index)
+{
+    Check(m_database.Handle(), sqlite3_bind_null(m_statement, index));
+    return *this;
+}
+
+bool Statement::Step()
+{
+    const int result = sqlite3_step(m_statement);
+    if (result == SQLITE_ROW)
+        return true;
+    if (result == SQLITE_DONE)
+        return false;
+    const SqliteError error(result, sqlite3_errmsg(m_database.Handle()));
+    sqlite3_reset(m_statement);
+    throw error;
+}
+
+void Statement::Run()
+{
+    while (Step())
+    {
+    }
+    Reset();
+}
+
+void Statement::Reset()
+{
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+}
+
+bool Statement::IsNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+std::int64_t Statement::Integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+std::optional<std::int64_t> Statement::OptionalInteger(int column) const
+{
+    if (IsNull(column))
+        return std::nullopt;
+    return Integer(column);
+}
+
+std::string Statement::Text(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_blob(m_statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
+                : std::string();
+}
+
+Transaction::Transaction(Database& database)
+    : m_database(database), m_nested(sqlite3_get_autocommit(database.Handle()) == 0)
+{
+    // Immediate: a second writer waits at the start rather than failing half way.
+    m_database.Execute(m_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    if (m_open)
+        sqlite3_exec(m_database.Handle(), m_nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK", nullptr,
+                     nullptr, nullptr);
+}
+
+void Transaction::Commit()
+{
+    m_database.Execute(m_nested ? "RELEASE nested" : "COMMIT");
+    m_open = false;
+}
+
+} // namespace Host::Sqlite

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Host::Sqlite
+{
+
+/// One connection. Opening never creates a file unless asked to.
+class Database
+{
+public:
+    enum class Mode
+    {
+        OpenExisting,
+        CreateNew,
+    };
+
+    Database(const std::filesystem::path& file, Mode mode);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Runs statements that take no parameters (schema, pragmas).
+    void Execute(std::string_view sql);
+    std::int64_t LastInsertId() const;
+    int Changes() const;
+    sqlite3* Handle() const { return m_handle; }
+    const std::filesystem::path& File() const { return m_file; }
+
+private:
+    sqlite3* m_handle = nullptr;
+    std::filesystem::path m_file;
+};
+
+/// A prepared statement. Values are always bound, never pasted into the text.
+class Statement
+{
+public:
+    Statement(const Database& database, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int index, std::int64_t value);
+    Statement& Bind(int index, std::string_view value);
+    /// Binds without a copy: the text must stay as it is until the statement has been run or reset.
+    Statement& BindUnchanging(int index, std::string_view value);
+    Statement& Bind(int index, const std::optional<std::int64_t>& value);
+    Statement& BindBlob(int index, std::string_view bytes);
+    Statement& BindNull(int index);
+
+    /// Steps once: true while there is a row to read.
+    bool Step();
+    /// Steps a statement that returns no rows, then makes it ready for new values.
+    void Run();
+    void Reset();
+
+    bool IsNull(int column) const;
+    std::int64_t Integer(int column) const;
+    std::optional<std::int64_t> OptionalInteger(int column) const;
+    std::string Text(int column) const;
+
+private:
+    const Database& m_database;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+/// Everything between construction and Commit happens at once or not at all. Inside another transaction it is a
+/// savepoint of it: its changes are undone alone, and written only when the outer one commits.
+class Transaction
+{
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+private:
+    Database& m_database;
+    bool m_nested;
+    bool m_open = true;
+};
+
+} // namespace Host::Sqlite

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "host/company/company_error.h"
+#include "host/company/sqlite/database.h"
+#include "host/company/store/columns.h"
+#include "host/company/store/references.h"
+
+#include <type_traits>
+
+namespace Host::Store
+{
+
+/// The expression that selects a column: its value, or for a reference the full name of the element it names.
+template <class Record>
+std::string SelectExpression(const Column<Record>& column, std::string_view table)
+{
+    if (!column.reference)
+        return std::string(column.name);
+    return "(SELECT " + std::string(column.reference->shownColumn) + " FROM " + std::string(column.reference->table) +
+           " WHERE id = " + std::string(table) + "." + std::string(column.name) + ")";
+}
+
+template <class Record>
+void BindColumn(Sqlite::Database& database, Sqlite::Statement& statement, int index, const Column<Record>& column,
+                const Record& record)
+{
+    std::visit(
+        [&](auto member) {
+            const auto& value = Access(record, member);
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, std::string>)
+            {
+                if (column.reference)
+                    statement.Bind(index, ResolveReference(database, *column.reference, value));
+                else
+                    statement.Bind(index, std::string_view(value));
+            }
+            else if constexpr (std::is_same_v<Value, std::optional<Date>>)
+            {
+                if (value)
+                    statement.Bind(index, std::string_view(value->Iso()));
+                else
+                    statement.BindNull(index);
+            }
+            else if constexpr (std::is_same_v<Value, std::optional<Cents>>)
+                statement.Bind(index, value);
+            else
+                statement.Bind(index, static_cast<std::int64_t>(value));
+        },
+        column.member);
+}
+
+template <class Record>
+void ReadColumn(const Sqlite::Statement& statement, int index, const Column<Record>& column, Record& record)
+{
+    std::visit(
+        [&](auto member) {
+            auto& value = Access(record, member);
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, std::string>)
+                value = statement.Text(index);
+            else if constexpr (std::is_same_v<Value, std::optional<Date>>)
+                value = statement.IsNull(index) ? std::nullopt : Date::FromIso(statement.Text(index));
+            else if constexpr (std::is_same_v<Value, std::optional<Cents>>)
+                value = statement.OptionalInteger(index);
+            else if constexpr (std::is_same_v<Value, bool>)
+                value = statement.Integer(index) != 0;
+            else
+                value = static_cast<Value>(statement.Integer(index));
+        },
+        column.member);
+}
+
+} // namespace Host::Store

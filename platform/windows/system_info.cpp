@@ -1,0 +1,121 @@
+#include "include/platform/windows/system_info.h"
+#include "include/platform/windows/errors.h"
+#include "platform/windows/file_status.h"
+#include "platform/windows/paths.h"
+#include "platform/windows/system_errors.h"
+
+#include <cerrno>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <sys/sysinfo.h>
+#include <unistd.h>
+
+namespace
+{
+
+// The address space of a process when nothing limits it: 128 TiB, as a 64-bit process has.
+constexpr std::uint64_t kAddressSpace = 0x7FFFFFFF0000ULL;
+constexpr std::uint64_t kKibibyte = 1024;
+constexpr DWORD kPercent = 100;
+
+struct Memory
+{
+    std::uint64_t totalPhysical;
+    std::uint64_t availablePhysical;
+    std::uint64_t totalCommit;
+    std::uint64_t availableCommit;
+    std::uint64_t totalVirtual;
+    std::uint64_t availableVirtual;
+    DWORD load;
+};
+
+// Memory that can be had without swapping, as the kernel estimates it; older kernels lack the line.
+std::optional<std::uint64_t> AvailableFromMeminfo()
+{
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    std::uint64_t kibibytes = 0;
+    std::string unit;
+    while (meminfo >> key >> kibibytes >> unit)
+        if (key == "MemAvailable:")
+            return kibibytes * kKibibyte;
+    return std::nullopt;
+}
+
+std::uint64_t UsedAddressSpace()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+}
+
+Memory MeasureMemory()
+{
+    struct sysinfo info = {};
+    sysinfo(&info);
+    const std::uint64_t unit = info.mem_unit == 0 ? 1 : info.mem_unit;
+    const std::uint64_t total = info.totalram * unit;
+    const std::uint64_t available = AvailableFromMeminfo().value_or((info.freeram + info.bufferram) * unit);
+    rlimit limit{};
+    const bool limited = getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+    const std::uint64_t addressSpace = limited ? limit.rlim_cur : kAddressSpace;
+    const std::uint64_t used = std::min(UsedAddressSpace(), addressSpace);
+    const DWORD load = total == 0 ? 0 : static_cast<DWORD>((total - std::min(available, total)) * kPercent / total);
+    return Memory{total,
+                  available,
+                  total + info.totalswap * unit,
+                  available + info.freeswap * unit,
+                  addressSpace,
+                  addressSpace - used,
+                  load};
+}
+
+} // namespace
+
+void GlobalMemoryStatus(MEMORYSTATUS* status)
+{
+    if (status == nullptr)
+        return;
+    const Memory memory = MeasureMemory();
+    *status = MEMORYSTATUS{sizeof(MEMORYSTATUS), memory.load,
+                           memory.totalPhysical, memory.availablePhysical,
+                           memory.totalCommit,   memory.availableCommit,
+                           memory.totalVirtual,  memory.availableVirtual};
+}
+
+BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* status)
+{
+    if (status == nullptr || status->dwLength != sizeof(MEMORYSTATUSEX))
+        return Platform::Fail(ERROR_INVALID_PARAMETER, FALSE);
+    const Memory memory = MeasureMemory();
+    *status = MEMORYSTATUSEX{sizeof(MEMORYSTATUSEX),
+                             memory.load,
+                             memory.totalPhysical,
+                             memory.availablePhysical,
+                             memory.totalCommit,
+                             memory.availableCommit,
+                             memory.totalVirtual,
+                             memory.availableVirtual,
+                             0};
+    return TRUE;
+}
+
+BOOL GetDiskFreeSpaceExA(LPCSTR folder, ULARGE_INTEGER* freeToCaller, ULARGE_INTEGER* total, ULARGE_INTEGER* totalFree)
+{
+    const std::string native = folder == nullptr ? "." : Platform::NativePath(folder);
+    struct statvfs disk = {};
+    if (statvfs(native.c_str(), &disk) != 0)
+        return Platform::Fail(Platform::ErrorForPath(native, errno), FALSE);
+    const std::uint64_t block = disk.f_frsize;
+    if (freeToCaller != nullptr)
+        freeToCaller->QuadPart = disk.f_bavail * block;
+    if (total != nullptr)
+        total->QuadPart = disk.f_blocks * block;
+    if (totalFree != nullptr)
+        totalFree->QuadPart = disk.f_bfree * block;
+    return TRUE;
+}

@@ -1,0 +1,176 @@
+// The features that are not in the module yet. Each answers plainly that it can't do its work (E_NOTIMPL, null,
+// false, 0) and traces that it was asked; a feature that lands removes its functions from here.
+
+#include "include/host/util/ops.h"
+#include "include/platform/windows/hresult.h"
+#include "src/frame/commands/module_commands.h"
+#include "src/frame/module_instance.h"
+#include "src/frame/module_targets.h"
+
+namespace
+{
+
+void TraceMissing(const Util::SourceContext& where = {})
+{
+    Util::Ops::MessageFunctor(Util::TraceLevel::Warning, Util::TraceEvent::Failure, where)("%s is not available",
+                                                                                           where.Signature().data());
+}
+
+} // namespace
+
+void DoExcel()
+{
+    TraceMissing();
+}
+
+HRESULT ExportExcelReport(ExcelExportOptions*, ExcelWorkbookHolder*, char*, CReport*, CReportDraw**)
+{
+    TraceMissing();
+    return E_NOTIMPL;
+}
+
+void ExportExcelReportEnd(CReportDraw*)
+{
+    // No drawer can have been made, so there is none to destroy.
+}
+
+ExcelExportOptions* RunSendReportToExcelDialog(bool, LONG, LONG, SHORT)
+{
+    TraceMissing();
+    return nullptr;
+}
+
+bool IsExcelAvailable()
+{
+    return false;
+}
+
+bool EditAdvancedExcelOptions()
+{
+    TraceMissing();
+    return false;
+}
+
+ExcelWorkbookHolder* CreateNewExcelFile(const char*, char*)
+{
+    TraceMissing();
+    return nullptr;
+}
+
+ExcelWorkbookHolder* CreateNewExcelWorkbook()
+{
+    TraceMissing();
+    return nullptr;
+}
+
+void ShowExcelToUser(ExcelWorkbookHolder*)
+{
+    TraceMissing();
+}
+
+void ReleaseExcelWorkbook(ExcelWorkbookHolder*)
+{
+    // No holder can have been made, so there is none to free.
+}
+
+LONG GetExcelExportMode(ExcelExportOptions*)
+{
+    TraceMissing();
+    return -1;
+}
+
+unsigned char IsExportGuideSheetIncluded(ExcelExportOptions*)
+{
+    return 0;
+}
+
+bool UpgradeExcelExportPrefs(SHORT)
+{
+    TraceMissing();
+    return false;
+}
+
+void RunInvoiceLetterWizard(CTransaction*)
+{
+    TraceMissing();
+}
+
+void RunEstimateLetterWizard(CTransaction*)
+{
+    TraceMissing();
+}
+
+void RunWriteLettersForType(CName*, LONG)
+{
+    TraceMissing();
+}
+
+LONG PrintEnvelopeForTransactionName(CTransaction*)
+{
+    TraceMissing();
+    return 0;
+}
+
+LHCommand* CreateWriteLettersCommand()
+{
+    return new WriteLettersLHCommandHandler(GetModuleInstance(), "write_letters");
+}
+
+void CreateLHWordSystemClosed() {}
+
+void DestroyLHWordSystemClosed()
+{
+    ReleaseWordApplication();
+}
+
+void ReleaseWordApplication()
+{
+    // No Word session can have been started.
+}
+
+void SetUpdateWorksheetOptions(ExcelExportOptions*, const char*, const char*)
+{
+    TraceMissing();
+}
+
+HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)
+{
+    TraceMissing();
+    return E_NOTIMPL;
+}
+
+CReportDrawXaml* CreateReportDrawXaml()
+{
+    TraceMissing();
+    return nullptr;
+}
+
+CReportDrawXML* CreateReportDrawXML()
+{
+    TraceMissing();
+    return nullptr;
+}
+
+CReportDrawSimpleXML* CreateReportDrawSimpleXML()
+{
+    TraceMissing();
+    return nullptr;
+}
+
+LONG ImportLHCommands::Execute(const CArguments&)
+{
+    TraceMissing();
+    return E_NOTIMPL;
+}
+
+LONG SyncContactCommand::Execute(const CArguments&)
+{
+    TraceMissing();
+    return E_NOTIMPL;
+}
+
+LONG WriteLettersLHCommandHandler::Execute(const CArguments&)
+{
+    TraceMissing();
+    return E_NOTIMPL;
+}

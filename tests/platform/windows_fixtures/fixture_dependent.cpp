@@ -1,0 +1,6 @@
+extern "C" int FixtureValue();
+
+extern "C" int FixtureDependentValue()
+{
+    return FixtureValue() + 1;
+}
