@@ -1,5 +1,6 @@
 #include "office/document/fields.h"
 
+#include "office/document/document_error.h"
 #include "office/document/wordml.h"
 
 #include <optional>
@@ -111,6 +112,14 @@ pugi::xml_node ChildOnPath(pugi::xml_node ancestor, pugi::xml_node node)
     return node;
 }
 
+bool InsideParagraph(pugi::xml_node node)
+{
+    for (; node; node = node.parent())
+        if (std::string_view(node.name()) == kParagraph)
+            return true;
+    return false;
+}
+
 pugi::xml_node CommonAncestor(pugi::xml_node first, pugi::xml_node last)
 {
     for (pugi::xml_node ancestor = first.parent(); ancestor; ancestor = ancestor.parent())
@@ -216,6 +225,9 @@ void RemoveNodeSpan(pugi::xml_node first, pugi::xml_node last)
         common.remove_child(top.next_sibling());
     const bool joinable = top != first && bottom != last && std::string_view(top.name()) == kParagraph &&
                           std::string_view(bottom.name()) == kParagraph;
+    // Between paragraphs, anything else would tear a table or a text box apart.
+    if (!joinable && !InsideParagraph(common))
+        throw DocumentError(DocumentFault::Damaged, "a field starts and ends in different cells or boxes");
     if (bottom == last)
         common.remove_child(last);
     else

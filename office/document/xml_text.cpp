@@ -49,8 +49,7 @@ size_t SequenceLength(std::string_view text, size_t position)
     }
     constexpr std::array<uint32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
     const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-    const bool nonCharacter = value == 0xFFFE || value == 0xFFFF;
-    return value < kSmallest[length] || value > 0x10FFFF || surrogate || nonCharacter ? 0 : length;
+    return value < kSmallest[length] || value > 0x10FFFF || surrogate ? 0 : length;
 }
 
 bool IsValidUtf8(std::string_view text)
@@ -104,11 +103,19 @@ std::string FromWindows1252(std::string_view text)
 std::string XmlSafeText(std::string_view text)
 {
     const std::string converted = IsValidUtf8(text) ? std::string(text) : FromWindows1252(text);
+    // U+FFFE and U+FFFF are valid UTF-8 but no XML character.
+    constexpr std::string_view kNonCharacterStart = "\xEF\xBF";
     std::string out;
     out.reserve(converted.size());
-    for (const char c : converted)
-        if (static_cast<unsigned char>(c) >= kFirstPrintable || KeptControl(static_cast<unsigned char>(c)))
-            out += c;
+    for (size_t i = 0; i < converted.size(); ++i)
+    {
+        const auto c = static_cast<unsigned char>(converted[i]);
+        if (std::string_view(converted).substr(i).starts_with(kNonCharacterStart) && i + 2 < converted.size() &&
+            (static_cast<unsigned char>(converted[i + 2]) & 0xFE) == 0xBE)
+            i += 2;
+        else if (c >= kFirstPrintable || KeptControl(c))
+            out += converted[i];
+    }
     return out;
 }
 

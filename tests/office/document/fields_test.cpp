@@ -1,3 +1,4 @@
+#include "office/document/document_error.h"
 #include "office/document/fields.h"
 #include "office/document/wordml.h"
 
@@ -80,6 +81,25 @@ TEST(Fields, AFieldOverTwoParagraphsJoinsThem)
     ReplaceFieldWithText(FindFields(body).at(0), "x");
     ASSERT_EQ(body.select_nodes("w:p").size(), 1u);
     EXPECT_EQ(WordMl::ParagraphText(body.child("w:p")), "AxB");
+}
+
+TEST(Fields, AFieldThatEndsInAnotherCellIsDamage)
+{
+    pugi::xml_document document =
+        Story("<w:tbl><w:tr><w:tc><w:p><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+              "<w:r><w:instrText>MERGEFIELD X</w:instrText></w:r></w:p></w:tc>"
+              "<w:tc><w:p><w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p></w:tc></w:tr></w:tbl>");
+    EXPECT_THROW(ReplaceFieldWithText(FindFields(BodyOf(document)).at(0), "x"), DocumentError);
+}
+
+TEST(Fields, AFieldThatEndsInsideAHyperlinkOfItsParagraphIsReplaced)
+{
+    pugi::xml_document document = Story(
+        "<w:p><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText>MERGEFIELD X</w:instrText></w:r>"
+        "<w:hyperlink><w:r><w:fldChar w:fldCharType=\"end\"/></w:r><w:r><w:t>link</w:t></w:r></w:hyperlink></w:p>");
+    const pugi::xml_node paragraph = BodyOf(document).child("w:p");
+    ReplaceFieldWithText(FindFields(paragraph).at(0), "x");
+    EXPECT_EQ(WordMl::ParagraphText(paragraph), "xlink");
 }
 
 TEST(Fields, AnInsertedFieldIsFoundWithItsCode)

@@ -91,6 +91,49 @@ TEST(MergeLayout, ATemplateOfTwoSectionsKeepsItsSecondSectionsStart)
     EXPECT_EQ(reading, "NEW_PAGE (2) 12240\nCONTINUOUS (0) 10080\nNEW_PAGE (2) 12240\nCONTINUOUS (0) 10080\n");
 }
 
+TEST(MergeLayout, EachLetterHasItsOwnCopyOfAFootnote)
+{
+    const ::Testing::ScratchFolder folder;
+    WordDocument source = WordDocument::CreateBlank();
+    const std::string notes = "/word/footnotes.xml";
+    source.Parts().Write(
+        notes,
+        "<w:footnotes xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+        "<w:footnote w:type=\"separator\" w:id=\"-1\"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>"
+        "<w:footnote w:type=\"continuationSeparator\" w:id=\"0\"><w:p><w:r><w:continuationSeparator/></w:r></w:p>"
+        "</w:footnote><w:footnote w:id=\"1\"><w:p><w:r><w:t xml:space=\"preserve\">Due from </w:t></w:r>"
+        "<w:fldSimple w:instr=\" MERGEFIELD Name \"/></w:p></w:footnote></w:footnotes>",
+        "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
+    source.Parts()
+        .RelationshipsOf(source.MainPart())
+        .Add("http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes", "footnotes.xml");
+    source.Body().child("w:p").append_child("w:r").append_child("w:footnoteReference").append_attribute("w:id") = 1;
+    source.Save(folder / "noted.doc");
+    MergeDocument(folder / "noted.doc", {{"Name"}, {{"Ann"}, {"Bob"}}}).Save(folder / "merged.doc");
+
+    const std::string reading = ::Testing::RunPython(
+        "import sys, zipfile, xml.etree.ElementTree as ET\n"
+        "W = '{http://schemas.openxmlformats.org/wordprocessingml/2006/main}'\n"
+        "z = zipfile.ZipFile(sys.argv[1])\n"
+        "notes = {n.get(W + 'id'): ''.join(t.text for t in n.iter(W + 't'))\n"
+        "         for n in ET.fromstring(z.read('word/footnotes.xml')) if n.get(W + 'type') is None}\n"
+        "body = ET.fromstring(z.read('word/document.xml'))\n"
+        "print([notes[r.get(W + 'id')] for r in body.iter(W + 'footnoteReference')], len(notes))\n",
+        {folder / "merged.doc"});
+    EXPECT_EQ(reading, "['Due from Ann', 'Due from Bob'] 2\n");
+}
+
+TEST(MergeLayout, ATemplatePartMergesIntoADocumentPart)
+{
+    const ::Testing::ScratchFolder folder;
+    WordDocument source = WordDocument::CreateBlank();
+    source.Parts().Types().SetOverride(
+        source.MainPart(), "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml");
+    source.Save(folder / "letter.dot");
+    WordDocument merged = MergeDocument(folder / "letter.dot", {{"Name"}, {{"a"}}});
+    EXPECT_EQ(merged.Parts().Types().Of(merged.MainPart()), WordParts::kDocumentType);
+}
+
 TEST(MergeLayout, ABinaryOrDamagedTemplateIsRefused)
 {
     const ::Testing::ScratchFolder folder;
