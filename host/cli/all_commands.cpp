@@ -1,5 +1,6 @@
 #include "host/cli/command.h"
 #include "host/cli/commands/list_command.h"
+#include "host/cli/commands/module_command.h"
 #include "host/cli/commands/new_command.h"
 #include "host/cli/commands/pending_commands.h"
 #include "host/cli/commands/post_command.h"
@@ -18,7 +19,7 @@ std::vector<std::unique_ptr<Command>> AllCommands()
     commands.push_back(MakeImportCommand());
     commands.push_back(MakeLettersCommand());
     commands.push_back(MakeEnvelopeCommand());
-    commands.push_back(MakeModuleCommand());
+    commands.push_back(std::make_unique<ModuleCommand>());
     return commands;
 }
 

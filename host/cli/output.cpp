@@ -1,5 +1,7 @@
 #include "host/cli/output.h"
 
+#include "include/host/util/trace.h"
+
 #include <iostream>
 
 namespace Host::Cli
@@ -7,7 +9,7 @@ namespace Host::Cli
 namespace
 {
 
-bool g_verbose = false;
+Util::StreamTraceSink g_standardError(stderr);
 
 } // namespace
 
@@ -18,18 +20,17 @@ void ReportWritten(const std::filesystem::path& file)
 
 void Say(std::string_view message)
 {
-    std::cerr << message << '\n';
+    std::cerr << message << '\n' << std::flush;
 }
 
 void Trace(std::string_view line)
 {
-    if (g_verbose)
-        std::cerr << "trace: " << line << '\n';
+    Util::Trace(Util::TraceLevel::Detail, Util::TraceEvent::Message, line);
 }
 
 void SetVerbose(bool verbose)
 {
-    g_verbose = verbose;
+    Util::SetTraceSink(verbose ? &g_standardError : nullptr);
 }
 
 } // namespace Host::Cli

@@ -1,7 +1,14 @@
 #pragma once
 
 // The host's hold on the module: loaded by name through the platform, its command factory known to the command
-// runner, and its functions object at hand, until the session ends and the module is unloaded.
+// runner, and its functions object at hand, until the session ends and the module is unloaded. A host command runs
+// a module's command so:
+//
+//   HostCommands::ModuleSession module;          // throws std::runtime_error with a message for the user
+//   CArguments arguments;
+//   HostCommands::PutArgumentPair("type=99", arguments);
+//   CommandResult result = ExecuteCommand(CCommandAndArgs("lhw:write_letters", arguments));
+//   HostCommands::RunDelayedCommands();           // what the command queued to run after it
 
 #include "include/host/commands/command_factory.h"
 #include "include/host/module/functions_interface.h"

@@ -250,6 +250,17 @@ struct OpenTransaction
     Cents balance = 0;
 };
 
+/// What the books put on one account over a period.
+struct AccountTotal
+{
+    std::int64_t accountId = kNewRecord;
+    std::string account; ///< full name
+    AccountType type = AccountType::Expense;
+    Cents debits = 0;
+    Cents credits = 0; ///< a positive sum
+    Cents net = 0;     ///< debits less credits
+};
+
 struct UserRecord
 {
     std::int64_t id = kNewRecord;

@@ -1,6 +1,7 @@
 #include "include/platform/windows/modules.h"
 #include "include/platform/windows/errors.h"
 #include "include/platform/windows/resources.h"
+#include "platform/windows/immortal.h"
 #include "platform/windows/module_resources.h"
 #include "platform/windows/modules.h"
 #include "platform/windows/paths.h"
@@ -31,6 +32,8 @@ struct Module
     void* handle = nullptr;
     std::string path;
     int loads = 0;
+    /// Loaded with the program, not by LoadLibraryA: never attached, detached or unloaded here.
+    bool resident = false;
     bool program = false;
     const ResourceDirectory* resources = nullptr;
 };
@@ -38,11 +41,9 @@ struct Module
 class ModuleTable
 {
 public:
-    static ModuleTable& Instance()
-    {
-        static ModuleTable table;
-        return table;
-    }
+    ModuleTable();
+
+    static ModuleTable& Instance() { return Immortal<ModuleTable>(); }
 
     std::mutex& Mutex() { return m_mutex; }
 
@@ -75,14 +76,14 @@ public:
     }
 
     Module& Program();
+    /// The record of a library that is in the process already; takes over the reference of `dlHandle`.
+    Module& Resident(void* dlHandle, std::string path);
 
     std::vector<std::filesystem::path>& SearchPath() { return m_searchPath; }
 
     static HMODULE Handle(const Module& module) { return reinterpret_cast<HMODULE>(const_cast<Module*>(&module)); }
 
 private:
-    ModuleTable();
-
     std::mutex m_mutex;
     // A list, so that a module's address, which is its handle, stays put.
     std::list<Module> m_modules;
@@ -126,7 +127,17 @@ Module& ModuleTable::Program()
     void* handle = dlopen(nullptr, RTLD_NOW);
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return Add(Module{handle, path.string(), 1, true, ResourcesOf(handle)});
+    return Add(Module{handle, path.string(), 1, true, true, ResourcesOf(handle)});
+}
+
+Module& ModuleTable::Resident(void* dlHandle, std::string path)
+{
+    if (Module* known = FindLoaded(dlHandle))
+    {
+        dlclose(dlHandle);
+        return *known;
+    }
+    return Add(Module{dlHandle, std::move(path), 1, true, false, ResourcesOf(dlHandle)});
 }
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
@@ -136,9 +147,7 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
 
 bool IsFile(const std::string& path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
@@ -196,13 +205,22 @@ HMODULE Attach(void* dlHandle, std::string path)
 {
     ModuleTable& table = ModuleTable::Instance();
     std::unique_lock lock(table.Mutex());
-    if (Module* loaded = table.FindLoaded(dlHandle))
+    Module* loaded = table.FindLoaded(dlHandle);
+    if (loaded != nullptr && (!loaded->resident || loaded->program))
     {
         ++loaded->loads;
         dlclose(dlHandle); // the module keeps its first reference
         return ModuleTable::Handle(*loaded);
     }
-    Module& module = table.Add(Module{dlHandle, std::move(path), 1, false, ResourcesOf(dlHandle)});
+    if (loaded != nullptr)
+    {
+        // It came with another library and was never attached: from now on it is loaded like any other.
+        dlclose(dlHandle);
+        loaded->resident = false;
+    }
+    Module& module = loaded != nullptr
+                         ? *loaded
+                         : table.Add(Module{dlHandle, std::move(path), 1, false, false, ResourcesOf(dlHandle)});
     const HMODULE handle = ModuleTable::Handle(module);
     lock.unlock(); // the entry point may load, find or free modules itself
     if (CallEntryPoint(dlHandle, handle, DLL_PROCESS_ATTACH))
@@ -216,6 +234,24 @@ HMODULE Attach(void* dlHandle, std::string path)
 }
 
 } // namespace
+
+HMODULE ModuleContaining(const void* address)
+{
+    Dl_info info{};
+    link_map* object = nullptr;
+    if (address == nullptr || dladdr1(address, &info, reinterpret_cast<void**>(&object), RTLD_DL_LINKMAP) == 0 ||
+        object == nullptr)
+        return Fail(ERROR_MOD_NOT_FOUND, HMODULE{});
+    ModuleTable& table = ModuleTable::Instance();
+    const std::lock_guard lock(table.Mutex());
+    const bool inProgram = object->l_name == nullptr || *object->l_name == '\0';
+    if (inProgram)
+        return ModuleTable::Handle(table.Program());
+    void* dlHandle = dlopen(object->l_name, RTLD_NOW | RTLD_NOLOAD);
+    if (dlHandle == nullptr)
+        return Fail(ERROR_MOD_NOT_FOUND, HMODULE{});
+    return ModuleTable::Handle(table.Resident(dlHandle, object->l_name));
+}
 
 std::vector<std::filesystem::path> LibrarySearchPath()
 {
@@ -262,7 +298,7 @@ BOOL FreeLibrary(HMODULE handle)
     Platform::Module* module = table.Find(handle);
     if (module == nullptr)
         return Platform::Fail(ERROR_INVALID_HANDLE, FALSE);
-    if (module->program || --module->loads > 0)
+    if (module->resident || --module->loads > 0)
         return TRUE;
     void* dlHandle = module->handle;
     lock.unlock();
@@ -298,9 +334,15 @@ HMODULE GetModuleHandleA(LPCSTR name)
     const std::lock_guard lock(table.Mutex());
     if (name == nullptr)
         return Platform::ModuleTable::Handle(table.Program());
-    const Platform::Module* module =
-        table.FindIf([name](const Platform::Module& entry) { return Platform::MatchesName(entry, name); });
-    return module == nullptr ? Platform::Fail(ERROR_MOD_NOT_FOUND, HMODULE{}) : Platform::ModuleTable::Handle(*module);
+    if (const Platform::Module* module =
+            table.FindIf([name](const Platform::Module& entry) { return Platform::MatchesName(entry, name); }))
+        return Platform::ModuleTable::Handle(*module);
+    // A library that came with the program, or that was opened without LoadLibraryA.
+    const std::optional<std::string> path = Platform::Locate(name, table.SearchPath());
+    void* dlHandle = path ? dlopen(path->c_str(), RTLD_NOW | RTLD_NOLOAD) : nullptr;
+    if (dlHandle == nullptr)
+        return Platform::Fail(ERROR_MOD_NOT_FOUND, HMODULE{});
+    return Platform::ModuleTable::Handle(table.Resident(dlHandle, *path));
 }
 
 BOOL DisableThreadLibraryCalls(HMODULE handle)

@@ -28,4 +28,20 @@ public:
 /// Makes `front` the one in use and answers the one it replaces; null removes it.
 std::shared_ptr<UserInterface> InstallUserInterface(std::shared_ptr<UserInterface> front);
 
+/// Installs a front end for its lifetime, and then puts the previous one back.
+class ScopedUserInterface
+{
+public:
+    explicit ScopedUserInterface(std::shared_ptr<UserInterface> front)
+        : m_previous(InstallUserInterface(std::move(front)))
+    {
+    }
+    ~ScopedUserInterface() { InstallUserInterface(m_previous); }
+    ScopedUserInterface(const ScopedUserInterface&) = delete;
+    ScopedUserInterface& operator=(const ScopedUserInterface&) = delete;
+
+private:
+    std::shared_ptr<UserInterface> m_previous;
+};
+
 } // namespace Platform

@@ -62,13 +62,6 @@ const CLI::Validator kOnOff(
     },
     "NAME=on|off");
 
-const CLI::Validator kArgument(
-    [](const std::string& text) {
-        const std::size_t equals = text.find('=');
-        return equals != std::string::npos && equals > 0 ? std::string() : "\"" + text + "\" is not ARGUMENT=VALUE";
-    },
-    "ARGUMENT=VALUE");
-
 const std::vector<std::string> kLists = {"customers", "vendors", "items", "accounts", "vendor-items"};
 const std::vector<std::string> kReports = {"profit-and-loss", "balance-sheet", "transaction-detail"};
 const std::vector<std::string> kLetterKinds = {"collection", "customer", "vendor",  "employee",
@@ -127,12 +120,6 @@ void DeclareEnvelope(CLI::App& command, PendingCommand& pending)
     command.add_option("--number", pending.Text("number"), "The transaction")->required();
 }
 
-void DeclareModuleCommand(CLI::App& command, PendingCommand& pending)
-{
-    command.add_option("NAME", pending.Text("name"), "The command, such as lhw:write_letters")->required();
-    command.add_option("ARGUMENTS", pending.Texts("arguments"), "Its arguments")->check(kArgument);
-}
-
 } // namespace
 
 std::unique_ptr<Command> MakeExportCommand()
@@ -158,11 +145,6 @@ std::unique_ptr<Command> MakeLettersCommand()
 std::unique_ptr<Command> MakeEnvelopeCommand()
 {
     return std::make_unique<PendingCommand>("envelope", "Print an envelope for a transaction's name", DeclareEnvelope);
-}
-
-std::unique_ptr<Command> MakeModuleCommand()
-{
-    return std::make_unique<PendingCommand>("command", "Run a command of the module by name", DeclareModuleCommand);
 }
 
 } // namespace Host::Cli

@@ -14,6 +14,5 @@ std::unique_ptr<Command> MakeUpdateCommand();
 std::unique_ptr<Command> MakeImportCommand();
 std::unique_ptr<Command> MakeLettersCommand();
 std::unique_ptr<Command> MakeEnvelopeCommand();
-std::unique_ptr<Command> MakeModuleCommand();
 
 } // namespace Host::Cli

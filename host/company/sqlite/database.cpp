@@ -80,6 +80,13 @@ Statement& Statement::Bind(int index, std::string_view value)
     return *this;
 }
 
+Statement& Statement::BindUnchanging(int index, std::string_view value)
+{
+    Check(m_database.Handle(),
+          sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    return *this;
+}
+
 Statement& Statement::Bind(int index, const std::optional<std::int64_t>& value)
 {
     return value ? Bind(index, *value) : BindNull(index);
@@ -147,21 +154,23 @@ std::string Statement::Text(int column) const
                 : std::string();
 }
 
-Transaction::Transaction(Database& database) : m_database(database)
+Transaction::Transaction(Database& database)
+    : m_database(database), m_nested(sqlite3_get_autocommit(database.Handle()) == 0)
 {
     // Immediate: a second writer waits at the start rather than failing half way.
-    m_database.Execute("BEGIN IMMEDIATE");
+    m_database.Execute(m_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction()
 {
     if (m_open)
-        sqlite3_exec(m_database.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_database.Handle(), m_nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK", nullptr,
+                     nullptr, nullptr);
 }
 
 void Transaction::Commit()
 {
-    m_database.Execute("COMMIT");
+    m_database.Execute(m_nested ? "RELEASE nested" : "COMMIT");
     m_open = false;
 }
 

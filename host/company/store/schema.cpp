@@ -240,11 +240,10 @@ CREATE TABLE transactions (
     UNIQUE (type, number)
 ) STRICT;
 CREATE INDEX transactions_by_date ON transactions (date);
-CREATE INDEX transactions_by_name ON transactions (name_id, type, date);
+CREATE INDEX transactions_by_name ON transactions (name_id, type, date) WHERE name_id IS NOT NULL;
 
 -- Debits are positive, credits negative; the lines of a transaction sum to zero.
 CREATE TABLE lines (
-    id INTEGER PRIMARY KEY,
     transaction_id INTEGER NOT NULL REFERENCES transactions (id),
     position INTEGER NOT NULL,
     account_id INTEGER NOT NULL REFERENCES accounts (id),
@@ -254,11 +253,11 @@ CREATE TABLE lines (
     rate TEXT NOT NULL DEFAULT '',
     amount INTEGER NOT NULL,
     memo TEXT NOT NULL DEFAULT '',
-    UNIQUE (transaction_id, position)
-) STRICT;
+    PRIMARY KEY (transaction_id, position)
+) STRICT, WITHOUT ROWID;
 CREATE INDEX lines_by_account ON lines (account_id);
-CREATE INDEX lines_by_name ON lines (name_id);
-CREATE INDEX lines_by_item ON lines (item_id);
+CREATE INDEX lines_by_name ON lines (name_id) WHERE name_id IS NOT NULL;
+CREATE INDEX lines_by_item ON lines (item_id) WHERE item_id IS NOT NULL;
 
 -- Which part of a payment settles which invoice or bill.
 CREATE TABLE applications (

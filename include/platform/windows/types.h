@@ -58,12 +58,15 @@ constexpr VARIANT_BOOL VARIANT_FALSE = 0;
 constexpr std::size_t MAX_PATH = 260;
 
 // Handles are opaque pointers of distinct types, so that a window can't be passed where a module is meant.
+// The argument is a name being declared, which can't stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define LH_DECLARE_HANDLE(name)                                                                                        \
     struct name##__                                                                                                    \
     {                                                                                                                  \
         int unused;                                                                                                    \
     };                                                                                                                 \
     using name = name##__*
+// NOLINTEND(bugprone-macro-parentheses)
 LH_DECLARE_HANDLE(HINSTANCE);
 LH_DECLARE_HANDLE(HWND);
 LH_DECLARE_HANDLE(HMENU);

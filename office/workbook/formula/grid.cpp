@@ -96,6 +96,65 @@ char FoldCase(char c)
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// A character of two UTF-8 bytes at `at`, and its length; longer ones count by their bytes.
+std::pair<char32_t, size_t> ReadCharacter(std::string_view text, size_t at)
+{
+    constexpr unsigned char kTwoByteMask = 0xE0;
+    constexpr unsigned char kTwoByteLead = 0xC0;
+    constexpr unsigned char kContinuationMask = 0xC0;
+    constexpr unsigned char kContinuation = 0x80;
+    constexpr unsigned char kPayload = 0x3F;
+    constexpr unsigned char kLeadPayload = 0x1F;
+    constexpr int kPayloadBits = 6;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if ((lead & kTwoByteMask) == kTwoByteLead && at + 1 < text.size())
+    {
+        const auto next = static_cast<unsigned char>(text[at + 1]);
+        if ((next & kContinuationMask) == kContinuation)
+            return {static_cast<char32_t>(((lead & kLeadPayload) << kPayloadBits) | (next & kPayload)), 2};
+    }
+    return {lead, 1};
+}
+
+struct CaseRange
+{
+    char32_t first; // capitals first..last; their small letters lie `offset` above
+    char32_t last;
+    char32_t offset;
+};
+
+// Latin-1, Greek and Cyrillic, which sheet names use beyond ASCII.
+constexpr std::array kCaseRanges{
+    CaseRange{0xC0, 0xDE, 0x20},
+    CaseRange{0x391, 0x3AB, 0x20},
+    CaseRange{0x400, 0x40F, 0x50},
+    CaseRange{0x410, 0x42F, 0x20},
+};
+
+// Latin Extended-A, where each capital is followed by its small letter.
+constexpr std::array<std::pair<char32_t, char32_t>, 4> kAlternatingRanges{{
+    {0x100, 0x137},
+    {0x139, 0x148},
+    {0x14A, 0x177},
+    {0x179, 0x17E},
+}};
+
+char32_t FoldCase(char32_t c)
+{
+    constexpr char32_t kMultiplication = 0xD7;
+    for (const auto& [first, last] : kAlternatingRanges)
+    {
+        if (c >= first && c <= last)
+            return (c - first) % 2 == 1 ? c - 1 : c;
+    }
+    for (const auto& range : kCaseRanges)
+    {
+        if (c >= range.first + range.offset && c <= range.last + range.offset && c != kMultiplication + range.offset)
+            return c - range.offset;
+    }
+    return c;
+}
+
 } // namespace
 
 void AppendColumnLetters(std::string& text, int32_t column)
@@ -176,10 +235,21 @@ bool SameSheetName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
-    for (size_t i = 0; i < a.size(); ++i)
+    size_t i = 0;
+    while (i < a.size())
     {
-        if (FoldCase(a[i]) != FoldCase(b[i]))
+        if (!IsNonAscii(a[i]) || !IsNonAscii(b[i]))
+        {
+            if (FoldCase(a[i]) != FoldCase(b[i]))
+                return false;
+            ++i;
+            continue;
+        }
+        const auto left = ReadCharacter(a, i);
+        const auto right = ReadCharacter(b, i);
+        if (left.second != right.second || FoldCase(left.first) != FoldCase(right.first))
             return false;
+        i += left.second;
     }
     return true;
 }

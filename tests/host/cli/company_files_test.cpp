@@ -74,7 +74,6 @@ TEST(Usage, WrongUsageExitsWithTwoAndUnbuiltCommandsWithOne)
         {{"command", "books.lhc", "lhw:write_letters", "type"}, 2, "ARGUMENT=VALUE"},
         {{"export", "books.lhc", "balance-sheet"}, 1, "ledgerhawk export: this command is not built yet."},
         {{"letters", "books.lhc", "collection", "--template", "Friendly"}, 1, "not built yet"},
-        {{"command", "books.lhc", "lhw:write_letters", "type=99"}, 1, "not built yet"},
     };
     const ScratchFolder folder;
     for (const auto& usage : cases)
@@ -84,6 +83,22 @@ TEST(Usage, WrongUsageExitsWithTwoAndUnbuiltCommandsWithOne)
         EXPECT_THAT(result.err, HasSubstr(usage.message));
         EXPECT_EQ(result.out, "");
     }
+}
+
+TEST(ModuleCommand, LoadsTheModuleAndNamesACommandThatNobodyKnows)
+{
+    const ScratchFolder folder;
+    const std::string company = folder / "books.lhc";
+    ASSERT_EQ(Ledgerhawk({"new", company}).status, 0);
+    const ProgramResult unknown = Ledgerhawk({"--verbose", "command", company, "lhw:no_such_command", "a=1"});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_THAT(unknown.err, HasSubstr("ledgerhawk command: there is no command \"lhw:no_such_command\"."));
+    EXPECT_THAT(unknown.err, HasSubstr("Unknown command lhw:no_such_command")) << "the host's trace, with --verbose";
+
+    const ProgramResult noCompany = Ledgerhawk({"command", folder / "none.lhc", "lhw:write_letters", "type=99"});
+    EXPECT_EQ(noCompany.status, 1);
+    EXPECT_THAT(noCompany.err, HasSubstr("There is no company file"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "host/company/company.h"
+#include "host/company/sqlite/database.h"
 #include "stored_values.h"
 #include "tests/support/files/scratch_folder.h"
 
@@ -186,6 +187,28 @@ TEST_F(Lists, PermissionsPreferencesAndRecords)
     m_company->WriteRecord(1, 36, static_cast<std::int32_t>(clerk.id), bytes);
     EXPECT_EQ(m_company->ReadRecord(1, 36, static_cast<std::int32_t>(clerk.id)), bytes);
     EXPECT_EQ(m_company->RecordNumbers(1, 36), std::vector<std::int32_t>{static_cast<std::int32_t>(clerk.id)});
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Lists, SavesInsideAGroupOfChangesStandOrFallTogether)
+{
+    {
+        Sqlite::Transaction group(m_company->Database());
+        Save(NameKind::Customer, "Acme");
+        EXPECT_THROW(Save(NameKind::Vendor, "ACME"), CompanyError) << "the failed save undoes only itself";
+        Save(NameKind::Vendor, "Bolt");
+    }
+    EXPECT_FALSE(m_company->FindName("Acme")) << "the group was not committed";
+    {
+        Sqlite::Transaction group(m_company->Database());
+        Save(NameKind::Customer, "Acme");
+        group.Commit();
+    }
+    EXPECT_EQ(StoredValue(m_file, "SELECT group_concat(full_name) FROM names"), "Acme");
 }
 
 } // namespace

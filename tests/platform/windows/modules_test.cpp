@@ -111,6 +111,26 @@ TEST_F(Modules, WhatALibraryUsesIsNotItsOwn)
     EXPECT_TRUE(g_calls.empty());
 }
 
+TEST_F(Modules, LibrariesThatCameWithoutLoadingHaveHandlesToo)
+{
+    EXPECT_EQ(Platform::ModuleContaining(reinterpret_cast<const void*>(&FixtureEntryPointCalled)),
+              GetModuleHandleA(nullptr));
+    HMODULE platform = Platform::ModuleContaining(reinterpret_cast<const void*>(&LoadLibraryA));
+    ASSERT_NE(platform, nullptr);
+    EXPECT_EQ(GetModuleHandleA("lh_platform.dll"), platform);
+    EXPECT_TRUE(FreeLibrary(platform));
+    EXPECT_EQ(GetModuleHandleA("lh_platform"), platform);
+
+    // Loaded as what another library uses: found, with its resources, but never attached.
+    HMODULE dependent = LoadLibraryA("LhFixtureDependent.dll");
+    HMODULE used = GetModuleHandleA("LhFixtureModule.dll");
+    ASSERT_NE(used, nullptr);
+    EXPECT_NE(FindResourceA(used, MAKEINTRESOURCEA(1700), MAKEINTRESOURCEA(319)), nullptr);
+    FreeLibrary(dependent);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(GetModuleHandleA("NotLoaded.dll"), nullptr);
+}
+
 TEST_F(Modules, SearchPathIsTheHostsToSet)
 {
     const auto original = Platform::LibrarySearchPath();

@@ -29,23 +29,17 @@ public:
     std::optional<std::string> folder;
 };
 
-class UserInterface : public testing::Test
-{
-protected:
-    void TearDown() override { Platform::InstallUserInterface(nullptr); }
-};
-
-TEST_F(UserInterface, WithoutAFrontEndNothingWaits)
+TEST(UserInterface, WithoutAFrontEndNothingWaits)
 {
     EXPECT_EQ(MessageBoxA(nullptr, "The file exists.", "Error: Cannot Duplicate File", MB_ICONINFORMATION), IDCANCEL);
     BROWSEINFOA info{};
     EXPECT_EQ(SHBrowseForFolderA(&info), nullptr);
 }
 
-TEST_F(UserInterface, TheFrontEndAnswers)
+TEST(UserInterface, TheFrontEndAnswers)
 {
     auto front = std::make_shared<ScriptedFront>();
-    Platform::InstallUserInterface(front);
+    const Platform::ScopedUserInterface installed(front);
     EXPECT_EQ(MessageBoxA(nullptr, "Do you wish to continue?", "Disk Space Low", MB_YESNO | MB_ICONQUESTION), IDYES);
     EXPECT_EQ(front->shown, "Disk Space Low: Do you wish to continue?");
     EXPECT_EQ(front->shownType, MB_YESNO | MB_ICONQUESTION);

@@ -104,9 +104,14 @@ TEST(FormulaText, LengthLimitCountsUtf16Units)
     {
         EXPECT_EQ(error.GetKind(), FormulaError::Kind::TooLong);
     }
+    // Bytes that are no UTF-8 text can't slip under the limit.
+    EXPECT_THROW(Formula::Parse("=\"" + std::string(kMaxFormulaLength * 4, '\x80') + "\""), FormulaError);
     // A character of two UTF-8 bytes is one unit.
-    const std::string accented = "=\"" + std::string((kMaxFormulaLength - 3) / 2 * 2, 'x') + "\"";
-    EXPECT_NO_THROW(Formula::Parse(accented));
+    std::string accented = "=\"";
+    for (size_t i = 0; i < kMaxFormulaLength - 3; ++i)
+        accented += "\u00e9";
+    accented += '"';
+    EXPECT_EQ(RoundTrip(accented), accented);
 }
 
 TEST(FormulaText, DeepNestingNeedsNoRecursion)
@@ -161,6 +166,7 @@ TEST(FormulaText, NameTextsAreUnionsOfQualifiedReferences)
     EXPECT_EQ(RoundTrip("=R5,R6", name), "=Sheet1!$5:$5,Sheet1!$6:$6");
     EXPECT_EQ(RoundTrip("=R5C1,R6C1", {.notation = Notation::R1C1, .topLevelUnion = true, .qualifyWith = "P&L"}),
               "='P&L'!$A$5,'P&L'!$A$6");
+    EXPECT_EQ(RoundTrip("=R5C1*Rate", name), "=Sheet1!$A$5*Rate");
     EXPECT_EQ(RoundTrip("=TRUE", {.topLevelUnion = true}), "=TRUE");
     EXPECT_EQ(RoundTrip("=\"text\"", {.topLevelUnion = true}), "=\"text\"");
 }

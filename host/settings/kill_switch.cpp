@@ -1,0 +1,39 @@
+#include "include/host/settings/kill_switch.h"
+#include "host/settings/ini_file.h"
+#include "host/settings/session.h"
+
+namespace
+{
+
+constexpr const char* kFeaturesFile = "ledgerhawk-features.ini";
+constexpr const char* kOffWords[] = {"false", "off", "no", "0"};
+
+bool IsOffWord(const std::string& value)
+{
+    for (const char* word : kOffWords)
+    {
+        std::string lower;
+        for (const char c : value)
+            lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+        if (lower == word)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+KillSwitchHelper& KillSwitchHelper::getInstance()
+{
+    static KillSwitchHelper helper;
+    return helper;
+}
+
+bool KillSwitchHelper::IsFeatureEnabled(const char* feature, const char* flag) const
+{
+    if (!feature || !flag)
+        return true;
+    const std::optional<std::string> value =
+        Host::IniFile::Load(Host::SettingsFolder() / kFeaturesFile).Get(feature, flag);
+    return !value || !IsOffWord(*value);
+}

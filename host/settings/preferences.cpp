@@ -1,0 +1,132 @@
+#include "include/host/settings/preferences.h"
+#include "host/settings/session.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+// The company's own preferences have the user id 0.
+constexpr std::int64_t kCompanyScope = 0;
+constexpr const char* kMultiCurrency = "UseMultiCurrency";
+constexpr const char* kUnitsOfMeasure = "UnitsOfMeasure";
+constexpr const char* kAlternateVendors = "AlternateVendors";
+constexpr const char* kTimeFormat = "TimeFormat";
+
+Host::Company* OpenCompany()
+{
+    Host::Session* session = Host::Session::Current();
+    return session ? &session->OpenCompany() : nullptr;
+}
+
+std::int64_t UserScope()
+{
+    const Host::Session* session = Host::Session::Current();
+    return session ? session->User().id : kCompanyScope;
+}
+
+std::optional<std::string> Read(std::int64_t scope, const char* key)
+{
+    Host::Company* company = OpenCompany();
+    return company && key ? company->Preference(scope, key) : std::nullopt;
+}
+
+void Write(std::int64_t scope, const char* key, const char* value)
+{
+    if (Host::Company* company = OpenCompany(); company && key)
+        company->SetPreference(scope, key, value ? value : "");
+}
+
+std::int32_t Number(const std::optional<std::string>& text, std::int32_t fallback)
+{
+    if (!text || text->empty())
+        return fallback;
+    char* end = nullptr;
+    const long value = std::strtol(text->c_str(), &end, 10);
+    return *end == '\0' ? static_cast<std::int32_t>(value) : fallback;
+}
+
+} // namespace
+
+Util::TString<char> PrefsTag::GetUserText(const char* key, const char* fallback) const
+{
+    return Read(UserScope(), key).value_or(fallback ? fallback : "").c_str();
+}
+
+void PrefsTag::SetUserText(const char* key, const char* value)
+{
+    Write(UserScope(), key, value);
+}
+
+std::int32_t PrefsTag::GetUserNumber(const char* key, std::int32_t fallback) const
+{
+    return Number(Read(UserScope(), key), fallback);
+}
+
+void PrefsTag::SetUserNumber(const char* key, std::int32_t value)
+{
+    Write(UserScope(), key, std::to_string(value).c_str());
+}
+
+Util::TString<char> PrefsTag::GetCompanyText(const char* key, const char* fallback) const
+{
+    return Read(kCompanyScope, key).value_or(fallback ? fallback : "").c_str();
+}
+
+void PrefsTag::SetCompanyText(const char* key, const char* value)
+{
+    Write(kCompanyScope, key, value);
+}
+
+Util::TString<char> PrefsTag::GetCompanyName() const
+{
+    Host::Company* company = OpenCompany();
+    return company ? company->Info().name.c_str() : "";
+}
+
+Util::TString<char> PrefsTag::GetLegalName() const
+{
+    Host::Company* company = OpenCompany();
+    return company ? company->Info().legalName.c_str() : "";
+}
+
+Util::TString<char> PrefsTag::GetCompanyTaxID() const
+{
+    Host::Company* company = OpenCompany();
+    return company ? company->Info().taxId.c_str() : "";
+}
+
+Util::TString<char> PrefsTag::GetCompanyAddressLine(std::int32_t line) const
+{
+    Host::Company* company = OpenCompany();
+    if (!company || line < 0 || line >= static_cast<std::int32_t>(Host::kAddressLines))
+        return "";
+    return company->Info().address[static_cast<std::size_t>(line)].c_str();
+}
+
+bool PrefsTag::GetUseMultiCurrency() const
+{
+    return Number(Read(kCompanyScope, kMultiCurrency), 0) != 0;
+}
+
+std::int32_t PrefsTag::GetUoMFeature() const
+{
+    return Number(Read(kCompanyScope, kUnitsOfMeasure), 0);
+}
+
+bool PrefsTag::CanShowAlternateVendorsUI() const
+{
+    return Number(Read(kCompanyScope, kAlternateVendors), 1) != 0;
+}
+
+std::int32_t PrefsTag::GetTimeFormatA() const
+{
+    return Number(Read(kCompanyScope, kTimeFormat), 0);
+}
+
+PrefsTag* PrefGetPrefHandle()
+{
+    static PrefsTag preferences;
+    return Host::Session::Current() ? &preferences : nullptr;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The host's preferences: those of the current user in the open company file, and the company's own.
+
+#include "include/host/util/tstring.h"
+
+#include <cstdint>
+
+class PrefsTag
+{
+public:
+    /// A preference of the current user, or of the company; the fallback when it is not set.
+    Util::TString<char> GetUserText(const char* key, const char* fallback = "") const;
+    void SetUserText(const char* key, const char* value);
+    std::int32_t GetUserNumber(const char* key, std::int32_t fallback) const;
+    void SetUserNumber(const char* key, std::int32_t value);
+    Util::TString<char> GetCompanyText(const char* key, const char* fallback = "") const;
+    void SetCompanyText(const char* key, const char* value);
+
+    Util::TString<char> GetCompanyName() const;
+    Util::TString<char> GetLegalName() const;
+    Util::TString<char> GetCompanyTaxID() const;
+    /// Line 0 to 4 of the company's address.
+    Util::TString<char> GetCompanyAddressLine(std::int32_t line) const;
+    bool GetUseMultiCurrency() const;
+    /// 0 units of measure off, 1 one unit per item, 2 several units per item.
+    std::int32_t GetUoMFeature() const;
+    bool CanShowAlternateVendorsUI() const;
+    /// Non-zero when durations show as decimal hours.
+    std::int32_t GetTimeFormatA() const;
+};
+
+/// The preferences of the open company file; null when none is open.
+PrefsTag* PrefGetPrefHandle();

@@ -1,0 +1,208 @@
+#include "office/workbook/cell_store.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Office
+{
+namespace
+{
+
+auto ColumnPosition(std::vector<Cell>& cells, int32_t column)
+{
+    return std::lower_bound(cells.begin(), cells.end(), column,
+                            [](const Cell& cell, int32_t wanted) { return cell.column < wanted; });
+}
+
+auto ColumnPosition(const std::vector<Cell>& cells, int32_t column)
+{
+    return std::lower_bound(cells.begin(), cells.end(), column,
+                            [](const Cell& cell, int32_t wanted) { return cell.column < wanted; });
+}
+
+void Grow(std::optional<CellRange>& bounds, CellRange area)
+{
+    if (!bounds)
+    {
+        bounds = area;
+        return;
+    }
+    bounds->first.row = std::min(bounds->first.row, area.first.row);
+    bounds->first.column = std::min(bounds->first.column, area.first.column);
+    bounds->last.row = std::max(bounds->last.row, area.last.row);
+    bounds->last.column = std::max(bounds->last.column, area.last.column);
+}
+
+} // namespace
+
+bool RowFormat::IsDefault() const
+{
+    return !customFormat && !customHeight && height == 0 && !hidden && outlineLevel == 0 && !collapsed &&
+           attributes.empty();
+}
+
+const Cell* CellStore::Find(CellAddress cell) const
+{
+    const auto row = m_rows.find(cell.row);
+    if (row == m_rows.end())
+        return nullptr;
+    const auto found = ColumnPosition(row->second.cells, cell.column);
+    return found != row->second.cells.end() && found->column == cell.column ? &*found : nullptr;
+}
+
+Cell* CellStore::Find(CellAddress cell)
+{
+    return const_cast<Cell*>(std::as_const(*this).Find(cell));
+}
+
+Cell& CellStore::Obtain(CellAddress cell, uint32_t style)
+{
+    std::vector<Cell>& cells = m_rows[cell.row].cells;
+    auto found = ColumnPosition(cells, cell.column);
+    if (found != cells.end() && found->column == cell.column)
+        return *found;
+    if (m_boundsKnown)
+        Grow(m_bounds, CellRange::Of(cell));
+    Cell fresh;
+    fresh.column = cell.column;
+    fresh.style = style;
+    return *cells.insert(found, fresh);
+}
+
+std::optional<Cell> CellStore::Erase(CellAddress cell)
+{
+    const auto row = m_rows.find(cell.row);
+    if (row == m_rows.end())
+        return std::nullopt;
+    std::vector<Cell>& cells = row->second.cells;
+    const auto found = ColumnPosition(cells, cell.column);
+    if (found == cells.end() || found->column != cell.column)
+        return std::nullopt;
+    Cell removed = *found;
+    cells.erase(found);
+    if (cells.empty() && row->second.format.IsDefault())
+        m_rows.erase(row);
+    // Only a cell on the edge can shrink the bounds.
+    if (m_bounds && (cell.row == m_bounds->first.row || cell.row == m_bounds->last.row ||
+                     cell.column == m_bounds->first.column || cell.column == m_bounds->last.column))
+        m_boundsKnown = false;
+    return removed;
+}
+
+const Row* CellStore::FindRow(int32_t row) const
+{
+    const auto found = m_rows.find(row);
+    return found == m_rows.end() ? nullptr : &found->second;
+}
+
+Row& CellStore::ObtainRow(int32_t row)
+{
+    return m_rows[row];
+}
+
+void CellStore::ForEachIn(const CellRange& range, const std::function<void(CellAddress, Cell&)>& visit)
+{
+    for (auto row = m_rows.lower_bound(range.first.row); row != m_rows.end() && row->first <= range.last.row; ++row)
+    {
+        std::vector<Cell>& cells = row->second.cells;
+        for (auto cell = ColumnPosition(cells, range.first.column);
+             cell != cells.end() && cell->column <= range.last.column; ++cell)
+            visit({row->first, cell->column}, *cell);
+    }
+}
+
+void CellStore::ForEachIn(const CellRange& range, const std::function<void(CellAddress, const Cell&)>& visit) const
+{
+    const_cast<CellStore&>(*this).ForEachIn(range, [&](CellAddress at, Cell& cell) { visit(at, cell); });
+}
+
+std::optional<CellRange> CellStore::Bounds() const
+{
+    if (m_boundsKnown)
+        return m_bounds;
+    m_bounds.reset();
+    for (const auto& [index, row] : m_rows)
+    {
+        if (!row.cells.empty())
+            Grow(m_bounds, {{index, row.cells.front().column}, {index, row.cells.back().column}});
+    }
+    m_boundsKnown = true;
+    return m_bounds;
+}
+
+size_t CellStore::CellCount() const
+{
+    size_t count = 0;
+    for (const auto& [index, row] : m_rows)
+        count += row.cells.size();
+    return count;
+}
+
+void CellStore::InsertRows(int32_t before, int32_t count, const RemovedCell& removed)
+{
+    std::map<int32_t, Row> moved;
+    for (auto row = m_rows.lower_bound(before); row != m_rows.end();)
+    {
+        auto node = m_rows.extract(row++);
+        if (node.key() + count > kMaxRows)
+        {
+            for (const Cell& cell : node.mapped().cells)
+                removed(cell);
+            continue;
+        }
+        node.key() += count;
+        moved.insert(moved.end(), std::move(node));
+    }
+    m_rows.merge(moved);
+    m_boundsKnown = false;
+}
+
+void CellStore::DeleteRows(int32_t first, int32_t count, const RemovedCell& removed)
+{
+    std::map<int32_t, Row> moved;
+    for (auto row = m_rows.lower_bound(first); row != m_rows.end();)
+    {
+        auto node = m_rows.extract(row++);
+        if (node.key() < first + count)
+        {
+            for (const Cell& cell : node.mapped().cells)
+                removed(cell);
+            continue;
+        }
+        node.key() -= count;
+        moved.insert(moved.end(), std::move(node));
+    }
+    m_rows.merge(moved);
+    m_boundsKnown = false;
+}
+
+void CellStore::InsertColumns(int32_t before, int32_t count, const RemovedCell& removed)
+{
+    for (auto& [index, row] : m_rows)
+    {
+        std::vector<Cell>& cells = row.cells;
+        for (auto cell = ColumnPosition(cells, before); cell != cells.end(); ++cell)
+            cell->column += count;
+        const auto off = ColumnPosition(cells, kMaxColumns + 1);
+        std::for_each(off, cells.end(), removed);
+        cells.erase(off, cells.end());
+    }
+    m_boundsKnown = false;
+}
+
+void CellStore::DeleteColumns(int32_t first, int32_t count, const RemovedCell& removed)
+{
+    for (auto& [index, row] : m_rows)
+    {
+        std::vector<Cell>& cells = row.cells;
+        const auto start = ColumnPosition(cells, first);
+        const auto end = ColumnPosition(cells, first + count);
+        std::for_each(start, end, removed);
+        for (auto cell = end; cell != cells.end(); ++cell)
+            cell->column -= count;
+        cells.erase(start, end);
+    }
+    m_boundsKnown = false;
+}
+
+} // namespace Office

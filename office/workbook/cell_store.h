@@ -1,0 +1,78 @@
+#pragma once
+
+#include "office/workbook/cell.h"
+#include "office/workbook/cell_reference.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Office
+{
+
+/// What a row carries besides its cells.
+struct RowFormat
+{
+    uint32_t style = 0;
+    bool customFormat = false; ///< the row's style applies to its empty cells
+    double height = 0;         ///< in points; 0 for the sheet's default
+    bool customHeight = false;
+    bool hidden = false;
+    uint8_t outlineLevel = 0;
+    bool collapsed = false;
+    std::string attributes; ///< other attributes as written (" x14ac:dyDescent=\"0.25\"")
+
+    bool IsDefault() const;
+};
+
+struct Row
+{
+    RowFormat format;
+    std::vector<Cell> cells; ///< ordered by column
+};
+
+/// The cells of one sheet: only those that exist are stored, row by row.
+class CellStore
+{
+public:
+    using RemovedCell = std::function<void(const Cell&)>;
+
+    const Cell* Find(CellAddress cell) const;
+    Cell* Find(CellAddress cell);
+    /// The cell, made blank with the style it shows when it did not exist.
+    Cell& Obtain(CellAddress cell, uint32_t style);
+    /// Removes the cell; returns it when there was one.
+    std::optional<Cell> Erase(CellAddress cell);
+
+    const Row* FindRow(int32_t row) const;
+    Row& ObtainRow(int32_t row);
+    const std::map<int32_t, Row>& Rows() const { return m_rows; }
+    std::map<int32_t, Row>& Rows() { return m_rows; }
+
+    /// Calls `visit` for each stored cell in the range, row by row.
+    void ForEachIn(const CellRange& range, const std::function<void(CellAddress, Cell&)>& visit);
+    void ForEachIn(const CellRange& range, const std::function<void(CellAddress, const Cell&)>& visit) const;
+
+    /// The smallest range that holds every stored cell; formatted rows and columns don't count. Nothing for an
+    /// empty sheet.
+    std::optional<CellRange> Bounds() const;
+    size_t CellCount() const;
+
+    /// Moves rows and columns; cells pushed off the sheet or deleted are handed to `removed`.
+    void InsertRows(int32_t before, int32_t count, const RemovedCell& removed);
+    void DeleteRows(int32_t first, int32_t count, const RemovedCell& removed);
+    void InsertColumns(int32_t before, int32_t count, const RemovedCell& removed);
+    void DeleteColumns(int32_t first, int32_t count, const RemovedCell& removed);
+
+    /// Tells the store that cells were changed through pointers it handed out, so that its bounds are measured again.
+    void Touch() const { m_boundsKnown = false; }
+
+private:
+    std::map<int32_t, Row> m_rows;
+    mutable std::optional<CellRange> m_bounds;
+    mutable bool m_boundsKnown = true;
+};
+
+} // namespace Office

@@ -1,0 +1,297 @@
+#include "office/workbook/sheet_writer.h"
+
+#include "office/workbook/shared_strings.h"
+#include "office/workbook/xml_text.h"
+
+#include <algorithm>
+
+namespace Office
+{
+namespace
+{
+
+constexpr std::string_view kDeclaration = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                                          "\n";
+constexpr std::string_view kMainNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+constexpr std::string_view kRelationshipsNamespace =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr size_t kChunkBytes = 64 * 1024;
+
+const char* FormulaKindName(FormulaKind kind)
+{
+    switch (kind)
+    {
+    case FormulaKind::Shared:
+        return "shared";
+    case FormulaKind::Array:
+        return "array";
+    case FormulaKind::DataTable:
+        return "dataTable";
+    default:
+        return nullptr;
+    }
+}
+
+class SheetProducer : public PartProducer
+{
+public:
+    explicit SheetProducer(const Worksheet& sheet) : m_sheet(sheet), m_p(sheet.Prefix())
+    {
+        m_row = sheet.Cells().Rows().begin();
+        PlanSections();
+    }
+
+    bool Produce(std::string& chunk) override
+    {
+        while (chunk.size() < kChunkBytes && m_step < m_plan.size())
+        {
+            const Step& step = m_plan[m_step];
+            if (step.kind == StepKind::Rows)
+            {
+                if (m_row == m_sheet.Cells().Rows().end())
+                {
+                    ++m_step;
+                    continue;
+                }
+                WriteRow(chunk, m_row->first, m_row->second);
+                ++m_row;
+                continue;
+            }
+            chunk += step.text;
+            ++m_step;
+        }
+        return m_step < m_plan.size();
+    }
+
+private:
+    enum class StepKind
+    {
+        Text,
+        Rows,
+    };
+    struct Step
+    {
+        StepKind kind;
+        std::string text;
+    };
+
+    std::string Open(std::string_view name) const { return "<" + m_p + std::string(name); }
+    std::string Close(std::string_view name) const { return "</" + m_p + std::string(name) + ">"; }
+
+    std::string RootStart() const
+    {
+        if (!m_sheet.RootStart().empty())
+            return m_sheet.RootStart();
+        return "<worksheet xmlns=\"" + std::string(kMainNamespace) + "\" xmlns:r=\"" +
+               std::string(kRelationshipsNamespace) + "\">";
+    }
+
+    void PlanSections()
+    {
+        m_plan.push_back({StepKind::Text, std::string(kDeclaration) + RootStart()});
+        struct Modelled
+        {
+            std::string_view name;
+            int rank;
+        };
+        std::vector<Modelled> modelled;
+        for (const std::string_view name : {"dimension", "cols", "sheetData", "mergeCells"})
+            modelled.push_back({name, SheetElementRank(name)});
+        size_t next = 0;
+        int lastRank = 0;
+        for (const SheetElement& element : m_sheet.Elements())
+        {
+            const int rank = std::max(SheetElementRank(element.name), lastRank);
+            while (next < modelled.size() && modelled[next].rank < rank)
+                PlanModelled(modelled[next++].name);
+            m_plan.push_back({StepKind::Text, element.xml});
+            lastRank = rank;
+        }
+        while (next < modelled.size())
+            PlanModelled(modelled[next++].name);
+        m_plan.push_back({StepKind::Text, Close(LocalName(RootName()))});
+    }
+
+    std::string RootName() const
+    {
+        const std::string& start = RootStart();
+        const size_t end = start.find_first_of(" >/", 1);
+        return start.substr(1, end - 1);
+    }
+
+    void PlanModelled(std::string_view name)
+    {
+        if (name == "dimension")
+        {
+            const std::optional<CellRange> bounds = m_sheet.Cells().Bounds();
+            m_plan.push_back({StepKind::Text, Open("dimension") + " ref=\"" +
+                                                  (bounds ? RangeName(*bounds) : std::string("A1")) + "\"/>"});
+        }
+        else if (name == "cols")
+            PlanColumns();
+        else if (name == "sheetData")
+        {
+            m_plan.push_back({StepKind::Text, Open("sheetData") + ">"});
+            m_plan.push_back({StepKind::Rows, {}});
+            m_plan.push_back({StepKind::Text, Close("sheetData")});
+        }
+        else if (!m_sheet.Merges().empty())
+        {
+            std::string text = Open("mergeCells") + " count=\"" + std::to_string(m_sheet.Merges().size()) + "\">";
+            for (const CellRange& merge : m_sheet.Merges())
+                text += Open("mergeCell") + " ref=\"" + RangeName(merge) + "\"/>";
+            m_plan.push_back({StepKind::Text, text + Close("mergeCells")});
+        }
+    }
+
+    void PlanColumns()
+    {
+        if (m_sheet.Columns().Spans().empty())
+            return;
+        std::string text = Open("cols") + ">";
+        for (const ColumnSpan& span : m_sheet.Columns().Spans())
+        {
+            text +=
+                Open("col") + " min=\"" + std::to_string(span.first) + "\" max=\"" + std::to_string(span.last) + "\"";
+            // A width is required; a span that only formats or hides keeps the sheet's default.
+            text += " width=\"" + NumberText(span.width > 0 ? span.width : m_sheet.DefaultColumnWidth()) + "\"";
+            if (span.style != 0)
+                text += " style=\"" + std::to_string(span.style) + "\"";
+            if (span.hidden)
+                text += " hidden=\"1\"";
+            if (span.bestFit)
+                text += " bestFit=\"1\"";
+            if (span.customWidth)
+                text += " customWidth=\"1\"";
+            if (span.outlineLevel != 0)
+                text += " outlineLevel=\"" + std::to_string(span.outlineLevel) + "\"";
+            if (span.collapsed)
+                text += " collapsed=\"1\"";
+            text += span.attributes + "/>";
+        }
+        m_plan.push_back({StepKind::Text, text + Close("cols")});
+    }
+
+    void WriteRow(std::string& out, int32_t index, const Row& row) const
+    {
+        const RowFormat& format = row.format;
+        out += Open("row");
+        out += " r=\"" + std::to_string(index) + "\"";
+        if (format.customFormat)
+            out += " s=\"" + std::to_string(format.style) + "\" customFormat=\"1\"";
+        if (format.height > 0)
+            out += " ht=\"" + NumberText(format.height) + "\"";
+        if (format.customHeight)
+            out += " customHeight=\"1\"";
+        if (format.hidden)
+            out += " hidden=\"1\"";
+        if (format.outlineLevel != 0)
+            out += " outlineLevel=\"" + std::to_string(format.outlineLevel) + "\"";
+        if (format.collapsed)
+            out += " collapsed=\"1\"";
+        out += format.attributes;
+        if (row.cells.empty())
+        {
+            out += "/>";
+            return;
+        }
+        out += ">";
+        for (const Cell& cell : row.cells)
+            WriteCell(out, index, cell);
+        out += Close("row");
+    }
+
+    static void AppendValueType(std::string& out, const CellValue& value)
+    {
+        if (std::holds_alternative<std::string>(value))
+            out += " t=\"str\"";
+        else if (std::holds_alternative<bool>(value))
+            out += " t=\"b\"";
+        else if (std::holds_alternative<CellError>(value))
+            out += " t=\"e\"";
+    }
+
+    void AppendValue(std::string& out, const CellValue& value) const
+    {
+        if (std::holds_alternative<std::monostate>(value))
+            return;
+        out += Open("v") + ">";
+        if (const auto* number = std::get_if<double>(&value))
+            out += NumberText(*number);
+        else if (const auto* text = std::get_if<std::string>(&value))
+            AppendEscapedText(out, *text);
+        else if (const auto* truth = std::get_if<bool>(&value))
+            out += *truth ? "1" : "0";
+        else
+            out += ErrorText(std::get<CellError>(value));
+        out += Close("v");
+    }
+
+    void WriteCell(std::string& out, int32_t row, const Cell& cell) const
+    {
+        out += Open("c");
+        out += " r=\"" + ColumnLetters(cell.column) + std::to_string(row) + "\"";
+        if (cell.style != 0)
+            out += " s=\"" + std::to_string(cell.style) + "\"";
+        switch (cell.kind)
+        {
+        case CellKind::Number:
+            out += m_sheet.ExtraOf(cell) + ">" + Open("v") + ">" + NumberText(cell.number) + Close("v");
+            break;
+        case CellKind::Text:
+            out += " t=\"s\"" + m_sheet.ExtraOf(cell) + ">" + Open("v") + ">" + std::to_string(cell.aux) + Close("v");
+            break;
+        case CellKind::Boolean:
+            out += " t=\"b\"" + m_sheet.ExtraOf(cell) + ">" + Open("v") + ">" + (cell.aux ? "1" : "0") + Close("v");
+            break;
+        case CellKind::Error:
+            out += " t=\"e\"" + m_sheet.ExtraOf(cell) + ">" + Open("v") + ">" +
+                   std::string(ErrorText(static_cast<CellError>(cell.aux))) + Close("v");
+            break;
+        case CellKind::Formula:
+            WriteFormula(out, m_sheet.FormulaOf(cell), cell);
+            break;
+        default:
+            out += m_sheet.ExtraOf(cell) + "/>";
+            return;
+        }
+        out += Close("c");
+    }
+
+    void WriteFormula(std::string& out, const CellFormula& formula, const Cell& cell) const
+    {
+        AppendValueType(out, formula.cached);
+        out += m_sheet.ExtraOf(cell) + ">" + Open("f");
+        if (const char* kind = FormulaKindName(formula.kind))
+            out += std::string(" t=\"") + kind + "\"";
+        if (!formula.ref.empty())
+            out += " ref=\"" + formula.ref + "\"";
+        if (formula.sharedIndex >= 0)
+            out += " si=\"" + std::to_string(formula.sharedIndex) + "\"";
+        out += formula.attributes;
+        if (formula.text.empty())
+            out += "/>";
+        else
+        {
+            out += ">";
+            AppendEscapedText(out, formula.text);
+            out += Close("f");
+        }
+        AppendValue(out, formula.cached);
+    }
+
+    const Worksheet& m_sheet;
+    std::string m_p;
+    std::vector<Step> m_plan;
+    size_t m_step = 0;
+    std::map<int32_t, Row>::const_iterator m_row;
+};
+
+} // namespace
+
+std::unique_ptr<PartProducer> WorksheetProducer(const Worksheet& sheet)
+{
+    return std::make_unique<SheetProducer>(sheet);
+}
+
+} // namespace Office

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "office/package/part_stream.h"
+#include "office/workbook/worksheet.h"
+
+#include <memory>
+
+namespace Office
+{
+
+/// Writes a worksheet part row by row while the package is saved, so that a big sheet never exists as one text.
+std::unique_ptr<PartProducer> WorksheetProducer(const Worksheet& sheet);
+
+} // namespace Office

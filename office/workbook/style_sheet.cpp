@@ -1,0 +1,301 @@
+#include "office/workbook/style_sheet.h"
+
+#include "office/package/package_error.h"
+#include "office/package/xml.h"
+#include "office/workbook/xml_text.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace Office
+{
+namespace
+{
+
+constexpr uint32_t kFirstCustomNumberFormat = 164;
+
+constexpr std::array<std::pair<uint32_t, std::string_view>, 36> kBuiltInNumberFormats{{
+    {0, "General"},
+    {1, "0"},
+    {2, "0.00"},
+    {3, "#,##0"},
+    {4, "#,##0.00"},
+    {5, "$#,##0_);($#,##0)"},
+    {6, "$#,##0_);[Red]($#,##0)"},
+    {7, "$#,##0.00_);($#,##0.00)"},
+    {8, "$#,##0.00_);[Red]($#,##0.00)"},
+    {9, "0%"},
+    {10, "0.00%"},
+    {11, "0.00E+00"},
+    {12, "# ?/?"},
+    {13, "# ?\?/?\?"},
+    {14, "m/d/yyyy"},
+    {15, "d-mmm-yy"},
+    {16, "d-mmm"},
+    {17, "mmm-yy"},
+    {18, "h:mm AM/PM"},
+    {19, "h:mm:ss AM/PM"},
+    {20, "h:mm"},
+    {21, "h:mm:ss"},
+    {22, "m/d/yyyy h:mm"},
+    {37, "#,##0 ;(#,##0)"},
+    {38, "#,##0 ;[Red](#,##0)"},
+    {39, "#,##0.00;(#,##0.00)"},
+    {40, "#,##0.00;[Red](#,##0.00)"},
+    {41, R"(_(* #,##0_);_(* \(#,##0\);_(* "-"_);_(@_))"},
+    {42, R"(_("$"* #,##0_);_("$"* \(#,##0\);_("$"* "-"_);_(@_))"},
+    {43, R"(_(* #,##0.00_);_(* \(#,##0.00\);_(* "-"??_);_(@_))"},
+    {44, R"(_("$"* #,##0.00_);_("$"* \(#,##0.00\);_("$"* "-"??_);_(@_))"},
+    {45, "mm:ss"},
+    {46, "[h]:mm:ss"},
+    {47, "mmss.0"},
+    {48, "##0.0E+0"},
+    {49, "@"},
+}};
+
+constexpr std::string_view kDefaultStyleSheet =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+    R"(<fonts count="1"><font><sz val="11"/><color theme="1"/><name val="Calibri"/><family val="2"/>)"
+    R"(<scheme val="minor"/></font></fonts>)"
+    R"(<fills count="2"><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/>)"
+    R"(</fill></fills>)"
+    R"(<borders count="1"><border><left/><right/><top/><bottom/><diagonal/></border></borders>)"
+    R"(<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>)"
+    R"(<cellXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/></cellXfs>)"
+    R"(<cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles>)"
+    R"(<dxfs count="0"/><tableStyles count="0" defaultTableStyle="TableStyleMedium2" )"
+    R"(defaultPivotStyle="PivotStyleLight16"/></styleSheet>)";
+
+// Where each container goes among the children of the style sheet.
+constexpr std::array<std::string_view, 11> kContainerOrder{"numFmts",      "fonts",   "fills",      "borders",
+                                                           "cellStyleXfs", "cellXfs", "cellStyles", "dxfs",
+                                                           "tableStyles",  "colors",  "extLst"};
+
+size_t OrderOf(std::string_view name)
+{
+    const auto found = std::find(kContainerOrder.begin(), kContainerOrder.end(), name);
+    return static_cast<size_t>(found - kContainerOrder.begin());
+}
+
+void Prefix(pugi::xml_node node, const std::string& prefix)
+{
+    if (node.type() != pugi::node_element)
+        return;
+    node.set_name((prefix + node.name()).c_str());
+    for (pugi::xml_node child : node.children())
+        Prefix(child, prefix);
+}
+
+pugi::xml_node Container(pugi::xml_node root, std::string_view name, const std::string& prefix)
+{
+    if (pugi::xml_node found = ChildNamed(root, name))
+        return found;
+    const size_t order = OrderOf(name);
+    for (pugi::xml_node child : root.children())
+        if (child.type() == pugi::node_element && OrderOf(LocalName(child)) > order)
+            return root.insert_child_before((prefix + std::string(name)).c_str(), child);
+    return root.append_child((prefix + std::string(name)).c_str());
+}
+
+void AppendXml(pugi::xml_node container, const std::string& xml, const std::string& prefix)
+{
+    pugi::xml_document fragment;
+    fragment.load_buffer(xml.data(), xml.size(), pugi::parse_default);
+    pugi::xml_node added = container.append_copy(fragment.document_element());
+    if (!prefix.empty())
+        Prefix(added, prefix);
+}
+
+void SetCount(pugi::xml_node container, size_t count)
+{
+    pugi::xml_attribute attribute = container.attribute("count");
+    if (!attribute)
+        attribute = container.prepend_attribute("count");
+    attribute.set_value(static_cast<unsigned long long>(count));
+}
+
+} // namespace
+
+std::string_view BuiltInNumberFormat(uint32_t id)
+{
+    for (const auto& [number, code] : kBuiltInNumberFormats)
+        if (number == id)
+            return code;
+    return {};
+}
+
+template <typename Spec>
+uint32_t StyleSheet::Add(Pool<Spec>& pool, const Spec& spec, std::string key)
+{
+    const auto found = pool.index.find(key);
+    if (found != pool.index.end())
+        return found->second;
+    const auto index = static_cast<uint32_t>(pool.items.size());
+    pool.items.push_back(spec);
+    pool.index.emplace(std::move(key), index);
+    return index;
+}
+
+template <typename Spec, typename Read, typename Write>
+void StyleSheet::Load(Pool<Spec>& pool, std::string_view container, Read read, Write write)
+{
+    const pugi::xml_node node = ChildNamed(m_document.document_element(), container);
+    for (const pugi::xml_node child : node.children())
+    {
+        if (child.type() != pugi::node_element)
+            continue;
+        // Entries that are equal read as one key; the first keeps it, and every one keeps its place.
+        Spec spec = read(child);
+        pool.index.emplace(write(spec), static_cast<uint32_t>(pool.items.size()));
+        pool.items.push_back(std::move(spec));
+    }
+    if (pool.items.empty())
+    {
+        // A style sheet without entries still has entry 0 in the eyes of every cell.
+        Spec fallback{};
+        pool.index.emplace(write(fallback), 0);
+        pool.items.push_back(fallback);
+        pool.readCount = 0;
+        return;
+    }
+    pool.readCount = pool.items.size();
+}
+
+StyleSheet StyleSheet::Default()
+{
+    return Parse(kDefaultStyleSheet);
+}
+
+StyleSheet StyleSheet::Parse(std::string_view bytes)
+{
+    StyleSheet sheet;
+    sheet.m_document = ParseXml(bytes, "/xl/styles.xml");
+    const pugi::xml_node root = sheet.m_document.document_element();
+    if (LocalName(root) != "styleSheet")
+        throw PackageError(PackageFault::Damaged, "the style sheet is damaged");
+    sheet.m_prefix = std::string(PrefixOf(root.name()));
+    sheet.Load(sheet.m_fonts, "fonts", ReadFont, WriteFont);
+    sheet.Load(sheet.m_fills, "fills", ReadFill, WriteFill);
+    sheet.Load(sheet.m_borders, "borders", ReadBorder, WriteBorder);
+    sheet.Load(sheet.m_formats, "cellXfs", ReadCellFormat, WriteCellFormat);
+    for (const pugi::xml_node format : ChildNamed(root, "numFmts").children())
+    {
+        if (format.type() != pugi::node_element)
+            continue;
+        const uint32_t id = format.attribute("numFmtId").as_uint();
+        const std::string code = format.attribute("formatCode").value();
+        sheet.m_numberFormats[id] = code;
+        sheet.m_numberFormatIds.emplace(code, id);
+    }
+    return sheet;
+}
+
+const CellFormat& StyleSheet::Format(uint32_t index) const
+{
+    return m_formats.items[index < m_formats.items.size() ? index : 0];
+}
+
+uint32_t StyleSheet::Intern(const CellFormat& format)
+{
+    return Add(m_formats, format, WriteCellFormat(format));
+}
+
+const FontSpec& StyleSheet::Font(uint32_t index) const
+{
+    return m_fonts.items[index < m_fonts.items.size() ? index : 0];
+}
+
+uint32_t StyleSheet::InternFont(const FontSpec& font)
+{
+    return Add(m_fonts, font, WriteFont(font));
+}
+
+const FillSpec& StyleSheet::Fill(uint32_t index) const
+{
+    return m_fills.items[index < m_fills.items.size() ? index : 0];
+}
+
+uint32_t StyleSheet::InternFill(const FillSpec& fill)
+{
+    return Add(m_fills, fill, WriteFill(fill));
+}
+
+const BorderSpec& StyleSheet::Border(uint32_t index) const
+{
+    return m_borders.items[index < m_borders.items.size() ? index : 0];
+}
+
+uint32_t StyleSheet::InternBorder(const BorderSpec& border)
+{
+    return Add(m_borders, border, WriteBorder(border));
+}
+
+std::string StyleSheet::NumberFormatCode(uint32_t id) const
+{
+    const auto own = m_numberFormats.find(id);
+    if (own != m_numberFormats.end())
+        return own->second;
+    const std::string_view builtIn = BuiltInNumberFormat(id);
+    return builtIn.empty() ? std::string(BuiltInNumberFormat(0)) : std::string(builtIn);
+}
+
+uint32_t StyleSheet::InternNumberFormat(std::string_view code)
+{
+    const auto own = m_numberFormatIds.find(std::string(code));
+    if (own != m_numberFormatIds.end())
+        return own->second;
+    for (const auto& [number, builtIn] : kBuiltInNumberFormats)
+        if (builtIn == code)
+            return number;
+    const uint32_t id =
+        std::max(kFirstCustomNumberFormat, m_numberFormats.empty() ? 0 : m_numberFormats.rbegin()->first + 1);
+    m_numberFormats.emplace(id, code);
+    m_numberFormatIds.emplace(code, id);
+    m_numberFormatsChanged = true;
+    return id;
+}
+
+bool StyleSheet::Changed() const
+{
+    return m_numberFormatsChanged || m_fonts.items.size() > m_fonts.readCount ||
+           m_fills.items.size() > m_fills.readCount || m_borders.items.size() > m_borders.readCount ||
+           m_formats.items.size() > m_formats.readCount;
+}
+
+template <typename Spec, typename Write>
+void StyleSheet::Store(Pool<Spec>& pool, std::string_view container, std::string_view, Write write)
+{
+    if (pool.items.size() == pool.readCount)
+        return;
+    pugi::xml_node node = Container(m_document.document_element(), container, m_prefix);
+    for (size_t index = pool.readCount; index < pool.items.size(); ++index)
+        AppendXml(node, write(pool.items[index]), m_prefix);
+    SetCount(node, pool.items.size());
+    pool.readCount = pool.items.size();
+}
+
+std::string StyleSheet::Serialize()
+{
+    if (m_numberFormatsChanged)
+    {
+        pugi::xml_node node = Container(m_document.document_element(), "numFmts", m_prefix);
+        node.remove_children();
+        for (const auto& [id, code] : m_numberFormats)
+        {
+            pugi::xml_node format = node.append_child((m_prefix + "numFmt").c_str());
+            format.append_attribute("numFmtId") = id;
+            format.append_attribute("formatCode") = code.c_str();
+        }
+        SetCount(node, m_numberFormats.size());
+        m_numberFormatsChanged = false;
+    }
+    Store(m_fonts, "fonts", "", WriteFont);
+    Store(m_fills, "fills", "", WriteFill);
+    Store(m_borders, "borders", "", WriteBorder);
+    Store(m_formats, "cellXfs", "", WriteCellFormat);
+    return SerializeXml(m_document);
+}
+
+} // namespace Office

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "office/workbook/style_specs.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Office
+{
+
+/// The workbook's formats. Each distinct font, fill, border, number format and cell format is stored once:
+/// asking for one that exists gives its index, so that formatting a million cells makes no new entries. Entries
+/// read from a file stay where they were, exactly as written; new ones are added at the end.
+class StyleSheet
+{
+public:
+    /// The formats of a new workbook.
+    static StyleSheet Default();
+    /// Throws PackageError when the part is not a style sheet.
+    static StyleSheet Parse(std::string_view bytes);
+
+    StyleSheet(StyleSheet&&) noexcept = default;
+    StyleSheet& operator=(StyleSheet&&) noexcept = default;
+
+    const CellFormat& Format(uint32_t index) const;
+    uint32_t Intern(const CellFormat& format);
+    size_t FormatCount() const { return m_formats.items.size(); }
+
+    const FontSpec& Font(uint32_t index) const;
+    uint32_t InternFont(const FontSpec& font);
+    const FillSpec& Fill(uint32_t index) const;
+    uint32_t InternFill(const FillSpec& fill);
+    const BorderSpec& Border(uint32_t index) const;
+    uint32_t InternBorder(const BorderSpec& border);
+
+    /// The code of a number format: a built-in one by its number, or one of the workbook's own.
+    std::string NumberFormatCode(uint32_t id) const;
+    /// The number of a format code: built-in when there is one, else the workbook's own, added when new.
+    uint32_t InternNumberFormat(std::string_view code);
+    /// The number-format code that a cell format shows.
+    std::string FormatCodeOf(uint32_t format) const { return NumberFormatCode(Format(format).numberFormat); }
+
+    /// The named cell styles, differential formats and the rest, which are kept as they were read.
+    const pugi::xml_document& Document() const { return m_document; }
+    bool Changed() const;
+    /// The part, with the new entries added.
+    std::string Serialize();
+
+private:
+    template <typename Spec>
+    struct Pool
+    {
+        std::vector<Spec> items;
+        std::unordered_map<std::string, uint32_t> index;
+        size_t readCount = 0; ///< entries that were in the file
+    };
+
+    StyleSheet() = default;
+    template <typename Spec>
+    static uint32_t Add(Pool<Spec>& pool, const Spec& spec, std::string key);
+    template <typename Spec, typename Read, typename Write>
+    void Load(Pool<Spec>& pool, std::string_view container, Read read, Write write);
+    template <typename Spec, typename Write>
+    void Store(Pool<Spec>& pool, std::string_view container, std::string_view before, Write write);
+
+    pugi::xml_document m_document;
+    std::string m_prefix; ///< the prefix of the part's elements ("x:"), when it uses one
+    Pool<FontSpec> m_fonts;
+    Pool<FillSpec> m_fills;
+    Pool<BorderSpec> m_borders;
+    Pool<CellFormat> m_formats;
+    std::map<uint32_t, std::string> m_numberFormats; ///< the workbook's own codes by number
+    std::unordered_map<std::string, uint32_t> m_numberFormatIds;
+    bool m_numberFormatsChanged = false;
+};
+
+/// The code of a built-in number format, empty for a number without one.
+std::string_view BuiltInNumberFormat(uint32_t id);
+
+} // namespace Office
