@@ -49,8 +49,12 @@ FrontEnd*& Current()
 
 } // namespace
 
+void ShowPlatformDialogsThroughFrontEnd();
+
 void SetFrontEnd(FrontEnd* frontEnd)
 {
+    if (frontEnd != nullptr)
+        ShowPlatformDialogsThroughFrontEnd();
     static NoDisplay fallback;
     Current() = frontEnd != nullptr ? frontEnd : &fallback;
 }

@@ -4,6 +4,7 @@
 #include "host/forms/qt/picture.h"
 #include "host/forms/qt/row_model.h"
 #include "include/host/forms/lists.h"
+#include "include/platform/windows/messages.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -549,6 +550,12 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event)
 
 void FormDialog::reject()
 {
+    // During a long run the key waits in the thread's queue, where the running dialog code looks for it.
+    if (m_window.Busy() > 0)
+    {
+        PostMessageA(nullptr, WM_KEYDOWN, VK_ESCAPE, 0);
+        return;
+    }
     // Escape, as the form system means it: Cancel where there is one, else the close box.
     m_window.PressEscape();
     After();
@@ -562,6 +569,12 @@ void FormDialog::accept()
 
 void FormDialog::closeEvent(QCloseEvent* event)
 {
+    if (m_window.Busy() > 0)
+    {
+        PostMessageA(nullptr, WM_CLOSE, 0, 0);
+        event->ignore();
+        return;
+    }
     if (!m_window.IsClosed())
         m_window.RequestClose();
     After();

@@ -80,8 +80,18 @@ void FrontEnd::RunModal(Forms::Window& window)
 void FrontEnd::Changed(Forms::Window& window)
 {
     auto found = Dialogs().find(&window);
-    if (found != Dialogs().end())
-        found->second->Sync();
+    if (found == Dialogs().end())
+        return;
+    found->second->Sync();
+    // A dialog that changes while its code runs (a progress bar moving row by row) stays alive: it is drawn, and the
+    // user's keys and clicks reach it.
+    static bool pumping = false;
+    if (window.Busy() > 0 && !pumping)
+    {
+        pumping = true;
+        QApplication::processEvents();
+        pumping = false;
+    }
 }
 
 SHORT FrontEnd::Ask(Forms::MessageRequest& message)
