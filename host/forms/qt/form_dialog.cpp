@@ -332,6 +332,7 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
         widget = new QWidget(parent);
         widget->setLayout(new QVBoxLayout);
         widget->layout()->setContentsMargins(0, 0, 0, 0);
+        m_shownForms[&object] = object.ActiveSubForm();
         if (Forms::Manager* shown = object.ActiveSubForm())
             Build(*shown, widget, static_cast<QBoxLayout*>(widget->layout()));
         break;
@@ -391,6 +392,34 @@ void FormDialog::After()
     Sync();
 }
 
+void FormDialog::RebuildSubForms()
+{
+    std::vector<std::pair<Object*, Forms::Manager*>> changed;
+    for (auto& [object, shown] : m_shownForms)
+        if (object->ActiveSubForm() != shown)
+            changed.emplace_back(object, object->ActiveSubForm());
+    for (auto [object, form] : changed)
+    {
+        QWidget* holder = m_widgets[object];
+        // The widgets of the form shown before go, with every note of them.
+        std::erase_if(m_widgets,
+                      [&](const auto& entry) { return entry.second != holder && holder->isAncestorOf(entry.second); });
+        std::erase_if(m_rows, [&](const auto& entry) { return !m_widgets.count(entry.first); });
+        std::erase_if(m_editors, [&](const auto& entry) { return holder->isAncestorOf(entry.first); });
+        for (QWidget* child : holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            delete child;
+        while (QLayoutItem* item = holder->layout()->takeAt(0))
+            delete item;
+        m_shownForms[object] = form;
+        if (form != nullptr)
+        {
+            auto* layout = static_cast<QBoxLayout*>(holder->layout());
+            Build(*form, holder, layout);
+            layout->addStretch();
+        }
+    }
+}
+
 void FormDialog::Sync()
 {
     if (m_syncing)
@@ -402,6 +431,7 @@ void FormDialog::Sync()
     do
     {
         m_dirty = false;
+        RebuildSubForms();
         setWindowTitle(Text(m_window.Title()));
         for (auto& [object, widget] : m_widgets)
             SyncObject(*object, widget);

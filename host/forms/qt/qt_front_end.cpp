@@ -121,6 +121,9 @@ SHORT FrontEnd::Ask(Forms::MessageRequest& message)
         box.setCheckBox(quiet);
     }
     box.exec();
+    // The window that asked gets the keyboard back.
+    if (QWidget* owner = box.parentWidget())
+        owner->activateWindow();
     message.dontShowAgain = quiet != nullptr && quiet->isChecked();
     auto found = answers.find(box.clickedButton());
     return found != answers.end() ? found->second : message.buttons.back().answer;

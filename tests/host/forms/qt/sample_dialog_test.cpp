@@ -218,3 +218,36 @@ TEST_F(QtForms, OneTimeMessagesRememberDontShowAgain)
 }
 
 } // namespace
+
+#include "../sample_wizard.h"
+
+namespace
+{
+
+TEST_F(QtForms, AWizardShowsOnePaneAfterTheOther)
+{
+    SampleWizard::Wizard wizard;
+    WhenShown<FormsQt::FormDialog>([](FormsQt::FormDialog& dialog) {
+        auto* next = Widget<QPushButton>(dialog, 55);
+        AnswerMessage("OK");
+        QTest::mouseClick(next, Qt::LeftButton);
+        Press(Widget<QRadioButton>(dialog, 2));
+        Screenshot(dialog, "wizard-first-pane.png");
+        QTest::mouseClick(next, Qt::LeftButton);
+        QLineEdit* name = Widget<QLineEdit>(dialog, 3);
+        ASSERT_NE(name, nullptr);
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClicks(name, "Acme");
+        QTest::keyClick(name, Qt::Key_Tab);
+        EXPECT_FALSE(next->isVisible());
+        EXPECT_TRUE(Widget<QPushButton>(dialog, 60)->isVisible());
+        Screenshot(dialog, "wizard-last-pane.png");
+        QTest::mouseClick(Widget<QPushButton>(dialog, 51), Qt::LeftButton);
+    });
+    EXPECT_EQ(SampleWizard::Run(wizard), 51);
+    EXPECT_EQ(wizard.shown, (std::vector<SHORT>{9501, 9502}));
+    EXPECT_EQ(wizard.data.choice, 2);
+    EXPECT_STREQ(wizard.data.name.c_str(), "Acme");
+}
+
+} // namespace
