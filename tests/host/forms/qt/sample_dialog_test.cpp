@@ -28,6 +28,12 @@
 #include <filesystem>
 #include <functional>
 
+// The system's font library keeps a cache that it never frees; it is not ours to mend.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 namespace
 {
 
