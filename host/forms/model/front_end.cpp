@@ -53,8 +53,7 @@ void ShowPlatformDialogsThroughFrontEnd();
 
 void SetFrontEnd(FrontEnd* frontEnd)
 {
-    if (frontEnd != nullptr)
-        ShowPlatformDialogsThroughFrontEnd();
+    ShowPlatformDialogsThroughFrontEnd();
     static NoDisplay fallback;
     Current() = frontEnd != nullptr ? frontEnd : &fallback;
 }
