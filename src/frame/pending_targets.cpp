@@ -6,6 +6,7 @@
 #include "src/frame/commands/module_commands.h"
 #include "src/frame/module_instance.h"
 #include "src/frame/module_targets.h"
+#include "src/letters/word_session.h"
 
 namespace
 {
@@ -116,16 +117,11 @@ LHCommand* CreateWriteLettersCommand()
     return new WriteLettersLHCommandHandler(GetModuleInstance(), "write_letters");
 }
 
-void CreateLHWordSystemClosed() {}
-
-void DestroyLHWordSystemClosed()
+MergeFieldList MakeMergeFieldCatalogue()
 {
-    ReleaseWordApplication();
-}
-
-void ReleaseWordApplication()
-{
-    // No Word session can have been started.
+    // Without the catalogue no template field can be matched, and the letters say so.
+    TraceMissing();
+    return {};
 }
 
 void SetUpdateWorksheetOptions(ExcelExportOptions*, const char*, const char*)
