@@ -35,6 +35,16 @@ void Trace(const char* format, const char* progId, HRESULT result, const Util::S
                                                                                            static_cast<int>(result));
 }
 
+/// Raises the error that a call reported through its exception record, whose texts are freed here.
+[[noreturn]] void RaiseReported(EXCEPINFO& exception)
+{
+    const _com_error error(exception);
+    SysFreeString(exception.bstrDescription);
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrHelpFile);
+    throw error;
+}
+
 } // namespace
 
 HRESULT StartWord(IDispatchPtr& word)
@@ -99,7 +109,7 @@ void RunMacro(IDispatch* word, const char* macro)
                                         &result, &exception, nullptr);
     VariantClear(&result);
     if (answer == DISP_E_EXCEPTION)
-        throw _com_error(exception);
+        RaiseReported(exception);
     if (FAILED(answer))
         _com_issue_error(answer);
 }
@@ -125,7 +135,7 @@ _variant_t RunMacroOnParent(IDispatch* word, const char* macro, const std::vecto
     EXCEPINFO exception{};
     answer = parent->Invoke(run, IID_NULL, kCallLocale, DISPATCH_METHOD, &parameters, &result, &exception, nullptr);
     if (answer == DISP_E_EXCEPTION)
-        throw _com_error(exception);
+        RaiseReported(exception);
     if (FAILED(answer))
         _com_issue_error(answer);
     return _variant_t(result, false);
