@@ -156,7 +156,11 @@ private:
         Relationships& relationships = m_package.RelationshipsOf(m_part);
         if (const Relationship* existing = relationships.FirstOfKind(kind))
             return m_package.TargetOf(m_part, *existing);
-        const std::string part = m_package.UnusedPartName(pattern);
+        // The usual name first ("/xl/styles.xml"): some readers look for the part there rather than follow the
+        // relationship.
+        std::string usual(pattern);
+        usual.erase(usual.find('#'), 1);
+        const std::string part = m_package.Has(usual) ? m_package.UnusedPartName(pattern) : usual;
         relationships.Add(type, RelativeTarget(m_part, part));
         m_package.Types().SetOverride(part, contentType);
         return part;
