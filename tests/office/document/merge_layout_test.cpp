@@ -16,8 +16,6 @@ namespace Office
 namespace
 {
 
-using ::testing::ElementsAre;
-
 /// A collection letter made with our own writer: a greeting and the overdue invoices as one field.
 std::string WriteCollectionTemplate(const ::Testing::ScratchFolder& folder)
 {
