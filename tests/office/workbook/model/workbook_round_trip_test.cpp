@@ -133,3 +133,31 @@ TEST(WorkbookReading, RefusesWhatIsNotAWorkbook)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(WorkbookReading, TemplateBecomesAWorkbookWhenSavedAsOne)
+{
+    ScratchFolder folder;
+    const std::string file = folder / "Import_Customers.xlt";
+    RunPython(R"(
+import openpyxl, sys
+wb = openpyxl.Workbook()
+wb.template = True
+wb.active['A1'] = 'LHCF1'
+wb.save(sys.argv[1])
+)",
+              {file});
+    Workbook workbook = Workbook::Open(file);
+    EXPECT_TRUE(workbook.IsTemplate()) << "the content says template, whatever the name";
+    workbook.SetTemplate(false);
+    const std::string saved = folder / "Import_Customers.xls";
+    workbook.Save(saved);
+    const Package package = Package::Open(saved);
+    EXPECT_EQ(package.Types().Of("/xl/workbook.xml"),
+              "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
+    EXPECT_FALSE(Workbook::Open(saved).IsTemplate());
+}
+
+} // namespace
