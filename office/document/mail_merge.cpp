@@ -78,7 +78,7 @@ public:
         pugi::xml_node body = m_document.Body();
         m_compiler.MarkMergeFields(body);
         m_compiler.MarkIds(body);
-        for (const char* kind : {"footnotes", "endnotes"})
+        for (const char* kind : {"footnotes", "endnotes", "comments"})
             if (CompiledNotes notes; CompileNotes(m_document, kind, body, m_compiler, notes))
                 compiled.notes.push_back(std::move(notes));
         const pugi::xml_node finalSection = body.child(kSectionProperties);
