@@ -98,6 +98,8 @@ public:
 
     std::vector<CustomFieldRecord> CustomFields() const;
     void SaveCustomField(const CustomFieldRecord& field);
+    std::vector<NameCustomFieldRecord> NameCustomFields() const;
+    void SaveNameCustomField(const NameCustomFieldRecord& field);
 
     /// Posts every transaction or none. Throws PostingError naming each problem. Payments settle the oldest open
     /// invoices of their customer, or bills of their vendor. Each record gets its id, amount and due date.
@@ -128,7 +130,8 @@ public:
     void WriteRecord(std::int32_t file, std::int32_t type, std::int32_t number, std::string_view bytes);
     std::vector<std::int32_t> RecordNumbers(std::int32_t file, std::int32_t type) const;
 
-    /// The connection, for the host's own layers over this file (feature locks).
+    /// The connection, for the host's own layers over this file (feature locks). A Sqlite::Transaction on it groups
+    /// changes: the saves inside it become part of it.
     Sqlite::Database& Database() const { return *m_database; }
 
 private:

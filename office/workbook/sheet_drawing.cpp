@@ -237,8 +237,7 @@ std::string SheetDrawing::EnsurePart()
     if (!m_part.empty())
         return m_part;
     Package& package = m_workbook.Parts();
-    if (m_sheet.PartName().empty())
-        m_sheet.SetPartName(package.UnusedPartName("/xl/worksheets/sheet#.xml"));
+    m_workbook.GivePart(m_sheet);
     m_part = package.UnusedPartName("/xl/drawings/drawing#.xml");
     const std::string id = package.RelationshipsOf(m_sheet.PartName())
                                .Add(kDrawingRelationship, RelativeTarget(m_sheet.PartName(), m_part));

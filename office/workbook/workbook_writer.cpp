@@ -5,6 +5,7 @@
 #include "office/workbook/sheet_writer.h"
 #include "office/workbook/spreadsheet_types.h"
 #include "office/workbook/workbook.h"
+#include "office/workbook/workbook_calculation.h"
 #include "office/workbook/xml_text.h"
 
 #include <algorithm>
@@ -96,6 +97,8 @@ public:
             throw PackageError(PackageFault::Unwritable, "a binary workbook is read-only; save it as a new workbook");
         if (workbook.m_sheets.empty())
             throw PackageError(PackageFault::Unwritable, "a workbook needs at least one sheet");
+        // Formulas go out with the results they give now, or with none where we can't tell.
+        WorkbookCalculation(workbook).StoreResults();
         WorkbookWriter writer(workbook);
         writer.Prepare();
         workbook.m_package.Save(file);
@@ -143,8 +146,7 @@ private:
     {
         if (!sheet.Stored().relationshipId.empty())
             return;
-        if (sheet.PartName().empty())
-            sheet.SetPartName(m_package.UnusedPartName("/xl/worksheets/sheet#.xml"));
+        m_workbook.GivePart(sheet);
         sheet.Stored().relationshipId = m_package.RelationshipsOf(m_part).Add(SpreadsheetTypes::kWorksheetRelationship,
                                                                               RelativeTarget(m_part, sheet.PartName()));
         sheet.MarkChanged();
@@ -156,11 +158,11 @@ private:
         Relationships& relationships = m_package.RelationshipsOf(m_part);
         if (const Relationship* existing = relationships.FirstOfKind(kind))
             return m_package.TargetOf(m_part, *existing);
-        // The usual name first ("/xl/styles.xml"): some readers look for the part there rather than follow the
-        // relationship.
-        std::string usual(pattern);
-        usual.erase(usual.find('#'), 1);
-        const std::string part = m_package.Has(usual) ? m_package.UnusedPartName(pattern) : usual;
+        // The usual name where it is free: some readers look for the part there and nowhere else.
+        std::string part(pattern);
+        part.erase(part.find('#'), 1);
+        if (m_package.Has(part))
+            part = m_package.UnusedPartName(pattern);
         relationships.Add(type, RelativeTarget(m_part, part));
         m_package.Types().SetOverride(part, contentType);
         return part;

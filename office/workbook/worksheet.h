@@ -62,7 +62,7 @@ public:
     SheetVisibility Visibility() const { return m_visibility; }
     void SetVisibility(SheetVisibility visibility) { m_visibility = visibility; }
 
-    /// The sheet's part; empty for a sheet not saved yet.
+    /// The sheet's part; empty for a sheet that has none yet (GivePart gives it one).
     const std::string& PartName() const { return m_partName; }
     void SetPartName(std::string name) { m_partName = std::move(name); }
     /// Whether the sheet's part must be written again; a sheet nothing touched is saved as it was read.

@@ -1,4 +1,5 @@
 #include "platform/windows/temporary_folder.h"
+#include "platform/windows/immortal.h"
 
 #include <cstdlib>
 #include <map>
@@ -57,9 +58,8 @@ std::string TemporaryFolderIn(std::string base)
 
     // Someone else holds the name: a fresh folder of this process's own, made once.
     static std::mutex mutex;
-    static std::map<std::string, std::string> fresh;
     const std::lock_guard lock(mutex);
-    auto& made = fresh[base];
+    auto& made = Immortal<std::map<std::string, std::string>>()[base];
     if (made.empty() || !IsPrivate(made))
     {
         std::string pattern = folder + "-XXXXXX";

@@ -72,7 +72,8 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
-/// Everything between construction and Commit happens at once or not at all.
+/// Everything between construction and Commit happens at once or not at all. Inside another transaction it is a
+/// savepoint of it: its changes are undone alone, and written only when the outer one commits.
 class Transaction
 {
 public:
@@ -85,6 +86,7 @@ public:
 
 private:
     Database& m_database;
+    bool m_nested;
     bool m_open = true;
 };
 

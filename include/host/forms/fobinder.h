@@ -6,8 +6,12 @@
 
 #include "include/host/forms/functor.h"
 #include "include/host/util/ops.h"
+#include "include/host/util/tstring.h"
 #include "include/platform/windows/hresult.h"
 #include "include/platform/windows/types.h"
+
+#include <string>
+#include <type_traits>
 
 /// What the form system holds of any binder: the value as an untyped pointer, its size, and destruction.
 class FOBinderVoidStar
@@ -22,6 +26,17 @@ public:
     /// The size of the bound type in bytes: 1 bool, 2 short, 4 long, int or enumeration, 8 host string.
     virtual LONG GetValueType() = 0;
     virtual ~FOBinderVoidStar() = default;
+
+    // The form system's untyped access: a number (integers, flags and enumerations) or a host string.
+    virtual bool HoldsText() = 0;
+    virtual LONGLONG GetNumber() = 0;
+    virtual std::string GetText() = 0;
+    virtual LONG ValidateNumber(LONGLONG value) = 0;
+    virtual LONG ValidateText(const char* value) = 0;
+    virtual LONG SetNumber(LONGLONG value, CBFunctor0 originator) = 0;
+    virtual LONG SetText(const char* value, CBFunctor0 originator) = 0;
+    virtual void AdviseSink(CBFunctor0 sink) = 0;
+    virtual void UnadviseSink(CBFunctor0 sink) = 0;
 };
 
 template <class T, class GetT, class SetT>
@@ -79,7 +94,63 @@ public:
             m_unadvise(sink);
     }
 
+    bool HoldsText() override { return kText; }
+
+    LONGLONG GetNumber() override
+    {
+        if constexpr (kText)
+            return 0;
+        else
+            return static_cast<LONGLONG>(Get());
+    }
+
+    std::string GetText() override
+    {
+        if constexpr (kText)
+            return Get().c_str();
+        else
+            return std::to_string(static_cast<LONGLONG>(Get()));
+    }
+
+    LONG ValidateNumber(LONGLONG value) override
+    {
+        if constexpr (kText)
+            return E_INVALIDARG;
+        else
+            return Validate(static_cast<T>(value));
+    }
+
+    LONG ValidateText(const char* value) override
+    {
+        if constexpr (kText)
+            return Validate(T(value));
+        else
+            return E_INVALIDARG;
+    }
+
+    LONG SetNumber(LONGLONG value, CBFunctor0 originator) override
+    {
+        if constexpr (kText)
+            return E_INVALIDARG;
+        else
+            return Set(static_cast<T>(value), originator);
+    }
+
+    LONG SetText(const char* value, CBFunctor0 originator) override
+    {
+        if constexpr (kText)
+            return Set(T(value), originator);
+        else
+            return E_INVALIDARG;
+    }
+
+    void AdviseSink(CBFunctor0 sink) override { Advise(sink); }
+    void UnadviseSink(CBFunctor0 sink) override { Unadvise(sink); }
+
 private:
+    static constexpr bool kText = std::is_same_v<T, Util::TString<char>>;
+    static_assert(kText || std::is_integral_v<T> || std::is_enum_v<T>, "a binder holds a number or a host string");
+
     Setter m_set;
     Getter m_get;
     Validator m_validate;

@@ -12,6 +12,14 @@ class CBFunctorBase
 public:
     explicit operator bool() const { return m_callee != nullptr || m_function != nullptr; }
 
+    /// Two functors are equal when they call the same thing on the same callee: an advisor site recognises the
+    /// originator of a change by it.
+    friend bool operator==(const CBFunctorBase& left, const CBFunctorBase& right)
+    {
+        return left.m_callee == right.m_callee && left.m_function == right.m_function &&
+               left.m_thunk == right.m_thunk && std::memcmp(left.m_member, right.m_member, kMemberSize) == 0;
+    }
+
 protected:
     static constexpr std::size_t kMemberSize = 16;
 

@@ -31,14 +31,16 @@
 // is empty then; `VARIANT*` is a reference that the member may fill, null when left out. Every other parameter is
 // required. A setter takes the property's index arguments, if any, and then the value.
 //
-// Answers: DISP_E_MEMBERNOTFOUND for an unknown identifier or a call of a kind the member doesn't serve (a method
-// is called with DISPATCH_METHOD; a property is read with DISPATCH_PROPERTYGET or DISPATCH_METHOD),
+// Answers: DISP_E_MEMBERNOTFOUND for an unknown identifier or a call of a kind the member doesn't serve (a put of
+// a method or of a read-only property, a read of a write-only one; reads and method calls reach either kind, as
+// callers use both flags for both),
 // DISP_E_BADPARAMCOUNT for too many or too few arguments, DISP_E_PARAMNOTOPTIONAL for a required argument given
 // as missing, DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW for one that doesn't convert (each with the argument's
 // index in rgvarg), DISP_E_NONAMEDARGS for named arguments other than a put's value. A member raises its error
 // with `_com_error`: codes of the dispatch facility (0x8002xxxx) given without a description are answered as
 // they are; every other error is answered as DISP_E_EXCEPTION with its code, its text and the class's source in
-// EXCEPINFO. A member that a class doesn't serve must not be in its table.
+// EXCEPINFO; anything else that a member throws answers RPC_E_SERVERFAULT. A member that a class doesn't serve
+// must not be in its table.
 //
 // Objects are made with `Com::Make<Range>(...)` and live while they have references. They are used from one
 // thread, as the servers' apartment has it.
@@ -275,7 +277,8 @@ private:
     std::optional<T> m_value;
 };
 
-/// An object argument, borrowed for the call; VT_EMPTY and VT_NULL give null.
+/// An object argument, borrowed for the call; VT_EMPTY and VT_NULL give null. A parameter of a server's own class
+/// takes only objects of that class; any other object is a type mismatch.
 template <class Interface>
 requires std::is_base_of_v<IUnknown, Interface>
 class ArgumentReader<Interface*>
@@ -283,7 +286,12 @@ class ArgumentReader<Interface*>
 public:
     static constexpr bool kOptional = false;
 
-    explicit ArgumentReader(ArgumentSlot slot) : m_value(ArgumentReader<_com_ptr_t<Interface>>::Read(slot)) {}
+    explicit ArgumentReader(ArgumentSlot slot) : m_value(ArgumentReader<_com_ptr_t<Interface>>::Read(slot))
+    {
+        if constexpr (!std::is_abstract_v<Interface>)
+            if (!m_value && ObjectOf(*slot.variant))
+                ThrowArgumentError(DISP_E_TYPEMISMATCH, slot.index);
+    }
     Interface* Get() const noexcept { return m_value; }
 
 private:
@@ -436,7 +444,7 @@ struct PropertyMember
     }
 };
 
-/// A method: called with DISPATCH_METHOD.
+/// A method: called with DISPATCH_METHOD (or DISPATCH_PROPERTYGET).
 template <auto Function>
 constexpr MethodMember<Function> Method(DISPID id, std::string_view name)
 {

@@ -93,6 +93,20 @@ TEST_F(Classes, ProgIdsLeadToTheNewestVersion)
     CoTaskMemFree(progId);
 }
 
+TEST_F(Classes, AClassWithoutVersionsHasOneProgId)
+{
+    constexpr CLSID kLink = Com::Guid("11111111-0000-4000-8000-0000000000AA");
+    const Com::ClassRegistration link({kLink, "", "Ledger.Link", {}},
+                                      Com::MakeClassFactory([] { return IUnknownPtr(Com::Make<Application>("1.0")); }));
+    EXPECT_EQ(CurrentVersion("Ledger.Link"), "(no CurVer)");
+    LPOLESTR progId = nullptr;
+    ASSERT_EQ(ProgIDFromCLSID(kLink, &progId), S_OK);
+    EXPECT_EQ(std::u16string(progId), u"Ledger.Link");
+    CoTaskMemFree(progId);
+    IDispatchPtr created;
+    EXPECT_EQ(created.CreateInstance("Ledger.Link", nullptr, CLSCTX_ALL), S_OK);
+}
+
 TEST_F(Classes, KeysCanBeEditedAsAnInstallerWould)
 {
     const auto application = RegisterApplication(kVersion16, "16.0");
@@ -136,6 +150,27 @@ TEST_F(Classes, ALocalServerIsActivatedInProcess)
     EXPECT_EQ(CoCreateInstance(kVersion16, nullptr, CLSCTX_INPROC_HANDLER, IID_IDispatch, AsOut(&raw)),
               REGDB_E_CLASSNOTREG);
     EXPECT_EQ(CoCreateInstance(kVersion16, nullptr, CLSCTX_ALL, IID_IPersistFile, AsOut(&raw)), E_NOINTERFACE);
+}
+
+TEST_F(Classes, SmartPointersAskForTheirInterface)
+{
+    const auto application = RegisterApplication(kVersion16, "16.0");
+    const IDispatchPtr app("Ledger.Application");
+    const IPersistFilePtr file = app;
+    EXPECT_EQ(file, nullptr);
+    try
+    {
+        file->IsDirty();
+        FAIL() << "an empty pointer was called through";
+    }
+    catch (const _com_error& error)
+    {
+        EXPECT_EQ(error.Error(), E_POINTER);
+    }
+    const IUnknownPtr unknown = app;
+    EXPECT_TRUE(unknown == app);
+    EXPECT_FALSE(unknown == IDispatchPtr(u"{11111111-0000-4000-8000-000000000016}"));
+    EXPECT_THROW(IDispatchPtr("No.Such.Class"), _com_error);
 }
 
 TEST_F(Classes, ARevokedClassIsGone)

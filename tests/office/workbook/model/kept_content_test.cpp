@@ -97,3 +97,40 @@ print(wb.sheetnames, len(wb['Data']._charts), wb['Data']['B7'].value)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(KeptContent, TableTakesInColumnsInsertedIntoIt)
+{
+    ScratchFolder folder;
+    const std::string file = folder / "table.xlsx";
+    RunPython(R"(
+import openpyxl, sys
+from openpyxl.worksheet.table import Table
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.append(['Name', 'Amount', 'Due'])
+ws.append(['Rent', 5, 1])
+ws.append(['Fuel', 7, 2])
+ws.add_table(Table(displayName='Bills', ref='A1:C3'))
+wb.save(sys.argv[1])
+)",
+              {file});
+    Workbook workbook = Workbook::Open(file);
+    ChangeStructure(workbook, 0, StructureChange::InsertColumns, 2, 1);
+    ChangeStructure(workbook, 0, StructureChange::InsertRows, 3, 1);
+    workbook.Sheet(0).SetValue({1, 2}, std::string("Column1"));
+    const std::string saved = folder / "saved.xlsx";
+    workbook.Save(saved);
+    EXPECT_EQ(RunPython(R"(
+import openpyxl, sys
+ws = openpyxl.load_workbook(sys.argv[1]).active
+table = ws.tables['Bills']
+print(table.ref, [c.name for c in table.tableColumns], ws['D4'].value)
+)",
+                        {saved}),
+              "A1:D4 ['Name', 'Column1', 'Amount', 'Due'] 2\n");
+}
+
+} // namespace

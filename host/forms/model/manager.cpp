@@ -1,0 +1,77 @@
+#include "host/forms/model/manager.h"
+
+#include "host/forms/model/resources.h"
+#include "host/forms/model/window.h"
+
+namespace Forms
+{
+
+Manager::Manager(Window& window, HINSTANCE module, const FormSpec& spec, Object* container)
+    : m_window(window), m_module(module), m_spec(spec), m_container(container)
+{
+    std::string label;
+    for (const ObjectSpec& child : spec.root.children)
+    {
+        Add(child, nullptr, label);
+        label = child.kind == ObjectKind::Label ? child.caption : std::string();
+    }
+}
+
+Manager::~Manager() = default;
+
+void Manager::Add(const ObjectSpec& spec, Object* container, const std::string& lastLabel)
+{
+    m_objects.push_back(std::make_unique<Object>(*this, spec));
+    Object* object = m_objects.back().get();
+    object->SetContainer(container);
+    if (std::optional<LONG> columns = spec.Number("columns"))
+        if (auto loaded = LoadColumnSet(m_module, static_cast<SHORT>(*columns)))
+            object->SetColumns(std::move(*loaded));
+    if (spec.caption.empty())
+        object->SetLabel(spec.attributes.count("label") ? spec.Attribute("label") : lastLabel);
+    std::string label;
+    for (const ObjectSpec& child : spec.children)
+    {
+        Add(child, object, label);
+        label = child.kind == ObjectKind::Label ? child.caption : std::string();
+    }
+}
+
+Object* Manager::Find(SHORT id) const
+{
+    for (const auto& object : m_objects)
+        if (object->Id() == id && id != 0)
+            return object.get();
+    for (const auto& object : m_objects)
+        for (const auto& [tab, form] : object->subForms)
+            if (Object* found = form->Find(id))
+                return found;
+    return nullptr;
+}
+
+std::vector<Object*> Manager::BoundObjects() const
+{
+    std::vector<Object*> bound;
+    for (const auto& object : m_objects)
+        if (object->Spec().Has("bound"))
+            bound.push_back(object.get());
+    return bound;
+}
+
+LONGLONG Manager::Send(SHORT event, Object* object, LONGLONG value1, LONGLONG value2)
+{
+    SHORT id = object != nullptr ? object->Id() : 0;
+    if (!IsSubForm())
+        return m_window.Send(event, object, value1, value2);
+    if (m_subProc == nullptr)
+        return 0;
+    BusyScope busy(m_window);
+    return m_subProc(this, event, object, id, value1, value2);
+}
+
+Manager& ManagerOf(FormMgrTag* manager)
+{
+    return static_cast<Manager&>(*manager);
+}
+
+} // namespace Forms
