@@ -202,5 +202,39 @@ book.save(sys.argv[1]))",
     EXPECT_EQ(CodeOf([&] { sheet.Range("A1").Font().SetBold(true); }), kRefused);
 }
 
+TEST_F(RangeTest, FindGoesByColumnsAfterTheCellWrapsAndSurvivesClearedCells)
+{
+    for (const char* cell : {"B2", "A5", "B1", "C3"})
+        m_sheet.Range(cell).SetFormula("=1+1");
+    m_sheet.Range("A2").SetValue("Total");
+    Xl::Range cells = m_sheet.Cells();
+    Xl::Range found = cells.Find("=*", m_sheet.Range("A5"), Excel::xlFormulas, Excel::xlWhole, Excel::xlByColumns);
+    std::vector<std::string> order;
+    const std::string first = found.Address(false, false);
+    do
+    {
+        order.push_back(found.Address(false, false));
+        if (order.size() == 2)
+            m_sheet.Range("C3").ClearContents();
+        found = cells.FindNext(found);
+    } while (found && found.Address(false, false) != first && order.size() < 10);
+    EXPECT_EQ(order, (std::vector<std::string>{"B1", "B2", "A5"}));
+    EXPECT_FALSE(cells.Find("=SUM*", m_sheet.Range("A1"), Excel::xlFormulas, Excel::xlWhole, Excel::xlByRows));
+}
+
+TEST_F(RangeTest, ACellTakesOneCommentAndItIsSaved)
+{
+    Xl::Range cell = m_sheet.Range("B4");
+    EXPECT_FALSE(cell.Comment());
+    cell.AddComment("Deleted row: Rent 1,200.00");
+    EXPECT_EQ(cell.Comment().Text(), "Deleted row: Rent 1,200.00");
+    EXPECT_EQ(CodeOf([&] { cell.AddComment("again"); }), kRefused);
+    const std::string file = m_folder / "notes.xlsx";
+    Xl::Workbook(App().ActiveWorkbook()).SaveAs(file);
+    EXPECT_EQ(ReadWithOpenpyxl(file, "print(book.active['B4'].comment.text)"), "Deleted row: Rent 1,200.00\n");
+    cell.ClearNotes();
+    EXPECT_FALSE(cell.Comment());
+}
+
 } // namespace
 } // namespace Testing
