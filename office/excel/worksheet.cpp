@@ -11,6 +11,7 @@
 #include "office/excel/server_settings.h"
 #include "office/excel/shapes.h"
 #include "office/excel/workbook.h"
+#include "office/workbook/sheet_settings.h"
 
 #include <stdexcept>
 
@@ -58,6 +59,7 @@ const Com::DispatchTable<Worksheet>& Worksheet::Table()
         Com::Getter<&W::Shapes>(Id::kShapes, "Shapes"),
         Com::Method<&W::OleObjects>(Id::kOleObjects, "OLEObjects"),
         Com::Getter<&W::PageSetup>(Id::kPageSetup, "PageSetup"),
+        Com::Method<&W::ShowAllData>(Id::kShowAllData, "ShowAllData"),
     };
     return table;
 }
@@ -231,6 +233,15 @@ IDispatchPtr Worksheet::PageSetup()
 {
     Sheet();
     return IDispatchPtr(Com::Make<ExcelServer::PageSetup>(m_workbook, m_sheetId));
+}
+
+void Worksheet::ShowAllData()
+{
+    Office::Worksheet& sheet = Sheet();
+    if (!Office::AutoFilterOf(sheet))
+        Refuse("ShowAllData method of Worksheet class failed: the sheet has no filter");
+    Office::ShowAllData(sheet);
+    m_workbook->Changed();
 }
 
 const Com::DispatchTable<ChartSheet>& ChartSheet::Table()

@@ -42,6 +42,7 @@ public:
     IDispatchPtr Shapes();
     IDispatchPtr OleObjects(const VARIANT& index);
     IDispatchPtr PageSetup();
+    void ShowAllData();
 
     Office::Worksheet& Sheet();
     const _com_ptr_t<Workbook>& Book() const { return m_workbook; }
