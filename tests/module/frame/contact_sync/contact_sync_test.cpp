@@ -17,16 +17,16 @@
 #include <optional>
 #include <string>
 
-namespace
-{
-
-/// The component's link as it publishes it.
+/// The component's link as it publishes it: the same declaration as the module's.
 struct ILHCSLink : IDispatch
 {
     static constexpr IID kIid = Com::Guid("C00C0CB9-3BCF-4BAF-A87E-FAE902ED72EF");
     virtual HRESULT Synchronize(LONG* status) = 0;
     virtual HRESULT IsStubInstalled(VARIANT_BOOL* stub) = 0;
 };
+
+namespace
+{
 
 struct Component
 {
