@@ -237,6 +237,8 @@ TEST_F(QtForms, AWizardShowsOnePaneAfterTheOther)
         auto* next = Widget<QPushButton>(dialog, 55);
         AnswerMessage("OK");
         QTest::mouseClick(next, Qt::LeftButton);
+        // The warning has gone, and the wizard has the keyboard again.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
         Press(Widget<QRadioButton>(dialog, 2));
         Screenshot(dialog, "wizard-first-pane.png");
         QTest::mouseClick(next, Qt::LeftButton);
