@@ -38,6 +38,8 @@ int main(int argc, char** argv)
 {
     CLI::App app{"The Ledgerhawk reference host: company files, reports, imports and letters."};
     app.require_subcommand(1);
+    // The program's own options may also follow the command's.
+    app.fallthrough();
     GlobalOptions options;
     app.add_flag("--verbose", options.verbose, "Show the trace on standard error");
     app.add_option("--answers", options.answers, "Answer the dialogs from this script")->check(CLI::ExistingFile);

@@ -98,6 +98,8 @@ public:
 
     std::vector<CustomFieldRecord> CustomFields() const;
     void SaveCustomField(const CustomFieldRecord& field);
+    std::vector<NameCustomFieldRecord> NameCustomFields() const;
+    void SaveNameCustomField(const NameCustomFieldRecord& field);
 
     /// Posts every transaction or none. Throws PostingError naming each problem. Payments settle the oldest open
     /// invoices of their customer, or bills of their vendor. Each record gets its id, amount and due date.
@@ -105,6 +107,8 @@ public:
     std::optional<TransactionRecord> FindTransaction(TransactionType type, std::string_view number) const;
     /// With their lines, in the order of date and posting; either end may be open.
     std::vector<TransactionRecord> Transactions(std::optional<Date> from, std::optional<Date> through) const;
+    /// The accounts with activity in a period, in the order of their full names. Estimates don't count.
+    std::vector<AccountTotal> AccountTotals(std::optional<Date> from, std::optional<Date> through) const;
     /// Invoices and bills not fully paid at the end of a day, and payments with money left over, by due date.
     std::vector<OpenTransaction> OpenTransactions(Date asOf) const;
 
@@ -126,7 +130,8 @@ public:
     void WriteRecord(std::int32_t file, std::int32_t type, std::int32_t number, std::string_view bytes);
     std::vector<std::int32_t> RecordNumbers(std::int32_t file, std::int32_t type) const;
 
-    /// The connection, for the host's own layers over this file (feature locks).
+    /// The connection, for the host's own layers over this file (feature locks). A Sqlite::Transaction on it groups
+    /// changes: the saves inside it become part of it.
     Sqlite::Database& Database() const { return *m_database; }
 
 private:

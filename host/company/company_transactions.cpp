@@ -91,6 +91,26 @@ std::vector<TransactionRecord> Company::Transactions(std::optional<Date> from, s
     return records;
 }
 
+std::vector<AccountTotal> Company::AccountTotals(std::optional<Date> from, std::optional<Date> through) const
+{
+    const std::string first = from ? from->Iso() : kFirstDay;
+    const std::string last = through ? through->Iso() : kLastDay;
+    Sqlite::Statement totals(*m_database,
+                             "SELECT a.id, a.full_name, a.type, SUM(MAX(l.amount, 0)), -SUM(MIN(l.amount, 0)),"
+                             " SUM(l.amount) FROM lines l JOIN transactions t ON t.id = l.transaction_id"
+                             " JOIN accounts a ON a.id = l.account_id"
+                             " WHERE t.type <> ?3 AND a.type <> ?4 AND t.date BETWEEN ?1 AND ?2"
+                             " GROUP BY a.id ORDER BY a.full_key");
+    totals.Bind(1, std::string_view(first)).Bind(2, std::string_view(last));
+    totals.Bind(3, static_cast<std::int64_t>(TransactionType::Estimate));
+    totals.Bind(4, static_cast<std::int64_t>(AccountType::NonPosting));
+    std::vector<AccountTotal> result;
+    while (totals.Step())
+        result.push_back({totals.Integer(0), totals.Text(1), static_cast<AccountType>(totals.Integer(2)),
+                          totals.Integer(3), totals.Integer(4), totals.Integer(5)});
+    return result;
+}
+
 std::vector<OpenTransaction> Company::OpenTransactions(Date asOf) const
 {
     // What settled a transaction by the day: applications of payments made on or before it.

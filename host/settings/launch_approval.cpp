@@ -1,22 +1,25 @@
-#include "include/host/core/launch_approval.h"
+#include "include/host/settings/launch_approval.h"
 
-#include "include/host/settings/ini_files.h"
+#include "host/settings/session.h"
+#include "include/host/settings/kill_switch.h"
+#include "include/platform/windows/hresult.h"
 
 #include <string>
 
 namespace
 {
-/// A feature that the host's data ini file switches off: "[LAUNCH] FEATURE_1049=0".
-constexpr const char* kSection = "LAUNCH";
-constexpr LONG kRefused = -1;
+
+constexpr const char* kLaunchSection = "LaunchApproval";
+
 } // namespace
+
+ApproveLaunchFeature::ApproveLaunchFeature(std::int32_t feature, std::int32_t, bool) : m_feature(feature) {}
 
 Util::Status ApproveLaunchFeature::ApproveAll() const
 {
-    (void)m_action;
-    (void)m_ask;
-    std::string key = "FEATURE_" + std::to_string(m_feature);
-    if (_UtilGetPrivateProfileInt(kSection, key.c_str(), 1, GetLHDataIniFileName()) == 0)
-        return Util::Status::Failure(kRefused, "The host has switched this feature off.");
+    if (!Host::Session::Current())
+        return Util::Status::Failure(E_ACCESSDENIED, "No company file is open.");
+    if (!KillSwitchHelper::getInstance().IsFeatureEnabled(kLaunchSection, std::to_string(m_feature).c_str()))
+        return Util::Status::Failure(E_ACCESSDENIED, "This feature is turned off.");
     return Util::Status::Success();
 }

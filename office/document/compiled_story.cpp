@@ -3,6 +3,7 @@
 #include "office/document/document_error.h"
 #include "office/document/fields.h"
 #include "office/document/wordml.h"
+#include "office/package/xml.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,16 +15,6 @@ namespace
 
 /// U+FFFF may not appear in XML, so no part read from a file holds it: it marks the slots.
 constexpr std::string_view kSlotMark = "\xEF\xBF\xBF";
-
-class StringWriter : public pugi::xml_writer
-{
-public:
-    explicit StringWriter(std::string& target) : m_target(target) {}
-    void write(const void* data, size_t size) override { m_target.append(static_cast<const char*>(data), size); }
-
-private:
-    std::string& m_target;
-};
 
 bool KeepsResultFormat(const FieldCode& code)
 {
@@ -47,10 +38,9 @@ pugi::xml_node PropertiesForResult(const FieldSpan& field)
 
 std::string SerialiseNode(pugi::xml_node node)
 {
-    std::string bytes;
-    StringWriter writer(bytes);
-    node.print(writer, "", pugi::format_raw);
-    return bytes;
+    pugi::xml_document holder;
+    holder.append_copy(node);
+    return SerializeXml(holder);
 }
 
 void StoryCompiler::CheckUnmarked(const std::string& serialised, const std::string& part) const

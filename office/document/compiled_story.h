@@ -23,6 +23,8 @@ enum class SlotKind
     BodyStart,    ///< where a record's copy of the body begins
     SectionBreak, ///< the end of a record's copy: the final section's properties, but for the last record
     FinalSection, ///< the body's own section properties
+    NoteId,       ///< a footnote's or endnote's id: index of the note, text the kind of its part
+    NotesHere,    ///< where the notes of every record go in their part
 };
 
 struct Slot

@@ -2,6 +2,7 @@
 
 #include "office/document/compiled_story.h"
 #include "office/document/document_error.h"
+#include "office/document/merge_notes.h"
 #include "office/document/section_properties.h"
 #include "office/document/wordml.h"
 #include "office/document/xml_text.h"
@@ -36,6 +37,7 @@ struct CompiledTemplate
     std::vector<CompiledStory> headersAndFooters;
     std::vector<std::string> headerFooterParts;
     std::vector<Reference> references;
+    std::vector<CompiledNotes> notes;
     std::vector<MergeFieldUse> fields;
 };
 
@@ -76,6 +78,9 @@ public:
         pugi::xml_node body = m_document.Body();
         m_compiler.MarkMergeFields(body);
         m_compiler.MarkIds(body);
+        for (const char* kind : {"footnotes", "endnotes", "comments"})
+            if (CompiledNotes notes; CompileNotes(m_document, kind, body, m_compiler, notes))
+                compiled.notes.push_back(std::move(notes));
         const pugi::xml_node finalSection = body.child(kSectionProperties);
         pugi::xml_document detached;
         detached.append_copy(finalSection);
@@ -119,8 +124,11 @@ private:
         pugi::xml_node last = body.last_child();
         while (last && last.type() != pugi::node_element)
             last = last.previous_sibling();
-        pugi::xml_node paragraph =
-            last && std::string_view(last.name()) == kParagraph ? last : body.insert_child_after(kParagraph, last);
+        pugi::xml_node paragraph = last;
+        if (!last)
+            paragraph = body.prepend_child(kParagraph);
+        else if (std::string_view(last.name()) != kParagraph)
+            paragraph = body.insert_child_after(kParagraph, last);
         pugi::xml_node properties = FirstChildOrNew(paragraph, kParagraphProperties);
         m_compiler.MarkNode(properties, properties.child("w:pPrChange"), {SlotKind::SectionBreak, 0, {}});
     }
@@ -181,6 +189,8 @@ public:
         Expand(m_compiled.finalSection, 0, m_compiled.finalSection.slots.size(), main);
         Expand(story, finalSection + 1, story.slots.size(), main);
 
+        for (const CompiledNotes& notes : m_compiled.notes)
+            WriteNotes(notes);
         m_document.ForgetXmlPart(m_document.MainPart());
         const std::string type = ResultType(m_document.Parts().Types().Of(m_document.MainPart()));
         m_document.Parts().Write(m_document.MainPart(), std::move(main), type);
@@ -213,7 +223,7 @@ private:
         switch (slot.kind)
         {
         case SlotKind::Value:
-            WriteValue(m_compiled.fields[slot.index], m_data.records[m_record][m_columns[slot.index]], out);
+            WriteValue(m_compiled.fields[slot.index], Value(m_columns[slot.index]), out);
             break;
         case SlotKind::DrawingId:
             out += std::to_string(++m_nextDrawing);
@@ -231,10 +241,44 @@ private:
             if (m_record + 1 < m_data.records.size())
                 Expand(m_compiled.finalSection, 0, m_compiled.finalSection.slots.size(), out);
             break;
+        case SlotKind::NoteId:
+            out += std::to_string(NoteId(slot));
+            break;
+        case SlotKind::NotesHere:
+            for (m_record = 0; m_record < m_data.records.size(); ++m_record)
+                for (const CompiledStory& note : m_notes->notes)
+                    Expand(note, 0, note.slots.size(), out);
+            break;
         case SlotKind::BodyStart:
         case SlotKind::FinalSection:
             break;
         }
+    }
+
+    /// A record shorter than the header row has empty values at its end.
+    const std::string& Value(size_t column) const
+    {
+        static const std::string kEmpty;
+        const std::vector<std::string>& record = m_data.records[m_record];
+        return column < record.size() ? record[column] : kEmpty;
+    }
+
+    /// Each record's copy of a note has an id of its own, after those that the template uses.
+    size_t NoteId(const Slot& slot) const
+    {
+        for (const CompiledNotes& notes : m_compiled.notes)
+            if (notes.kind == slot.text)
+                return static_cast<size_t>(notes.firstId) + m_record * notes.notes.size() + slot.index;
+        return slot.index;
+    }
+
+    void WriteNotes(const CompiledNotes& notes)
+    {
+        std::string bytes;
+        m_notes = &notes;
+        Expand(notes.frame, 0, notes.frame.slots.size(), bytes);
+        m_document.ForgetXmlPart(notes.part);
+        m_document.Parts().Write(notes.part, std::move(bytes));
     }
 
     /// Later records' bookmarks take the record's number, so that every name stays unique.
@@ -256,30 +300,31 @@ private:
             return;
         out += "<w:r>";
         out += field.runProperties;
-        bool inText = false;
-        for (size_t index = 0; index < text.size(); ++index)
-        {
-            const char c = text[index];
-            const bool special = c == '\t' || c == '\n' || c == '\r';
-            if (special && inText)
-                out += "</w:t>";
-            if (special)
-                out += c == '\t' ? "<w:tab/>" : "<w:br/>";
-            if (c == '\r' && index + 1 < text.size() && text[index + 1] == '\n')
-                ++index;
-            if (special)
-            {
-                inText = false;
-                continue;
-            }
-            if (!inText)
-                out += "<w:t xml:space=\"preserve\">";
-            inText = true;
-            AppendEscaped(out, std::string_view(&text[index], 1));
-        }
-        if (inText)
-            out += "</w:t>";
+        AppendRunContent(text, out);
         out += "</w:r>";
+    }
+
+    /// A run's content as WordMl::AppendRunText makes it, written straight into the part's bytes.
+    static void AppendRunContent(std::string_view text, std::string& out)
+    {
+        size_t start = 0;
+        for (size_t index = text.find_first_of("\t\n\r"); index != std::string_view::npos;
+             index = text.find_first_of("\t\n\r", start))
+        {
+            AppendTextElement(text.substr(start, index - start), out);
+            out += text[index] == '\t' ? "<w:tab/>" : "<w:br/>";
+            start = index + (text.substr(index).starts_with("\r\n") ? 2 : 1);
+        }
+        AppendTextElement(text.substr(start), out);
+    }
+
+    static void AppendTextElement(std::string_view text, std::string& out)
+    {
+        if (text.empty())
+            return;
+        out += "<w:t xml:space=\"preserve\">";
+        AppendEscaped(out, text);
+        out += "</w:t>";
     }
 
     /// The first record uses the template's own parts; every later one gets copies under new names.
@@ -339,6 +384,7 @@ private:
     const MergeData& m_data;
     std::vector<size_t> m_columns;
     std::vector<std::string> m_relationshipIds;
+    const CompiledNotes* m_notes = nullptr;
     size_t m_record = 0;
     size_t m_nextDrawing = 0;
     size_t m_nextBookmark = 0;

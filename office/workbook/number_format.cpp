@@ -412,8 +412,9 @@ std::string FormatNumber(double value, const Section& section, bool withSign)
             const int exponentPlaces =
                 static_cast<int>(std::count_if(tokens.begin() + static_cast<std::ptrdiff_t>(i), tokens.end(),
                                                [](const Token& t) { return t.piece == Piece::Zero; }));
-            char digits[16];
-            std::snprintf(digits, sizeof digits, "%0*d", std::max(exponentPlaces, 1), std::abs(power));
+            std::string digits = std::to_string(std::abs(power));
+            while (digits.size() < static_cast<size_t>(std::max(exponentPlaces, 1)))
+                digits.insert(digits.begin(), '0');
             out += "E";
             out += power < 0 ? "-" : (token.text == "+" ? "+" : "");
             out += digits;

@@ -80,6 +80,9 @@ public:
     CustomProperties& Custom() { return m_custom; }
     const CustomProperties& Custom() const { return m_custom; }
 
+    /// Gives a sheet without a part its part name, taken at once so that no other part gets it.
+    void GivePart(Worksheet& sheet);
+
     /// Marks that formulas must be calculated when the workbook is next opened.
     void RequestCalculationOnLoad() { m_calculateOnLoad = true; }
     void SetDates1904(bool system1904) { m_dates1904 = system1904; }

@@ -2,6 +2,7 @@
 #include "office/package/package_error.h"
 #include "office/package/xml.h"
 #include "office/workbook/binary_workbook_reader.h"
+#include "office/workbook/sheet_comments.h"
 #include "office/workbook/sheet_reader.h"
 #include "office/workbook/spreadsheet_types.h"
 #include "office/workbook/workbook.h"
@@ -113,6 +114,7 @@ private:
             {
                 const std::unique_ptr<PartReader> reader = m_package.OpenReader(sheet->PartName());
                 ReadWorksheet(*reader, *sheet, m_workbook.m_dates1904);
+                ReadComments(m_package, *sheet);
             }
             sheet->MarkSaved();
             m_workbook.m_sheets.push_back(std::move(sheet));

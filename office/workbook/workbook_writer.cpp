@@ -1,9 +1,11 @@
 #include "office/package/package_error.h"
 #include "office/package/xml.h"
+#include "office/workbook/sheet_comments.h"
 #include "office/workbook/sheet_formula_text.h"
 #include "office/workbook/sheet_writer.h"
 #include "office/workbook/spreadsheet_types.h"
 #include "office/workbook/workbook.h"
+#include "office/workbook/workbook_calculation.h"
 #include "office/workbook/xml_text.h"
 
 #include <algorithm>
@@ -95,6 +97,8 @@ public:
             throw PackageError(PackageFault::Unwritable, "a binary workbook is read-only; save it as a new workbook");
         if (workbook.m_sheets.empty())
             throw PackageError(PackageFault::Unwritable, "a workbook needs at least one sheet");
+        // Formulas go out with the results they give now, or with none where we can't tell.
+        WorkbookCalculation(workbook).StoreResults();
         WorkbookWriter writer(workbook);
         writer.Prepare();
         workbook.m_package.Save(file);
@@ -120,6 +124,8 @@ private:
         for (const auto& sheet : m_workbook.m_sheets)
         {
             PlaceSheet(*sheet);
+            if (sheet->Kind() == SheetKind::Worksheet)
+                WriteComments(m_package, *sheet);
             if (sheet->Changed())
             {
                 const Worksheet* written = sheet.get();
@@ -138,9 +144,9 @@ private:
 
     void PlaceSheet(Worksheet& sheet)
     {
-        if (!sheet.PartName().empty())
+        if (!sheet.Stored().relationshipId.empty())
             return;
-        sheet.SetPartName(m_package.UnusedPartName("/xl/worksheets/sheet#.xml"));
+        m_workbook.GivePart(sheet);
         sheet.Stored().relationshipId = m_package.RelationshipsOf(m_part).Add(SpreadsheetTypes::kWorksheetRelationship,
                                                                               RelativeTarget(m_part, sheet.PartName()));
         sheet.MarkChanged();
@@ -152,7 +158,11 @@ private:
         Relationships& relationships = m_package.RelationshipsOf(m_part);
         if (const Relationship* existing = relationships.FirstOfKind(kind))
             return m_package.TargetOf(m_part, *existing);
-        const std::string part = m_package.UnusedPartName(pattern);
+        // The usual name where it is free: some readers look for the part there and nowhere else.
+        std::string part(pattern);
+        part.erase(part.find('#'), 1);
+        if (m_package.Has(part))
+            part = m_package.UnusedPartName(pattern);
         relationships.Add(type, RelativeTarget(m_part, part));
         m_package.Types().SetOverride(part, contentType);
         return part;

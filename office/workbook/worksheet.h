@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,14 @@ enum class SheetVisibility : int32_t
     VeryHidden = 2,
 };
 
+/// A note on a cell.
+struct SheetComment
+{
+    std::string author;
+    std::string text;
+    std::string richMarkup; ///< formatted runs as written inside the comment's text; empty for a plain one
+};
+
 /// A child element of the sheet that the model does not take apart: kept as written, in its place.
 struct SheetElement
 {
@@ -53,7 +62,7 @@ public:
     SheetVisibility Visibility() const { return m_visibility; }
     void SetVisibility(SheetVisibility visibility) { m_visibility = visibility; }
 
-    /// The sheet's part; empty for a sheet not saved yet.
+    /// The sheet's part; empty for a sheet that has none yet (GivePart gives it one).
     const std::string& PartName() const { return m_partName; }
     void SetPartName(std::string name) { m_partName = std::move(name); }
     /// Whether the sheet's part must be written again; a sheet nothing touched is saved as it was read.
@@ -89,6 +98,17 @@ public:
     const std::vector<CellRange>& Merges() const { return m_merges; }
     /// The merged area that holds the cell, or the cell itself.
     CellRange MergeAreaOf(CellAddress cell) const;
+
+    /// Notes by cell. After changing them, MarkCommentsChanged so that they are written again.
+    std::map<CellAddress, SheetComment>& Comments() { return m_comments; }
+    const std::map<CellAddress, SheetComment>& Comments() const { return m_comments; }
+    bool CommentsChanged() const { return m_commentsChanged; }
+    void MarkCommentsChanged()
+    {
+        m_commentsChanged = true;
+        m_changed = true;
+    }
+    void MarkCommentsSaved() { m_commentsChanged = false; }
 
     /// The formula stored with a cell of kind Formula.
     const CellFormula& FormulaOf(const Cell& cell) const { return m_formulas[cell.aux]; }
@@ -154,6 +174,8 @@ private:
     std::unordered_map<uint32_t, std::optional<Formula::Formula>> m_parsed;
     std::vector<std::string> m_extras;
 
+    std::map<CellAddress, SheetComment> m_comments;
+    bool m_commentsChanged = false;
     std::vector<SheetElement> m_elements;
     std::string m_rootStart;
     std::string m_prefix;

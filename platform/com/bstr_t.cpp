@@ -84,6 +84,8 @@ _bstr_t::~_bstr_t()
 
 _bstr_t& _bstr_t::operator=(const _bstr_t& other) noexcept
 {
+    if (this == &other)
+        return *this;
     if (other.m_data)
         other.m_data->references.fetch_add(1, std::memory_order_relaxed);
     Release();
@@ -177,6 +179,16 @@ bool _bstr_t::operator!() const noexcept
 bool operator==(const _bstr_t& left, const _bstr_t& right) noexcept
 {
     return left.View() == right.View();
+}
+
+bool operator==(const _bstr_t& left, const char* right)
+{
+    return left == _bstr_t(right);
+}
+
+bool operator==(const _bstr_t& left, const OLECHAR* right) noexcept
+{
+    return left.View() == (right ? std::u16string_view(right) : std::u16string_view());
 }
 
 std::strong_ordering operator<=>(const _bstr_t& left, const _bstr_t& right) noexcept

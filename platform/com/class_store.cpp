@@ -81,8 +81,10 @@ std::vector<std::pair<std::string, std::string>> KeysOf(const ClassDescription& 
     }
     keys.emplace_back("CLSID", "");
     keys.emplace_back("CLSID\\" + clsid, "");
-    if (!description.versionedProgId.empty())
-        keys.emplace_back("CLSID\\" + clsid + "\\ProgID", description.versionedProgId);
+    // A class without versions names its one ProgID.
+    const std::string& progId = description.versionedProgId.empty() ? description.progId : description.versionedProgId;
+    if (!progId.empty())
+        keys.emplace_back("CLSID\\" + clsid + "\\ProgID", progId);
     if (!description.progId.empty())
         keys.emplace_back("CLSID\\" + clsid + "\\VersionIndependentProgID", description.progId);
     return keys;
@@ -114,6 +116,19 @@ std::optional<std::string> RegisteredValue(const Store& store, const std::string
                 return value;
     }
     return std::nullopt;
+}
+
+// Whether a class opens the file; one whose judgement fails doesn't.
+bool Opens(const ClassDescription& candidate, const std::filesystem::path& file)
+{
+    try
+    {
+        return candidate.opensFile(file);
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
 }
 
 class FunctionFactory : public Detail::UnknownObject<IClassFactory>
@@ -255,7 +270,7 @@ std::optional<CLSID> ClassOfFile(const std::filesystem::path& file)
     }
     // The servers read the file without the lock held, since they may take their time.
     for (const ClassDescription& candidate : candidates)
-        if (candidate.opensFile(file))
+        if (Opens(candidate, file))
             return candidate.clsid;
     return std::nullopt;
 }

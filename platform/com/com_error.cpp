@@ -1,5 +1,6 @@
 #include "include/platform/com/com_error.h"
 #include "include/platform/com/dispatch.h"
+#include "include/platform/windows/errors.h"
 #include "platform/com/text.h"
 
 #include <array>
@@ -12,6 +13,10 @@ namespace
 // Errors raised with a 16-bit code carry it above this base.
 constexpr HRESULT kWCodeBase = MakeHResult(0x80040200);
 constexpr WORD kLastWCode = 0xFDFF;
+constexpr HRESULT kFacilityMask = MakeHResult(0xFFFF0000);
+constexpr HRESULT kWin32Facility = MakeHResult(0x80070000);
+constexpr DWORD kCodeMask = 0xFFFF;
+constexpr std::size_t kSystemTextSize = 512;
 
 struct ErrorText
 {
@@ -64,6 +69,20 @@ constexpr std::array kErrorTexts = {
     ErrorText{DISP_E_PARAMNOTOPTIONAL, "Parameter not optional."},
 };
 
+// The system's text of a system error carried in an HRESULT (0x8007xxxx), without its line end; empty for others.
+std::string SystemText(HRESULT result)
+{
+    if ((result & kFacilityMask) != kWin32Facility)
+        return {};
+    char text[kSystemTextSize];
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                        static_cast<DWORD>(result) & kCodeMask, 0, text, sizeof text, nullptr);
+    std::string message(text, length);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
+        message.pop_back();
+    return message;
+}
+
 std::u16string CopyOf(BSTR text)
 {
     return text ? std::u16string(text, SysStringLen(text)) : std::u16string();
@@ -74,9 +93,12 @@ BSTR NewBstr(const std::u16string& text)
     return SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
 }
 
+// A record that names no failure still reports one: the member raised an exception.
 HRESULT CodeOf(const EXCEPINFO& exception)
 {
-    return exception.wCode != 0 ? _com_error::WCodeToHRESULT(exception.wCode) : exception.scode;
+    if (exception.wCode != 0)
+        return _com_error::WCodeToHRESULT(exception.wCode);
+    return FAILED(exception.scode) ? exception.scode : DISP_E_EXCEPTION;
 }
 
 } // namespace
@@ -121,6 +143,8 @@ const char* _com_error::ErrorMessage() const
         for (const ErrorText& entry : kErrorTexts)
             if (entry.result == m_result)
                 m_message = entry.text;
+        if (m_message.empty())
+            m_message = SystemText(m_result);
         if (m_message.empty())
         {
             const WORD code = WCode();

@@ -66,9 +66,10 @@ MemberThunk Choose(const MemberEntry& member, WORD flags)
         return member.put;
     if (flags & DISPATCH_METHOD && member.method)
         return member.method;
-    if (flags & (DISPATCH_PROPERTYGET | DISPATCH_METHOD))
-        return member.get ? member.get : (flags & DISPATCH_PROPERTYGET ? member.method : nullptr);
-    return nullptr;
+    if (!(flags & (DISPATCH_PROPERTYGET | DISPATCH_METHOD)))
+        return nullptr;
+    // Callers read a property as a method, and call a method with arguments as if they read a property.
+    return member.get ? member.get : member.method;
 }
 
 // The value of a put: the argument named DISPID_PROPERTYPUT, or the last one when the caller named none.
@@ -81,7 +82,9 @@ HRESULT PutValue(DISPPARAMS& parameters, VARIANT*& value)
         value = &parameters.rgvarg[0];
         return S_OK;
     }
-    if (parameters.cNamedArgs != 1 || parameters.rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
+    if (parameters.cNamedArgs != 1 || !parameters.rgdispidNamedArgs)
+        return parameters.rgdispidNamedArgs ? DISP_E_NONAMEDARGS : E_INVALIDARG;
+    if (parameters.rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
         return DISP_E_NONAMEDARGS;
     value = &parameters.rgvarg[0];
     return S_OK;
@@ -141,6 +144,8 @@ HRESULT DispatchTableBase::IdsOfNames(LPOLESTR* names, UINT count, DISPID* ids) 
             return CompareNames(m_members[index].name, wanted) < 0;
         });
     if (found == m_byName.end() || CompareNames(m_members[*found].name, name) != 0)
+        return DISP_E_UNKNOWNNAME;
+    if (m_class.namesRespectCase && Text::Utf16(m_members[*found].name) != name)
         return DISP_E_UNKNOWNNAME;
     ids[0] = m_members[*found].id;
     // Our members take their arguments by position only, so a further name is never known.
@@ -213,6 +218,11 @@ HRESULT DispatchTableBase::Invoke(void* object, DISPID id, WORD flags, DISPPARAM
         // A fault of the server itself: the caller learns of it as any other error of the member.
         Fill(exception, E_UNEXPECTED, Widen(error.what()), m_class.source);
         return DISP_E_EXCEPTION;
+    }
+    catch (...)
+    {
+        // Nothing but an answer may cross to the caller; this is the one a server that threw gives.
+        return RPC_E_SERVERFAULT;
     }
 }
 

@@ -19,8 +19,6 @@ constexpr int kOctal = 8;
 constexpr int kDecimalBase = 10;
 // Exponents beyond this make every number zero or too large, whatever its digits.
 constexpr int kExponentLimit = 100000;
-// Below this decimal exponent of its first digit a number is written with an exponent.
-constexpr int kLowestFixedExponent = -4;
 
 bool IsBlank(char16_t c)
 {
@@ -146,6 +144,21 @@ std::optional<int> ReadExponent(Reader& reader)
     for (char d : digits)
         value = std::min<long>(value * kDecimalBase + (d - '0'), kExponentLimit);
     return static_cast<int>(negative ? -value : value);
+}
+
+// The digits of a number (not zero, without its sign) with the decimal point in its place.
+std::string Fixed(const Digits& number)
+{
+    if (number.exponent >= 0)
+        return number.digits + std::string(static_cast<std::size_t>(number.exponent), '0');
+    const int wholeDigits = static_cast<int>(number.digits.size()) + number.exponent;
+    if (wholeDigits > 0)
+    {
+        const auto split = static_cast<std::size_t>(wholeDigits);
+        return number.digits.substr(0, split) + "." + number.digits.substr(split);
+    }
+    const auto zeros = static_cast<std::size_t>(-wholeDigits);
+    return "0." + std::string(zeros, '0') + number.digits;
 }
 
 std::u16string Widen(std::string_view text)
@@ -340,30 +353,17 @@ std::u16string FormatReal(double value, int significantDigits)
         return u"NaN";
     if (std::isinf(value))
         return value < 0 ? u"-Infinity" : u"Infinity";
-    const Digits number = FromReal(value, significantDigits);
-    if (number.digits.empty())
+    if (value == 0)
         return u"0";
-    const int length = static_cast<int>(number.digits.size());
-    const int leading = number.exponent + length - 1; // the decimal exponent of the first digit
-    std::string text = number.negative ? "-" : "";
-    if (leading < kLowestFixedExponent || leading >= significantDigits)
-    {
-        text += number.digits.substr(0, 1);
-        if (length > 1)
-            text += "." + number.digits.substr(1);
-        char exponent[8];
-        const int size =
-            std::snprintf(exponent, sizeof exponent, "E%c%02d", leading < 0 ? '-' : '+', std::abs(leading));
-        text.append(exponent, static_cast<std::size_t>(size));
-    }
-    else if (number.exponent >= 0)
-        text += number.digits + std::string(static_cast<std::size_t>(number.exponent), '0');
-    else if (leading >= 0)
-        text += number.digits.substr(0, static_cast<std::size_t>(leading + 1)) + "." +
-                number.digits.substr(static_cast<std::size_t>(leading + 1));
-    else
-        text += "0." + std::string(static_cast<std::size_t>(-leading - 1), '0') + number.digits;
-    return Widen(text);
+    // The general form is Automation's: fixed from 1E-04 up to the digits' reach, else an exponent of at least two
+    // digits, and no trailing zeros.
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, significantDigits);
+    std::u16string result(text, written.ptr);
+    for (char16_t& c : result)
+        if (c == u'e')
+            c = u'E';
+    return result;
 }
 
 std::u16string FormatCurrency(LONGLONG tenThousandths)
@@ -383,16 +383,7 @@ std::u16string FormatDecimal(const DECIMAL& value)
     const Digits number = FromDecimal(value);
     if (number.digits.empty())
         return u"0";
-    std::string text = number.negative ? "-" : "";
-    const int length = static_cast<int>(number.digits.size());
-    if (number.exponent >= 0)
-        text += number.digits + std::string(static_cast<std::size_t>(number.exponent), '0');
-    else if (-number.exponent < length)
-        text += number.digits.substr(0, static_cast<std::size_t>(length + number.exponent)) + "." +
-                number.digits.substr(static_cast<std::size_t>(length + number.exponent));
-    else
-        text += "0." + std::string(static_cast<std::size_t>(-number.exponent - length), '0') + number.digits;
-    return Widen(text);
+    return Widen((number.negative ? "-" : "") + Fixed(number));
 }
 
 } // namespace Com::NumberText

@@ -11,13 +11,11 @@ namespace
 {
 
 // The rights that would change a key: set value, create subkey, create link, delete, write rights, write owner.
-constexpr REGSAM kSetValue = 0x0002;
-constexpr REGSAM kCreateSubKey = 0x0004;
 constexpr REGSAM kCreateLink = 0x0020;
 constexpr REGSAM kDelete = 0x00010000;
 constexpr REGSAM kWriteRights = 0x00040000;
 constexpr REGSAM kWriteOwner = 0x00080000;
-constexpr REGSAM kWriteAccess = kSetValue | kCreateSubKey | kCreateLink | kDelete | kWriteRights | kWriteOwner;
+constexpr REGSAM kWriteAccess = KEY_SET_VALUE | KEY_CREATE_SUB_KEY | kCreateLink | kDelete | kWriteRights | kWriteOwner;
 
 // An open key: the path of the key below HKEY_CLASSES_ROOT.
 struct OpenKey

@@ -60,7 +60,7 @@ ULONG ElementSize(VARTYPE type)
         return sizeof(BSTR);
     case VT_DISPATCH:
     case VT_UNKNOWN:
-        return sizeof(IUnknown*);
+        return sizeof(void*);
     case VT_VARIANT:
         return sizeof(VARIANT);
     case VT_DECIMAL:

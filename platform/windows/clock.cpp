@@ -1,5 +1,6 @@
 #include "platform/windows/clock.h"
 #include "include/platform/windows/clock.h"
+#include "platform/windows/immortal.h"
 
 #include <ctime>
 #include <mutex>
@@ -16,7 +17,9 @@ std::mutex g_clockMutex;
 
 std::shared_ptr<Clock>& InstalledClock()
 {
-    static std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
+    auto& clock = Immortal<std::shared_ptr<Clock>>();
+    if (clock == nullptr)
+        clock = std::make_shared<RealClock>();
     return clock;
 }
 

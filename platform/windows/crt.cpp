@@ -1,5 +1,6 @@
 #include "include/platform/windows/crt.h"
 #include "platform/windows/paths.h"
+#include "platform/windows/temporary_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -17,7 +18,6 @@ constexpr int kSmallestRadix = 2;
 constexpr int kLargestRadix = 36;
 constexpr int kDecimal = 10;
 constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
-constexpr const char* kDefaultTemporaryFolder = "/tmp";
 constexpr int kNameAttempts = 1000;
 constexpr mode_t kOwnerRead = 0444;
 constexpr mode_t kReadWrite = 0666;
@@ -29,9 +29,7 @@ int SmallLetter(unsigned char character)
 
 bool IsFolder(const std::string& path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
@@ -107,12 +105,12 @@ char* _ltoa(LONG value, char* buffer, int radix)
 
 char* _tempnam(const char* folder, const char* prefix)
 {
-    std::string base = kDefaultTemporaryFolder;
+    // $TMP names the temporary folder, as it does for GetTempPathA; without it a given folder that exists is used.
     const std::string given = folder == nullptr ? "" : Platform::NativePath(folder);
-    if (const char* tmp = std::getenv("TMP"); tmp != nullptr && IsFolder(tmp))
-        base = tmp;
-    else if (!given.empty() && IsFolder(given))
-        base = given;
+    const char* tmp = std::getenv("TMP");
+    std::string base = tmp != nullptr && IsFolder(tmp)     ? Platform::TemporaryFolderIn(tmp)
+                       : !given.empty() && IsFolder(given) ? given
+                                                           : Platform::TemporaryFolder();
     if (base.back() != '/')
         base += '/';
     std::random_device seed;
@@ -122,9 +120,7 @@ char* _tempnam(const char* folder, const char* prefix)
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%06x", number(seed));
         const std::string path = base + (prefix == nullptr ? "" : prefix) + suffix;
-        struct stat status
-        {
-        };
+        struct stat status = {};
         if (lstat(path.c_str(), &status) != 0 && errno == ENOENT)
             return strdup(path.c_str());
     }
@@ -139,9 +135,7 @@ int _stat64(const char* path, struct _stat64* status)
         errno = EINVAL;
         return -1;
     }
-    struct stat native
-    {
-    };
+    struct stat native = {};
     if (stat(Platform::NativePath(path).c_str(), &native) != 0)
         return -1;
     // By position: the C library names some of the members as macros.

@@ -132,9 +132,7 @@ BOOL CopyInto(const std::string& source, const struct stat& sourceStatus, const 
 std::string RenameTarget(const struct stat& sourceStatus, LPCSTR written)
 {
     const std::string target = NativePath(written);
-    struct stat targetStatus
-    {
-    };
+    struct stat targetStatus = {};
     if (!StatusOf(target, targetStatus) || targetStatus.st_ino != sourceStatus.st_ino ||
         targetStatus.st_dev != sourceStatus.st_dev)
         return target;
@@ -151,9 +149,7 @@ DWORD GetFileAttributesA(LPCSTR path)
     if (path == nullptr)
         return Fail(ERROR_INVALID_PARAMETER, INVALID_FILE_ATTRIBUTES);
     const std::string native = NativePath(path);
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (!StatusOf(native, status))
         return Fail(Platform::ErrorForPath(native, errno), INVALID_FILE_ATTRIBUTES);
     return Platform::AttributesOf(status, std::filesystem::path(native).filename().string());
@@ -164,9 +160,7 @@ BOOL SetFileAttributesA(LPCSTR path, DWORD attributes)
     if (path == nullptr)
         return Fail(ERROR_INVALID_PARAMETER, FALSE);
     const std::string native = NativePath(path);
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (!StatusOf(native, status))
         return FailFor(native);
     const mode_t permissions = status.st_mode & kPermissionBits;
@@ -181,16 +175,12 @@ BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists)
         return Fail(ERROR_INVALID_PARAMETER, FALSE);
     const std::string source = NativePath(existing);
     const std::string destination = NativePath(target);
-    struct stat sourceStatus
-    {
-    };
+    struct stat sourceStatus = {};
     if (!StatusOf(source, sourceStatus))
         return FailFor(source);
     if (S_ISDIR(sourceStatus.st_mode))
         return Fail(ERROR_ACCESS_DENIED, FALSE);
-    struct stat targetStatus
-    {
-    };
+    struct stat targetStatus = {};
     if (StatusOf(destination, targetStatus))
     {
         if (failIfExists)
@@ -213,16 +203,12 @@ BOOL MoveFileExA(LPCSTR existing, LPCSTR target, DWORD flags)
     if (existing == nullptr || target == nullptr)
         return Fail(ERROR_INVALID_PARAMETER, FALSE);
     const std::string source = NativePath(existing);
-    struct stat sourceStatus
-    {
-    };
+    struct stat sourceStatus = {};
     if (lstat(source.c_str(), &sourceStatus) != 0)
         return FailFor(source);
     const std::string destination = RenameTarget(sourceStatus, target);
     const bool replace = (flags & MOVEFILE_REPLACE_EXISTING) != 0;
-    struct stat targetStatus
-    {
-    };
+    struct stat targetStatus = {};
     const bool targetExists = StatusOf(destination, targetStatus) && destination != source;
     if (targetExists && (!replace || S_ISDIR(targetStatus.st_mode) || IsReadOnly(targetStatus)))
         return Fail(replace ? ERROR_ACCESS_DENIED : ERROR_ALREADY_EXISTS, FALSE);
@@ -246,9 +232,7 @@ BOOL DeleteFileA(LPCSTR path)
     if (path == nullptr)
         return Fail(ERROR_INVALID_PARAMETER, FALSE);
     const std::string native = NativePath(path);
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (lstat(native.c_str(), &status) != 0)
         return FailFor(native);
     if (S_ISDIR(status.st_mode) || (!S_ISLNK(status.st_mode) && IsReadOnly(status)))

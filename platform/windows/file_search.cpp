@@ -124,9 +124,7 @@ HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* found)
     const std::string folderPart = separator == std::string::npos ? "" : written.substr(0, separator + 1);
     const std::string namePart = separator == std::string::npos ? written : written.substr(separator + 1);
     const std::string folder = Platform::NativePath(folderPart);
-    struct stat folderStatus
-    {
-    };
+    struct stat folderStatus = {};
     if (!folder.empty() && (stat(folder.c_str(), &folderStatus) != 0 || !S_ISDIR(folderStatus.st_mode)))
         return Fail(ERROR_PATH_NOT_FOUND, INVALID_HANDLE_VALUE);
 

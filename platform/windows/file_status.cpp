@@ -34,9 +34,7 @@ DWORD AttributesOf(const struct stat& status, const std::string& name)
 DWORD NotFoundError(const std::string& path)
 {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    struct stat status
-    {
-    };
+    struct stat status = {};
     const bool folderExists = parent.empty() || (stat(parent.c_str(), &status) == 0 && S_ISDIR(status.st_mode));
     return folderExists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
 }

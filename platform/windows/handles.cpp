@@ -1,4 +1,5 @@
 #include "platform/windows/handles.h"
+#include "platform/windows/immortal.h"
 
 #include <map>
 #include <mutex>
@@ -21,8 +22,7 @@ struct HandleTable
 
 HandleTable& Table()
 {
-    static HandleTable table;
-    return table;
+    return Immortal<HandleTable>();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "include/platform/windows/clock.h"
 #include "include/platform/windows/errors.h"
 #include "include/platform/windows/processes.h"
+#include "platform/windows/immortal.h"
 #include "platform/windows/system_errors.h"
 #include "platform/windows/window_table.h"
 
@@ -28,11 +29,7 @@ struct Queue
 class Queues
 {
 public:
-    static Queues& Instance()
-    {
-        static Queues queues;
-        return queues;
-    }
+    static Queues& Instance() { return Immortal<Queues>(); }
 
     std::mutex mutex;
     std::map<DWORD, Queue> byThread;

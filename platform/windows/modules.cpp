@@ -1,6 +1,7 @@
 #include "include/platform/windows/modules.h"
 #include "include/platform/windows/errors.h"
 #include "include/platform/windows/resources.h"
+#include "platform/windows/immortal.h"
 #include "platform/windows/module_resources.h"
 #include "platform/windows/modules.h"
 #include "platform/windows/paths.h"
@@ -40,11 +41,9 @@ struct Module
 class ModuleTable
 {
 public:
-    static ModuleTable& Instance()
-    {
-        static ModuleTable table;
-        return table;
-    }
+    ModuleTable();
+
+    static ModuleTable& Instance() { return Immortal<ModuleTable>(); }
 
     std::mutex& Mutex() { return m_mutex; }
 
@@ -85,8 +84,6 @@ public:
     static HMODULE Handle(const Module& module) { return reinterpret_cast<HMODULE>(const_cast<Module*>(&module)); }
 
 private:
-    ModuleTable();
-
     std::mutex m_mutex;
     // A list, so that a module's address, which is its handle, stays put.
     std::list<Module> m_modules;
@@ -150,9 +147,7 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
 
 bool IsFile(const std::string& path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 

@@ -26,9 +26,7 @@ char32_t Fold(char32_t codePoint)
 
 bool Exists(const std::string& path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return lstat(path.c_str(), &status) == 0;
 }
 

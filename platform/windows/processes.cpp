@@ -3,6 +3,7 @@
 #include "include/platform/windows/errors.h"
 #include "platform/windows/clock.h"
 #include "platform/windows/handles.h"
+#include "platform/windows/immortal.h"
 #include "platform/windows/processes.h"
 #include "platform/windows/system_errors.h"
 
@@ -28,11 +29,7 @@ struct ServerProcess
 class ServerProcesses
 {
 public:
-    static ServerProcesses& Instance()
-    {
-        static ServerProcesses processes;
-        return processes;
-    }
+    static ServerProcesses& Instance() { return Immortal<ServerProcesses>(); }
 
     std::mutex mutex;
     DWORD next = kFirstServerProcess;

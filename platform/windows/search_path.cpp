@@ -51,9 +51,7 @@ std::vector<std::string> DefaultFolders()
 
 bool Exists(const std::string& path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return stat(path.c_str(), &status) == 0;
 }
 

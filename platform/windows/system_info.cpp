@@ -55,9 +55,7 @@ std::uint64_t UsedAddressSpace()
 
 Memory MeasureMemory()
 {
-    struct sysinfo info
-    {
-    };
+    struct sysinfo info = {};
     sysinfo(&info);
     const std::uint64_t unit = info.mem_unit == 0 ? 1 : info.mem_unit;
     const std::uint64_t total = info.totalram * unit;
@@ -109,9 +107,7 @@ BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* status)
 BOOL GetDiskFreeSpaceExA(LPCSTR folder, ULARGE_INTEGER* freeToCaller, ULARGE_INTEGER* total, ULARGE_INTEGER* totalFree)
 {
     const std::string native = folder == nullptr ? "." : Platform::NativePath(folder);
-    struct statvfs disk
-    {
-    };
+    struct statvfs disk = {};
     if (statvfs(native.c_str(), &disk) != 0)
         return Platform::Fail(Platform::ErrorForPath(native, errno), FALSE);
     const std::uint64_t block = disk.f_frsize;

@@ -3,6 +3,7 @@
 #include "platform/windows/file_status.h"
 #include "platform/windows/paths.h"
 #include "platform/windows/system_errors.h"
+#include "platform/windows/temporary_folder.h"
 #include "platform/windows/text_encoding.h"
 
 #include <cerrno>
@@ -19,26 +20,14 @@ namespace
 
 using Platform::Fail;
 
-constexpr const char* kTemporaryFolderVariables[] = {"TMPDIR", "TMP", "TEMP"};
-constexpr const char* kDefaultTemporaryFolder = "/tmp";
 constexpr std::size_t kPrefixLength = 3;
 constexpr UINT kLastNumber = 0xFFFF;
 constexpr mode_t kPrivateFile = 0600;
 
 bool IsFolder(const std::string& path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-std::string TemporaryFolder()
-{
-    for (const char* variable : kTemporaryFolderVariables)
-        if (const char* value = std::getenv(variable); value != nullptr && IsFolder(value))
-            return value;
-    return kDefaultTemporaryFolder;
 }
 
 std::string NameFor(const std::string& folder, std::string_view prefix, UINT number)
@@ -59,9 +48,7 @@ UINT FirstNumber()
 
 DWORD GetTempPathA(DWORD size, LPSTR buffer)
 {
-    std::string folder = TemporaryFolder();
-    if (folder.back() != '/')
-        folder += '/';
+    const std::string folder = Platform::TemporaryFolder() + "/";
     return Platform::CopyOut(folder, buffer, size);
 }
 

@@ -1,5 +1,6 @@
 #include "include/platform/windows/user_interface.h"
 #include "include/platform/windows/errors.h"
+#include "platform/windows/immortal.h"
 #include "platform/windows/system_errors.h"
 #include "platform/windows/text_encoding.h"
 #include "platform/windows/user_interface.h"
@@ -19,8 +20,7 @@ std::mutex g_frontMutex;
 
 std::shared_ptr<UserInterface>& InstalledFront()
 {
-    static std::shared_ptr<UserInterface> front;
-    return front;
+    return Immortal<std::shared_ptr<UserInterface>>();
 }
 
 std::shared_ptr<UserInterface> Front()

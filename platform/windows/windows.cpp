@@ -2,6 +2,7 @@
 #include "include/platform/windows/messages.h"
 #include "include/platform/windows/processes.h"
 #include "include/platform/windows/window.h"
+#include "platform/windows/immortal.h"
 #include "platform/windows/paths.h"
 #include "platform/windows/processes.h"
 #include "platform/windows/system_errors.h"
@@ -50,11 +51,7 @@ struct ThreadFocus
 class Windows
 {
 public:
-    static Windows& Instance()
-    {
-        static Windows windows;
-        return windows;
-    }
+    static Windows& Instance() { return Immortal<Windows>(); }
 
     std::mutex mutex;
     std::map<std::uintptr_t, WindowRecord> records;
@@ -108,7 +105,6 @@ public:
         }
     }
 
-private:
     Windows()
     {
         WindowRecord desktop{kDesktopClass, "", WS_VISIBLE, 0, nullptr, static_cast<DWORD>(getpid()), 0, nullptr};

@@ -11,6 +11,8 @@ namespace
 {
 
 constexpr const char* kNothingPosted = "Nothing was posted.";
+// A journal with more problems than this names the first ones and says how many more there are.
+constexpr std::size_t kProblemsShown = 20;
 
 std::size_t LineCount(const Journal& journal)
 {
@@ -23,11 +25,15 @@ std::size_t LineCount(const Journal& journal)
 // Names the journal's line for each problem of the company file's checks.
 void SayProblems(const PostingError& error, const Journal& journal)
 {
-    for (const PostingProblem& problem : error.Problems())
+    const std::vector<PostingProblem>& problems = error.Problems();
+    for (std::size_t shown = 0; shown < problems.size() && shown < kProblemsShown; ++shown)
     {
+        const PostingProblem& problem = problems[shown];
         const std::vector<std::size_t>& lines = journal.lineNumbers[problem.transaction];
         Say("line " + std::to_string(lines[problem.line.value_or(0)]) + ": " + problem.text);
     }
+    if (problems.size() > kProblemsShown)
+        Say("and " + std::to_string(problems.size() - kProblemsShown) + " more problems.");
 }
 
 } // namespace

@@ -18,7 +18,7 @@ std::optional<std::string> IsoOf(const std::optional<Date>& date)
 void BindOptionalText(Sqlite::Statement& statement, int index, const std::optional<std::string>& text)
 {
     if (text)
-        statement.Bind(index, std::string_view(*text));
+        statement.BindUnchanging(index, *text);
     else
         statement.BindNull(index);
 }
@@ -71,10 +71,13 @@ void WriteBatch(Sqlite::Database& database, std::vector<TransactionRecord>& batc
     for (std::size_t t = 0; t < batch.size(); ++t)
     {
         TransactionRecord& record = batch[t];
-        transaction.Bind(1, static_cast<std::int64_t>(record.type)).Bind(2, std::string_view(record.number));
-        transaction.Bind(3, std::string_view(record.date.Iso()));
-        BindOptionalText(transaction, 4, IsoOf(record.dueDate));
-        transaction.Bind(5, checked[t].name).Bind(6, std::string_view(record.memo)).Bind(7, record.amount);
+        // The texts of the batch outlive each step, so they are bound without copies.
+        const std::string date = record.date.Iso();
+        const std::optional<std::string> due = IsoOf(record.dueDate);
+        transaction.Bind(1, static_cast<std::int64_t>(record.type)).BindUnchanging(2, record.number);
+        transaction.BindUnchanging(3, date);
+        BindOptionalText(transaction, 4, due);
+        transaction.Bind(5, checked[t].name).BindUnchanging(6, record.memo).Bind(7, record.amount);
         transaction.Run();
         record.id = database.LastInsertId();
         for (std::size_t l = 0; l < record.lines.size(); ++l)
@@ -82,8 +85,8 @@ void WriteBatch(Sqlite::Database& database, std::vector<TransactionRecord>& batc
             const LineRecord& entry = record.lines[l];
             const CheckedLine& known = checked[t].lines[l];
             line.Bind(1, record.id).Bind(2, static_cast<std::int64_t>(l)).Bind(3, known.account);
-            line.Bind(4, known.name).Bind(5, known.item).Bind(6, std::string_view(entry.quantity));
-            line.Bind(7, std::string_view(entry.rate)).Bind(8, entry.amount).Bind(9, std::string_view(entry.memo));
+            line.Bind(4, known.name).Bind(5, known.item).BindUnchanging(6, entry.quantity);
+            line.BindUnchanging(7, entry.rate).Bind(8, entry.amount).BindUnchanging(9, entry.memo);
             line.Run();
         }
     }

@@ -22,7 +22,7 @@ void Check(sqlite3* handle, int result)
 
 Database::Database(const std::filesystem::path& file, Mode mode) : m_file(file)
 {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE;
     if (mode == Mode::CreateNew)
         flags |= SQLITE_OPEN_CREATE;
     const int result = sqlite3_open_v2(file.c_str(), &m_handle, flags, nullptr);
@@ -77,6 +77,13 @@ Statement& Statement::Bind(int index, std::string_view value)
 {
     Check(m_database.Handle(),
           sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    return *this;
+}
+
+Statement& Statement::BindUnchanging(int index, std::string_view value)
+{
+    Check(m_database.Handle(),
+          sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
     return *this;
 }
 
@@ -147,21 +154,23 @@ std::string Statement::Text(int column) const
                 : std::string();
 }
 
-Transaction::Transaction(Database& database) : m_database(database)
+Transaction::Transaction(Database& database)
+    : m_database(database), m_nested(sqlite3_get_autocommit(database.Handle()) == 0)
 {
     // Immediate: a second writer waits at the start rather than failing half way.
-    m_database.Execute("BEGIN IMMEDIATE");
+    m_database.Execute(m_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction()
 {
     if (m_open)
-        sqlite3_exec(m_database.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_database.Handle(), m_nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK", nullptr,
+                     nullptr, nullptr);
 }
 
 void Transaction::Commit()
 {
-    m_database.Execute("COMMIT");
+    m_database.Execute(m_nested ? "RELEASE nested" : "COMMIT");
     m_open = false;
 }
 

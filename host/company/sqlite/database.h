@@ -50,6 +50,8 @@ public:
 
     Statement& Bind(int index, std::int64_t value);
     Statement& Bind(int index, std::string_view value);
+    /// Binds without a copy: the text must stay as it is until the statement has been run or reset.
+    Statement& BindUnchanging(int index, std::string_view value);
     Statement& Bind(int index, const std::optional<std::int64_t>& value);
     Statement& BindBlob(int index, std::string_view bytes);
     Statement& BindNull(int index);
@@ -70,7 +72,8 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
-/// Everything between construction and Commit happens at once or not at all.
+/// Everything between construction and Commit happens at once or not at all. Inside another transaction it is a
+/// savepoint of it: its changes are undone alone, and written only when the outer one commits.
 class Transaction
 {
 public:
@@ -83,6 +86,7 @@ public:
 
 private:
     Database& m_database;
+    bool m_nested;
     bool m_open = true;
 };
 

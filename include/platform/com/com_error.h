@@ -16,8 +16,8 @@ public:
     explicit _com_error(HRESULT result) noexcept;
     /// An error with the object's own words, as a server raises it.
     _com_error(HRESULT result, std::u16string description, std::u16string source = {});
-    /// The error that a member reported through EXCEPINFO. Its code is `scode`, or the one of `wCode` when that is
-    /// given; the texts are copied.
+    /// The error that a member reported through EXCEPINFO. Its code is the one of `wCode` when that is given, else
+    /// `scode`, else DISP_E_EXCEPTION; the texts are copied.
     explicit _com_error(const EXCEPINFO& exception);
 
     _com_error(const _com_error&) = default;

@@ -5,7 +5,8 @@
 // Taking a pointer of another interface type asks that object for this one (QueryInterface); an object that lacks
 // it leaves the pointer empty. Calling through an empty pointer raises `_com_error(E_POINTER)`. Name a pointer type
 // for an interface with `using _WorkbookPtr = _com_ptr_t<_Workbook>;` (the interface carries its `kIid`). A server
-// may hold its own classes too (`_com_ptr_t<Range>`), as long as it only ever fills them from their own type.
+// may hold its own classes too (`_com_ptr_t<Range>`): taken from any interface pointer, such a pointer holds the
+// object when it is of that class and is empty otherwise.
 
 #include "include/platform/com/activation.h"
 #include "include/platform/com/bstr_t.h"
@@ -81,7 +82,10 @@ public:
 
     ~_com_ptr_t() { ReleaseReference(); }
 
-    _com_ptr_t& operator=(const _com_ptr_t& other) noexcept { return Reset(other.m_pointer); }
+    _com_ptr_t& operator=(const _com_ptr_t& other) noexcept
+    {
+        return this == std::addressof(other) ? *this : Reset(other.m_pointer);
+    }
     _com_ptr_t& operator=(_com_ptr_t&& other) noexcept
     {
         if (this != std::addressof(other))
@@ -212,6 +216,12 @@ public:
         return left.m_pointer == right.m_pointer;
     }
     friend bool operator==(const _com_ptr_t& left, Interface* right) noexcept { return left.m_pointer == right; }
+    /// Pointers of two interface types are equal when they lead to one object.
+    template <class Other>
+    requires(!std::is_same_v<Other, Interface>) bool operator==(const _com_ptr_t<Other>& other) const noexcept
+    {
+        return Identity(m_pointer) == Identity(other.GetInterfacePtr());
+    }
 
 private:
     void AddReference() noexcept
@@ -235,10 +245,31 @@ private:
         m_pointer = pointer;
         return *this;
     }
-    void Query(IUnknown* object)
+    template <class Other>
+    void Query(Other* object)
     {
-        if (object && FAILED(object->QueryInterface(IidOf<Interface>(), AsOut(&m_pointer))))
-            m_pointer = nullptr;
+        if (!object)
+            return;
+        if constexpr (std::is_abstract_v<Interface>)
+        {
+            if (FAILED(object->QueryInterface(IidOf<Interface>(), AsOut(&m_pointer))))
+                m_pointer = nullptr;
+        }
+        else
+        {
+            // A server's own class is found by its type, since other classes answer the same interface.
+            m_pointer = dynamic_cast<Interface*>(object);
+            AddReference();
+        }
+    }
+    template <class Any>
+    static const void* Identity(Any* object) noexcept
+    {
+        IUnknown* identity = nullptr;
+        if (!object || FAILED(object->QueryInterface(IID_IUnknown, AsOut(&identity))))
+            return object;
+        identity->Release();
+        return identity;
     }
     static HRESULT ClassOf(LPCOLESTR progId, CLSID& clsid) noexcept
     {

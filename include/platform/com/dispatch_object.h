@@ -31,13 +31,16 @@
 // is empty then; `VARIANT*` is a reference that the member may fill, null when left out. Every other parameter is
 // required. A setter takes the property's index arguments, if any, and then the value.
 //
-// Answers: DISP_E_MEMBERNOTFOUND for an unknown identifier or a call of a kind the member doesn't serve,
+// Answers: DISP_E_MEMBERNOTFOUND for an unknown identifier or a call of a kind the member doesn't serve (a put of
+// a method or of a read-only property, a read of a write-only one; reads and method calls reach either kind, as
+// callers use both flags for both),
 // DISP_E_BADPARAMCOUNT for too many or too few arguments, DISP_E_PARAMNOTOPTIONAL for a required argument given
 // as missing, DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW for one that doesn't convert (each with the argument's
 // index in rgvarg), DISP_E_NONAMEDARGS for named arguments other than a put's value. A member raises its error
 // with `_com_error`: codes of the dispatch facility (0x8002xxxx) given without a description are answered as
 // they are; every other error is answered as DISP_E_EXCEPTION with its code, its text and the class's source in
-// EXCEPINFO. A member that a class doesn't serve must not be in its table.
+// EXCEPINFO; anything else that a member throws answers RPC_E_SERVERFAULT. A member that a class doesn't serve
+// must not be in its table.
 //
 // Objects are made with `Com::Make<Range>(...)` and live while they have references. They are used from one
 // thread, as the servers' apartment has it.
@@ -54,12 +57,14 @@
 namespace Com
 {
 
-/// What the objects of a table share: the source named in their errors, and the registered class (the server)
-/// whose faults on demand apply to their calls; null for objects outside any server.
+/// What the objects of a table share: the source named in their errors, the registered class (the server) whose
+/// faults on demand apply to their calls (null for objects outside any server), and whether GetIDsOfNames respects
+/// the case of a name, as some callback objects do; by default it ignores it.
 struct DispatchClass
 {
     std::string_view source;
     const CLSID* server = nullptr;
+    bool namesRespectCase = false;
 };
 
 namespace Detail
@@ -149,18 +154,28 @@ struct TypeAt<0, TypeList<Head, Tail...>>
 
 template <class Function>
 struct MemberTraits;
-#define LH_COM_MEMBER_TRAITS(qualifiers)                                                                               \
-    template <class C, class R, class... P>                                                                            \
-    struct MemberTraits<R (C::*)(P...) qualifiers>                                                                     \
-    {                                                                                                                  \
-        using Result = R;                                                                                              \
-        using Parameters = TypeList<std::remove_cvref_t<P>...>;                                                        \
-    }
-LH_COM_MEMBER_TRAITS();
-LH_COM_MEMBER_TRAITS(const);
-LH_COM_MEMBER_TRAITS(noexcept);
-LH_COM_MEMBER_TRAITS(const noexcept);
-#undef LH_COM_MEMBER_TRAITS
+template <class R, class... P>
+struct FunctionTraits
+{
+    using Result = R;
+    using Parameters = TypeList<std::remove_cvref_t<P>...>;
+};
+template <class C, class R, class... P>
+struct MemberTraits<R (C::*)(P...)> : FunctionTraits<R, P...>
+{
+};
+template <class C, class R, class... P>
+struct MemberTraits<R (C::*)(P...) const> : FunctionTraits<R, P...>
+{
+};
+template <class C, class R, class... P>
+struct MemberTraits<R (C::*)(P...) noexcept> : FunctionTraits<R, P...>
+{
+};
+template <class C, class R, class... P>
+struct MemberTraits<R (C::*)(P...) const noexcept> : FunctionTraits<R, P...>
+{
+};
 
 [[noreturn]] void ThrowArgumentError(HRESULT result, UINT index);
 
@@ -262,7 +277,8 @@ private:
     std::optional<T> m_value;
 };
 
-/// An object argument, borrowed for the call; VT_EMPTY and VT_NULL give null.
+/// An object argument, borrowed for the call; VT_EMPTY and VT_NULL give null. A parameter of a server's own class
+/// takes only objects of that class; any other object is a type mismatch.
 template <class Interface>
 requires std::is_base_of_v<IUnknown, Interface>
 class ArgumentReader<Interface*>
@@ -270,7 +286,12 @@ class ArgumentReader<Interface*>
 public:
     static constexpr bool kOptional = false;
 
-    explicit ArgumentReader(ArgumentSlot slot) : m_value(ArgumentReader<_com_ptr_t<Interface>>::Read(slot)) {}
+    explicit ArgumentReader(ArgumentSlot slot) : m_value(ArgumentReader<_com_ptr_t<Interface>>::Read(slot))
+    {
+        if constexpr (!std::is_abstract_v<Interface>)
+            if (!m_value && ObjectOf(*slot.variant))
+                ThrowArgumentError(DISP_E_TYPEMISMATCH, slot.index);
+    }
     Interface* Get() const noexcept { return m_value; }
 
 private:
@@ -333,9 +354,8 @@ void StoreResult(VARIANT* result, Call&& call)
         call();
     else
     {
-        static_assert(!std::is_pointer_v<std::remove_cvref_t<Result>> ||
-                          std::is_same_v<std::remove_cvref_t<Result>, const char*>,
-                      "return objects in a _com_ptr_t, so that the reference is clear");
+        static_assert(!std::is_pointer_v<std::remove_cvref_t<Result>>,
+                      "return objects in a _com_ptr_t and texts in a string, so that ownership is clear");
         auto value = call();
         if (result)
             SetValue(*result, std::move(value));
@@ -424,7 +444,7 @@ struct PropertyMember
     }
 };
 
-/// A method: called with DISPATCH_METHOD.
+/// A method: called with DISPATCH_METHOD (or DISPATCH_PROPERTYGET).
 template <auto Function>
 constexpr MethodMember<Function> Method(DISPID id, std::string_view name)
 {
@@ -466,10 +486,11 @@ public:
 };
 
 /// The base of an automation object of type `Derived` with the dispatch interface `Interface` (IDispatch or an
-/// interface derived from it without members of its own). It answers QueryInterface for IUnknown, IDispatch and
-/// `Interface`, and for what QueryOtherInterface gives.
-template <class Derived, class Interface = IDispatch>
-class DispatchObject : public Interface
+/// interface derived from it; `Derived` implements the members that such an interface adds), and the further
+/// interfaces `Others` that the class implements itself (IPersistFile, say). It answers QueryInterface for IUnknown,
+/// IDispatch, `Interface` and `Others`, and for what QueryOtherInterface gives.
+template <class Derived, class Interface = IDispatch, class... Others>
+class DispatchObject : public Interface, public Others...
 {
     static_assert(std::is_base_of_v<IDispatch, Interface>);
 
@@ -478,9 +499,13 @@ public:
     {
         if (!object)
             return E_POINTER;
-        *object = iid == IID_IUnknown || iid == IID_IDispatch || iid == IidOf<Interface>()
-                      ? static_cast<Interface*>(this)
-                      : QueryOtherInterface(iid);
+        *object = nullptr;
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IidOf<Interface>())
+            *object = static_cast<Interface*>(this);
+        else if constexpr (sizeof...(Others) > 0)
+            (void)((iid == IidOf<Others>() ? (*object = static_cast<Others*>(this), true) : false) || ...);
+        if (!*object)
+            *object = QueryOtherInterface(iid);
         if (!*object)
             return E_NOINTERFACE;
         AddRef();
@@ -531,7 +556,7 @@ protected:
     DispatchObject& operator=(const DispatchObject&) = delete;
     virtual ~DispatchObject() = default;
 
-    /// Another interface that the object has besides its dispatch interface (IPersistFile, say), or null.
+    /// An interface that the object has besides those it derives from (a base of one of them, say), or null.
     virtual void* QueryOtherInterface(REFIID) { return nullptr; }
 
 private:

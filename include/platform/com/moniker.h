@@ -4,7 +4,9 @@
 //
 // A file moniker names a document by its path. Binding it gives the object that is registered for that file in
 // the running-object table; when there is none, the class registered for the file's kind is activated and loads
-// the file through IPersistFile. Paths are compared ignoring case, with "\" read as a separator.
+// the file through IPersistFile, given the path of this system (with "/" and the spelling found on disk). Paths
+// are compared ignoring case, with "\" read as a separator. A document server registers each document it opens
+// under a file moniker of its path, and revokes it when the document closes, so that the next bind finds it.
 
 #include "include/platform/com/unknown.h"
 

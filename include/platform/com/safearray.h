@@ -56,6 +56,7 @@ HRESULT SafeArrayGetLBound(SAFEARRAY* array, UINT dimension, LONG* bound);
 HRESULT SafeArrayGetUBound(SAFEARRAY* array, UINT dimension, LONG* bound);
 
 /// Copies an element out: a text or a variant is copied, an object reference added; the caller owns the copy.
+/// `value` is overwritten, not freed, so it must hold nothing (an empty variant, a null text).
 /// DISP_E_BADINDEX for an index outside the bounds.
 HRESULT SafeArrayGetElement(SAFEARRAY* array, const LONG* indexes, void* value);
 

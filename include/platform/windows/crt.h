@@ -14,9 +14,9 @@ int _strnicmp(const char* first, const char* second, std::size_t count);
 /// Writes `value` in `radix` (2 to 36, small letters) into `buffer`; negative only in radix 10. Answers `buffer`.
 char* _ltoa(LONG value, char* buffer, int radix);
 
-/// A path for a temporary file that doesn't exist yet: in the folder of $TMP, else in `folder`, else in /tmp, its name
-/// beginning with `prefix`. Nothing is made, so the caller must create it exclusively. Freed with free(); null on
-/// failure.
+/// A path for a temporary file that doesn't exist yet, its name beginning with `prefix`: in the user's own folder
+/// inside $TMP when that is set, else in `folder` when it exists, else in the user's temporary folder (GetTempPathA).
+/// Nothing is made. Freed with free(); null on failure.
 char* _tempnam(const char* folder, const char* prefix);
 
 constexpr unsigned short _S_IFDIR = 0x4000;

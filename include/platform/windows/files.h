@@ -82,8 +82,9 @@ HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA* found);
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* found);
 BOOL FindClose(HANDLE search);
 
-/// The folder for temporary files, ending in a separator: $TMPDIR, $TMP or $TEMP, else /tmp. Answers its length, or,
-/// when `size` is too small, the size needed with the NUL, writing nothing.
+/// The user's folder for temporary files, ending in a separator. Like the system's, only its owner may enter it: it is
+/// a folder of the user's own inside $TMPDIR, $TMP, $TEMP or /tmp. Answers its length, or, when `size` is too small,
+/// the size needed with the NUL, writing nothing.
 DWORD GetTempPathA(DWORD size, LPSTR buffer);
 
 /// Names a file "<folder><first three characters of prefix><hex>.tmp" in `buffer` (MAX_PATH). With `unique` 0 a new

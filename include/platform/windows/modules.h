@@ -28,7 +28,9 @@ using FARPROC = void (*)();
 /// can't be loaded, or its entry point refuses the attach (ERROR_DLL_INIT_FAILED).
 HMODULE LoadLibraryA(LPCSTR name);
 
-/// Takes back one load; the last one detaches and unloads the library. The program's own handle is never unloaded.
+/// Takes back one load; the last one detaches and unloads the library. The program's own handle, and libraries that
+/// came with the program, are never unloaded. A library still loaded when the process ends gets no detach call: by then
+/// its statics are gone, so it must be freed before.
 BOOL FreeLibrary(HMODULE module);
 
 /// A function or object that the library itself exports (not one of a library it uses), or null

@@ -23,9 +23,9 @@ HANDLE GetCurrentProcess();
 /// A handle of this process or of a server's process; null for any other (ERROR_INVALID_PARAMETER).
 HANDLE OpenProcess(DWORD access, BOOL inheritHandle, DWORD processId);
 
-/// WAIT_OBJECT_0 once the process has ended, WAIT_TIMEOUT when it hasn't by the end of `milliseconds`. A process that
-/// can't end while this thread waits (this one, or a server without end with INFINITE) answers WAIT_FAILED with
-/// ERROR_POSSIBLE_DEADLOCK at once.
+/// WAIT_OBJECT_0 once the process has ended, WAIT_TIMEOUT when it hasn't by the end of `milliseconds` (this process
+/// never has). With INFINITE, a process that hasn't ended answers WAIT_FAILED with ERROR_POSSIBLE_DEADLOCK at once:
+/// the servers run on the waiting thread, so nothing could end the wait.
 DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
 
 BOOL CloseHandle(HANDLE object);

@@ -25,10 +25,10 @@ struct ResourceDirectory
     std::size_t count;
 };
 
-/// The exported, unmangled symbol:
-///     extern "C" __attribute__((section(".lh_resources"))) const ResourceDirectory lh_resource_directory = {...};
+/// The exported, unmangled symbol: extern "C" const ResourceDirectory lh_resource_directory = {...};
 /// Every binary with resources defines one, so the address sanitizer would take the second one loaded for a breach of
-/// the one-definition rule; it leaves objects in a section of their own alone.
+/// the one-definition rule: compile the definition without it, or place it in a section of its own
+/// (__attribute__((section(".lh_resources")))), which the sanitizer leaves alone.
 inline constexpr const char* kResourceDirectorySymbol = "lh_resource_directory";
 
 /// A resource name or type given by number travels in the pointer itself, as a value below 0x10000.

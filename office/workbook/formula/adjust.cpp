@@ -1,5 +1,7 @@
 #include "office/workbook/formula/formula.h"
 
+#include <algorithm>
+
 namespace Office::Formula
 {
 
@@ -227,9 +229,50 @@ std::optional<std::string> ChangeText(std::string_view text, Change change)
 
 } // namespace
 
+namespace
+{
+
+// The largest number written in the text, as rows are written.
+int64_t LargestNumber(std::string_view text)
+{
+    int64_t largest = 0;
+    int64_t current = 0;
+    for (const char c : text)
+    {
+        constexpr int64_t kDecimal = 10;
+        current = c >= '0' && c <= '9' ? std::min<int64_t>(current * kDecimal + (c - '0'), kMaxRows + 1) : 0;
+        largest = std::max(largest, current);
+    }
+    return largest;
+}
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view part)
+{
+    for (size_t at = 0; at + part.size() <= text.size(); ++at)
+    {
+        if (SameSheetName(text.substr(at, part.size()), part))
+            return true;
+    }
+    return false;
+}
+
+// Without reading the text: a change below every row it writes, or on a sheet it can't name, leaves it as it is.
+// Names are kept as texts and a sheet has many, so most row inserts need no parse at all.
+bool Unaffected(std::string_view text, const SheetChange& change, std::string_view ownSheet)
+{
+    if (IsRowChange(change) && LargestNumber(text) < change.first)
+        return true;
+    const bool plainName = change.sheet.find('\'') == std::string::npos && !change.sheet.empty();
+    return plainName && !SameSheetName(ownSheet, change.sheet) && !ContainsIgnoringCase(text, change.sheet);
+}
+
+} // namespace
+
 std::optional<std::string> AdjustFormulaText(std::string_view text, const SheetChange& change,
                                              std::string_view ownSheet)
 {
+    if (Unaffected(text, change, ownSheet))
+        return std::string(text);
     return ChangeText(text, [&](Formula& formula) { return formula.Adjust(change, ownSheet); });
 }
 

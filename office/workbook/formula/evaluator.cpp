@@ -2,6 +2,9 @@
 
 #include "office/workbook/formula/operations.h"
 
+#include <optional>
+#include <unordered_set>
+
 namespace Office::Formula
 {
 
@@ -76,6 +79,7 @@ private:
     struct Frame
     {
         const Formula* formula = nullptr; // null for a cell's frame
+        const Formula* name = nullptr;    // set for a defined name's frame
         uint32_t node = 0;
         int32_t sheet = 0;
         Cell cell;
@@ -134,7 +138,9 @@ private:
     {
         while (!m_frames.empty())
         {
-            if (m_frames.back().formula)
+            if (m_frames.back().name)
+                StepName();
+            else if (m_frames.back().formula)
                 StepNode();
             else
                 StepCell();
@@ -219,7 +225,7 @@ private:
         switch (token.kind)
         {
         case TokenKind::Number:
-            Finish(Value::OfNumber(token.number));
+            Finish(Value::OfNumber(frame.formula->NumberOf(token)));
             return;
         case TokenKind::Text:
             Finish(Value::OfText(Unquote(frame.formula->TokenText(token))));
@@ -233,10 +239,54 @@ private:
         case TokenKind::Reference:
             StepReference(frame, token);
             return;
+        case TokenKind::Name:
+            PushName(frame, token);
+            return;
         default:
-            Finish(Value::OfUnknown()); // defined names are left to Excel
+            Finish(Value::OfUnknown());
             return;
         }
+    }
+
+    // A defined name gives what its text gives, references included, so that SUM(Total) sums its cells.
+    void PushName(Frame& frame, const Token& token)
+    {
+        const CellSource::Name name =
+            m_source.FindName(frame.sheet, frame.formula->SheetOf(token), frame.formula->TokenText(token));
+        if (name.found == CellSource::Name::Found::Missing)
+        {
+            Finish(Value::OfError(ErrorCode::Name));
+            return;
+        }
+        if (name.found == CellSource::Name::Found::NotKnown || !name.formula || name.formula->Nodes().empty() ||
+            token.sheet == kDeletedSheet || frame.formula->IsExternal(token) || m_activeNames.contains(name.formula))
+        {
+            Finish(Value::OfUnknown()); // a name defined by itself is a circle, like a cell's
+            return;
+        }
+        Frame named = frame;
+        m_frames.pop_back();
+        named.name = name.formula;
+        named.formula = nullptr;
+        named.sheet = name.sheet;
+        named.stage = 0;
+        m_frames.push_back(named);
+    }
+
+    void StepName()
+    {
+        Frame& frame = m_frames.back();
+        if (frame.stage == 1)
+        {
+            m_activeNames.erase(frame.name);
+            Finish(std::move(m_operands.back()));
+            return;
+        }
+        frame.stage = 1;
+        m_activeNames.insert(frame.name);
+        const Frame copy = frame;
+        PushNode(*copy.name, static_cast<uint32_t>(copy.name->Nodes().size() - 1), copy.sheet, copy.cell,
+                 copy.wantReference);
     }
 
     void StepReference(Frame& frame, const Token& token)
@@ -259,7 +309,7 @@ private:
         const int32_t sheet = token.sheet == kNoSheet ? frame.sheet : m_source.FindSheet(frame.formula->SheetOf(token));
         if (sheet < 0)
         {
-            Finish(Value::OfError(ErrorCode::Reference));
+            Finish(Value::OfUnknown()); // a sheet that the workbook doesn't have: Excel would look for a file
             return;
         }
         const Area& area = token.reference.area;
@@ -484,6 +534,7 @@ private:
     std::unordered_map<uint64_t, Result>& m_results;
     std::vector<Frame> m_frames;
     std::vector<Operand> m_operands;
+    std::unordered_set<const Formula*> m_activeNames;
 };
 
 Evaluator::Evaluator(const CellSource& source) : m_source(source) {}

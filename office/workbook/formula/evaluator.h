@@ -18,6 +18,20 @@ public:
         const Formula* formula = nullptr; ///< set for a formula cell, whose value is then computed
     };
 
+    /// A defined name as a formula sees it.
+    struct Name
+    {
+        enum class Found : uint8_t
+        {
+            NotKnown, ///< the workbook doesn't say: the formula's value is Unknown
+            Missing,  ///< there is no such name: #NAME?
+            Defined,
+        };
+        Found found = Found::NotKnown;
+        const Formula* formula = nullptr; ///< its text, for Defined
+        int32_t sheet = -1;               ///< the sheet its references without a sheet name point to
+    };
+
     virtual ~CellSource() = default;
     /// The sheet of that name, or -1.
     virtual int32_t FindSheet(std::string_view name) const = 0;
@@ -25,6 +39,12 @@ public:
     /// Calls `visit` for each cell of the area that holds a value or a formula, in any order.
     virtual void ForEach(int32_t sheet, const Area& area,
                          const std::function<void(Cell, const Content&)>& visit) const = 0;
+    /// The name as a formula on `fromSheet` sees it: that sheet's own name first, then the workbook's. With a
+    /// `qualifier` ("Sheet2!Rate") only that sheet's own.
+    virtual Name FindName(int32_t /*fromSheet*/, std::string_view /*qualifier*/, std::string_view /*name*/) const
+    {
+        return {};
+    }
 };
 
 /// Computes formulas when their values are asked for, and keeps the results until `Forget`. Evaluation keeps its

@@ -63,6 +63,8 @@ struct ParseOptions
     Cell base;
     /// When not empty, references without a sheet get this one, as the references of a defined name do.
     std::string_view qualifyWith;
+    /// TRUE() and FALSE() read as the constants, as another program writes a name's constant TRUE.
+    bool booleanCalls = false;
 };
 
 /// Rows or columns inserted into or deleted from one sheet.
@@ -91,8 +93,8 @@ std::string AdjustAreaList(std::string_view list, const SheetChange& change);
 
 /// Formula or reference text that the workbook keeps as text (a chart series "Sheet1!$B$2:$B$9", a defined name's
 /// text, a conditional format's formula), with or without its "=", after the change; it keeps that form. `ownSheet`
-/// is the sheet that references without a sheet name point to. Nothing when the text is no formula, which then stays
-/// as it is.
+/// is the sheet that references without a sheet name point to. A text that the change can't touch comes back without
+/// being read; nothing comes back for one that is no formula, which then stays as it is.
 std::optional<std::string> AdjustFormulaText(std::string_view text, const SheetChange& change,
                                              std::string_view ownSheet);
 /// The same text after a sheet's new name.
@@ -165,13 +167,13 @@ struct Token
     uint8_t code = 0;   ///< Operator, ErrorCode or the boolean
     bool unary = false; ///< a sign before an operand
     int16_t sheet = kNoSheet;
-    uint32_t spaceOffset = 0; ///< blanks and line breaks before the token, in the formula's pool
-    uint32_t spaceLength = 0;
-    uint32_t textOffset = 0; ///< texts with their quotes, names and function names, in the pool
-    uint32_t textLength = 0;
-    uint32_t sourceOffset = 0; ///< where the token stood in the text that was parsed
-    uint32_t sourceLength = 0;
-    double number = 0;
+    // Offsets fit 16 bits, as a formula's text is at most kMaxFormulaLength characters of up to 3 bytes.
+    uint16_t spaceOffset = 0; ///< blanks and line breaks before the token, in the formula's pool
+    uint16_t spaceLength = 0;
+    uint16_t textOffset = 0; ///< texts with their quotes, names and function names in the pool; a number's index
+    uint16_t textLength = 0;
+    uint16_t sourceOffset = 0; ///< where the token stood in the text that was parsed
+    uint16_t sourceLength = 0;
     Reference reference;
 };
 
@@ -229,6 +231,7 @@ public:
     const Node& Root() const { return m_nodes.back(); }
     const Node& Child(const Node& node, uint32_t index) const { return m_nodes[m_children[node.firstChild + index]]; }
     std::string_view TokenText(const Token& token) const { return Pooled(token.textOffset, token.textLength); }
+    double NumberOf(const Token& token) const { return m_numbers[token.textOffset]; }
     /// The sheet a token names, or nothing.
     std::string_view SheetOf(const Token& token) const;
     /// True when the sheet part names another workbook ("[1]Sheet1").
@@ -238,7 +241,7 @@ private:
     friend class Parser;
     friend class Tokenizer;
 
-    std::string_view Pooled(uint32_t offset, uint32_t length) const
+    std::string_view Pooled(uint16_t offset, uint16_t length) const
     {
         return std::string_view(m_pool).substr(offset, length);
     }
@@ -249,11 +252,12 @@ private:
 
     std::vector<Token> m_tokens;
     std::string m_pool;
+    std::vector<double> m_numbers;
     std::vector<std::string> m_sheets;
     std::vector<Node> m_nodes;
     std::vector<uint32_t> m_children;
-    uint32_t m_trailingOffset = 0; ///< blanks after the last token
-    uint32_t m_trailingLength = 0;
+    uint16_t m_trailingOffset = 0; ///< blanks after the last token
+    uint16_t m_trailingLength = 0;
 };
 
 } // namespace Office::Formula

@@ -57,6 +57,14 @@ size_t Utf16Length(std::string_view text)
     return units;
 }
 
+template <typename T>
+void ShrinkToFit(std::vector<T>& items)
+{
+    constexpr size_t kSlack = 4;
+    if (items.capacity() > items.size() + items.size() / kSlack + 1)
+        items.shrink_to_fit();
+}
+
 } // namespace
 
 /// Builds the expression of a formula's tokens by operator precedence, with explicit stacks, so that deep nesting
@@ -376,14 +384,21 @@ private:
 
 Formula Formula::Parse(std::string_view text, const ParseOptions& options)
 {
-    if (Utf16Length(text) > kMaxFormulaLength)
+    // No character takes more than three bytes for one UTF-16 unit; more bytes are no text of Excel's.
+    constexpr size_t kMostBytesPerUnit = 3;
+    if (text.size() > kMaxFormulaLength * kMostBytesPerUnit || Utf16Length(text) > kMaxFormulaLength)
         throw FormulaError(FormulaError::Kind::TooLong, "the formula is longer than Excel takes", kMaxFormulaLength);
     if (text.empty() || text.front() != '=')
         throw FormulaError(FormulaError::Kind::Invalid, "a formula starts with \"=\"", 0);
     Formula formula;
-    formula.m_tokens.reserve(text.size() / 2 + 1);
+    constexpr size_t kCharactersPerToken = 3;
+    formula.m_tokens.reserve(text.size() / kCharactersPerToken + 1);
     Tokenizer(text, options, formula).Run();
     Parser(formula, options).Run();
+    // A workbook holds many formulas for long: what they don't use goes back.
+    ShrinkToFit(formula.m_tokens);
+    ShrinkToFit(formula.m_nodes);
+    ShrinkToFit(formula.m_children);
     return formula;
 }
 

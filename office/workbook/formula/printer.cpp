@@ -82,7 +82,7 @@ void Formula::PrintToken(std::string& text, const Token& token, const Cell* r1c1
     switch (token.kind)
     {
     case TokenKind::Number:
-        AppendNumber(text, token.number);
+        AppendNumber(text, NumberOf(token));
         return;
     case TokenKind::Text:
     case TokenKind::Name:

@@ -143,7 +143,8 @@ void AppendNumber(std::string& text, double number)
     constexpr int kDigits = 15;
     constexpr double kLargest = 1e15;
     constexpr double kSmallest = 1e-9;
-    std::array<char, 64> buffer{};
+    constexpr size_t kLongestNumber = 64; // 15 digits, sign, point, exponent, and the zeros of 1E-9
+    std::array<char, kLongestNumber> buffer{};
     const double magnitude = number < 0 ? -number : number;
     const bool scientific = magnitude != 0 && (magnitude >= kLargest || magnitude < kSmallest);
     std::to_chars_result result{};
@@ -191,9 +192,9 @@ void Tokenizer::Fail(const std::string& message, size_t position) const
     throw FormulaError(FormulaError::Kind::Invalid, message, position);
 }
 
-uint32_t Tokenizer::Pool(std::string_view text)
+uint16_t Tokenizer::Pool(std::string_view text)
 {
-    const auto offset = static_cast<uint32_t>(m_formula.m_pool.size());
+    const auto offset = static_cast<uint16_t>(m_formula.m_pool.size());
     m_formula.m_pool += text;
     return offset;
 }
@@ -202,10 +203,10 @@ Token& Tokenizer::Add(TokenKind kind, size_t start, size_t spaceStart)
 {
     Token& token = m_formula.m_tokens.emplace_back();
     token.kind = kind;
-    token.sourceOffset = static_cast<uint32_t>(start);
+    token.sourceOffset = static_cast<uint16_t>(start);
     if (start > spaceStart)
     {
-        token.spaceLength = static_cast<uint32_t>(start - spaceStart);
+        token.spaceLength = static_cast<uint16_t>(start - spaceStart);
         token.spaceOffset = Pool(m_text.substr(spaceStart, start - spaceStart));
     }
     return token;
@@ -235,7 +236,7 @@ void Tokenizer::Run()
             ++m_at;
         if (m_at == m_text.size())
         {
-            m_formula.m_trailingLength = static_cast<uint32_t>(m_at - spaceStart);
+            m_formula.m_trailingLength = static_cast<uint16_t>(m_at - spaceStart);
             if (m_formula.m_trailingLength)
                 m_formula.m_trailingOffset = Pool(m_text.substr(spaceStart));
             return;
@@ -313,7 +314,7 @@ void Tokenizer::ReadText(size_t spaceStart)
         ++m_at;
     }
     Token& token = Add(TokenKind::Text, start, spaceStart);
-    token.sourceLength = static_cast<uint32_t>(m_at - start);
+    token.sourceLength = static_cast<uint16_t>(m_at - start);
     token.textLength = token.sourceLength;
     token.textOffset = Pool(m_text.substr(start, m_at - start));
 }
@@ -330,7 +331,7 @@ void Tokenizer::ReadError(size_t spaceStart, int16_t sheet, size_t start)
                 Token& token = Add(TokenKind::Reference, start, spaceStart);
                 token.sheet = sheet;
                 token.reference.flags = Reference::kDeleted;
-                token.sourceLength = static_cast<uint32_t>(m_at - start);
+                token.sourceLength = static_cast<uint16_t>(m_at - start);
                 if (name.code != ErrorCode::Reference)
                     Fail("a sheet name before an error other than #REF!", start);
                 return;
@@ -345,7 +346,7 @@ void Tokenizer::ReadError(size_t spaceStart, int16_t sheet, size_t start)
             }
             Token& token = Add(TokenKind::Error, start, spaceStart);
             token.code = static_cast<uint8_t>(name.code);
-            token.sourceLength = static_cast<uint32_t>(name.text.size());
+            token.sourceLength = static_cast<uint16_t>(name.text.size());
             return;
         }
     }
@@ -381,8 +382,9 @@ void Tokenizer::ReadNumber(size_t spaceStart)
     if (result.ec != std::errc() || value != value || value > 1.7976931348623157e308)
         Fail("a number out of range", start);
     Token& token = Add(TokenKind::Number, start, spaceStart);
-    token.number = value;
-    token.sourceLength = static_cast<uint32_t>(m_at - start);
+    token.textOffset = static_cast<uint16_t>(m_formula.m_numbers.size());
+    m_formula.m_numbers.push_back(value);
+    token.sourceLength = static_cast<uint16_t>(m_at - start);
 }
 
 void Tokenizer::ReadOperator(size_t spaceStart)
@@ -393,7 +395,7 @@ void Tokenizer::ReadOperator(size_t spaceStart)
         {
             Token& token = Add(TokenKind::Operator, m_at, spaceStart);
             token.code = static_cast<uint8_t>(symbol.op);
-            token.sourceLength = static_cast<uint32_t>(symbol.text.size());
+            token.sourceLength = static_cast<uint16_t>(symbol.text.size());
             m_at += symbol.text.size();
             return;
         }
@@ -428,28 +430,37 @@ void Tokenizer::ReadWord(size_t spaceStart)
         return;
     }
     m_at = end;
+    const bool isTrue = EqualsIgnoringCase(word, "TRUE");
+    const bool isBoolean = isTrue || EqualsIgnoringCase(word, "FALSE");
+    if (isBoolean && m_options.booleanCalls && m_text.substr(end, 2) == "()")
+    {
+        m_at = end + 2;
+        Token& token = Add(TokenKind::Boolean, start, spaceStart);
+        token.code = isTrue ? 1 : 0;
+        token.sourceLength = static_cast<uint16_t>(m_at - start);
+        return;
+    }
     if (end < m_text.size() && m_text[end] == '(')
     {
         ++m_at;
         Token& token = Add(TokenKind::Function, start, spaceStart);
         const std::string_view known = CanonicalFunctionName(word);
-        token.textLength = static_cast<uint32_t>(word.size());
+        token.textLength = static_cast<uint16_t>(word.size());
         token.textOffset = Pool(known.empty() ? word : known);
-        token.sourceLength = static_cast<uint32_t>(m_at - start);
+        token.sourceLength = static_cast<uint16_t>(m_at - start);
         return;
     }
-    const bool isTrue = EqualsIgnoringCase(word, "TRUE");
-    if (isTrue || EqualsIgnoringCase(word, "FALSE"))
+    if (isBoolean)
     {
         Token& token = Add(TokenKind::Boolean, start, spaceStart);
         token.code = isTrue ? 1 : 0;
-        token.sourceLength = static_cast<uint32_t>(word.size());
+        token.sourceLength = static_cast<uint16_t>(word.size());
         return;
     }
     Token& token = Add(TokenKind::Name, start, spaceStart);
-    token.textLength = static_cast<uint32_t>(word.size());
+    token.textLength = static_cast<uint16_t>(word.size());
     token.textOffset = Pool(word);
-    token.sourceLength = static_cast<uint32_t>(word.size());
+    token.sourceLength = static_cast<uint16_t>(word.size());
 }
 
 size_t Tokenizer::BracketsEnd(size_t at) const
@@ -486,7 +497,7 @@ void Tokenizer::ReadTableReference(size_t spaceStart, size_t start)
     // Kept as written: rows and columns that come and go don't change it.
     m_at = BracketsEnd(m_at);
     Token& token = Add(TokenKind::Name, start, spaceStart);
-    token.textLength = static_cast<uint32_t>(m_at - start);
+    token.textLength = static_cast<uint16_t>(m_at - start);
     token.textOffset = Pool(m_text.substr(start, m_at - start));
     token.sourceLength = token.textLength;
 }
@@ -559,9 +570,9 @@ void Tokenizer::ReadQualified(size_t spaceStart, size_t start, int16_t sheet)
         Fail("a sheet name before something that is no reference", m_at);
     Token& token = Add(TokenKind::Name, start, spaceStart);
     token.sheet = sheet;
-    token.textLength = static_cast<uint32_t>(end - m_at);
+    token.textLength = static_cast<uint16_t>(end - m_at);
     token.textOffset = Pool(m_text.substr(m_at, end - m_at));
-    token.sourceLength = static_cast<uint32_t>(end - start);
+    token.sourceLength = static_cast<uint16_t>(end - start);
     m_at = end;
 }
 
@@ -576,7 +587,7 @@ bool Tokenizer::TryReference(size_t spaceStart, size_t start, int16_t sheet)
     Token& token = Add(TokenKind::Reference, start, spaceStart);
     token.reference = reference;
     token.sheet = sheet == kNoSheet ? m_defaultSheet : sheet;
-    token.sourceLength = static_cast<uint32_t>(end - start);
+    token.sourceLength = static_cast<uint16_t>(end - start);
     m_at = end;
     return true;
 }

@@ -23,7 +23,7 @@ private:
     };
 
     [[noreturn]] void Fail(const std::string& message, size_t position) const;
-    uint32_t Pool(std::string_view text);
+    uint16_t Pool(std::string_view text);
     Token& Add(TokenKind kind, size_t start, size_t spaceStart);
     int16_t SheetIndex(std::string_view name, bool external);
 

@@ -64,7 +64,8 @@ double RoundHalfAwayFromZero(double number, int digits)
     if (number == 0 || !std::isfinite(number))
         return number;
     // d.dddddddddddddde±x: the fifteen digits that Excel holds.
-    std::array<char, 40> buffer{};
+    constexpr size_t kLongestNumber = 32; // d.dddddddddddddde-308
+    std::array<char, kLongestNumber> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(number),
                                        std::chars_format::scientific, kSignificant - 1);
     const std::string_view text(buffer.data(), static_cast<size_t>(written.ptr - buffer.data()));

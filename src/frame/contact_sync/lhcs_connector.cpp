@@ -1,9 +1,9 @@
 #include "src/frame/contact_sync/lhcs_connector.h"
 
 #include "include/host/commands/execute.h"
-#include "include/host/core/launch_approval.h"
 #include "include/host/forms/messages.h"
 #include "include/host/settings/ini_files.h"
+#include "include/host/settings/launch_approval.h"
 #include "include/host/tracking/tracking_functions.h"
 #include "src/frame/module_instance.h"
 #include "src/frame/tracking/tracking_functions.h"

@@ -27,7 +27,10 @@ protected:
         return Ledgerhawk({"post", m_company, m_folder.Write("journal.csv", text)});
     }
 
-    std::string Count() { return StoredValue(m_company, "SELECT count(*) || ' ' || count(DISTINCT id) FROM lines"); }
+    std::string Count()
+    {
+        return StoredValue(m_company, "SELECT count(*) || ' ' || count(DISTINCT transaction_id) FROM lines");
+    }
 
     ScratchFolder m_folder;
     std::string m_company = m_folder / "books.lhc";

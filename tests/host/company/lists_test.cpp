@@ -1,4 +1,5 @@
 #include "host/company/company.h"
+#include "host/company/sqlite/database.h"
 #include "stored_values.h"
 #include "tests/support/files/scratch_folder.h"
 
@@ -116,6 +117,10 @@ TEST_F(Lists, RecordsKeepEveryField)
     name.sendMethod = SendMethod::Fax;
     name.inactive = true;
     name.note = "line one\nline two";
+    name.custom[29] = "last custom field";
+    name.kind = NameKind::Employee;
+    name.annualSalary = 4800000;
+    name.hireDate = Date::FromIso("2021-04-12");
     m_company->SaveName(name);
     const NameRecord stored = *m_company->FindName("acme");
     EXPECT_EQ(stored.address, name.address);
@@ -124,6 +129,10 @@ TEST_F(Lists, RecordsKeepEveryField)
     EXPECT_EQ(stored.sendMethod, SendMethod::Fax);
     EXPECT_TRUE(stored.inactive);
     EXPECT_EQ(stored.note, "line one\nline two");
+    EXPECT_EQ(stored.custom, name.custom);
+    EXPECT_EQ(stored.annualSalary, 4800000);
+    EXPECT_FALSE(stored.hourlyPay);
+    EXPECT_EQ(stored.hireDate, name.hireDate);
     EXPECT_EQ(StoredValue(m_file, "SELECT credit_limit FROM names"), "123456");
 }
 
@@ -165,6 +174,25 @@ TEST_F(Lists, VendorItemsRelateAVendorToAnItem)
     EXPECT_THAT(ErrorOf([&] { m_company->SaveVendorItem(relation); }), HasSubstr("is not a vendor"));
 }
 
+TEST_F(Lists, CustomFieldsOfNamesSayWhichKindsUseThem)
+{
+    m_company->SaveNameCustomField({3, "Referred By", true, true, false});
+    m_company->SaveNameCustomField({3, "Referrer", true, false, false});
+    const std::vector<NameCustomFieldRecord> fields = m_company->NameCustomFields();
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].label, "Referrer");
+    EXPECT_FALSE(fields[0].forVendors);
+    EXPECT_THROW(m_company->SaveNameCustomField({30, "Too far"}), CompanyError);
+
+    CompanyInfo info = m_company->Info();
+    info.phone = "541-555-0190";
+    info.webSite = "www.example.com";
+    m_company->SaveInfo(info);
+    EXPECT_EQ(m_company->Info().phone, "541-555-0190");
+    EXPECT_EQ(m_company->Info().webSite, "www.example.com");
+    EXPECT_EQ(m_company->Info().identity, info.identity);
+}
+
 TEST_F(Lists, PermissionsPreferencesAndRecords)
 {
     UserRecord clerk{kNewRecord, "Clerk", false};
@@ -186,6 +214,28 @@ TEST_F(Lists, PermissionsPreferencesAndRecords)
     m_company->WriteRecord(1, 36, static_cast<std::int32_t>(clerk.id), bytes);
     EXPECT_EQ(m_company->ReadRecord(1, 36, static_cast<std::int32_t>(clerk.id)), bytes);
     EXPECT_EQ(m_company->RecordNumbers(1, 36), std::vector<std::int32_t>{static_cast<std::int32_t>(clerk.id)});
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Lists, SavesInsideAGroupOfChangesStandOrFallTogether)
+{
+    {
+        Sqlite::Transaction group(m_company->Database());
+        Save(NameKind::Customer, "Acme");
+        EXPECT_THROW(Save(NameKind::Vendor, "ACME"), CompanyError) << "the failed save undoes only itself";
+        Save(NameKind::Vendor, "Bolt");
+    }
+    EXPECT_FALSE(m_company->FindName("Acme")) << "the group was not committed";
+    {
+        Sqlite::Transaction group(m_company->Database());
+        Save(NameKind::Customer, "Acme");
+        group.Commit();
+    }
+    EXPECT_EQ(StoredValue(m_file, "SELECT group_concat(full_name) FROM names"), "Acme");
 }
 
 } // namespace

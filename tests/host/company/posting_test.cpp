@@ -182,4 +182,25 @@ TEST_F(Posting, TransactionsComeBackWithTheirLinesByDate)
     EXPECT_EQ(m_company->FindTransaction(TransactionType::Invoice, "1002")->lines[0].amount, 700);
 }
 
+TEST_F(Posting, AccountTotalsLeaveEstimatesOut)
+{
+    TransactionRecord estimate = Invoice("E-1", "2026-01-20", 999);
+    estimate.type = TransactionType::Estimate;
+    std::vector<TransactionRecord> batch = {Invoice("1001", "2026-01-10", 50000), Payment("P-1", "2026-02-15", 20000),
+                                            estimate};
+    m_company->Post(batch);
+    const std::vector<AccountTotal> all = m_company->AccountTotals(std::nullopt, std::nullopt);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].account, "Accounts Receivable");
+    EXPECT_EQ(all[0].debits, 50000);
+    EXPECT_EQ(all[0].credits, 20000);
+    EXPECT_EQ(all[0].net, 30000);
+    EXPECT_EQ(all[2].account, "Sales");
+    EXPECT_EQ(all[2].net, -50000);
+    const std::vector<AccountTotal> february = m_company->AccountTotals(Day("2026-02-01"), Day("2026-02-28"));
+    ASSERT_EQ(february.size(), 2u);
+    EXPECT_EQ(february[1].account, "Checking");
+    EXPECT_EQ(february[1].net, 20000);
+}
+
 } // namespace

@@ -158,7 +158,7 @@ MergeData LetterRecords()
     return {{"CustomerName", "FirstName", "AddrBlock", "Balance", "Account"},
             {{"Acme Ltd", "Ann", "Acme Ltd\n1 Main Street", "1,234.50", "A-1"},
              {"Bolt & Nut", "Bob", "Bolt & Nut\n2 Main Street", "20.00", "B-2"},
-             {"Cog <Co>", "Cid", "Cog Co\n3 Main Street", "**MISSING*INFORMATION**", "C-3"}}};
+             {"Cog <Co>", "Cid", "Cog Co\r\n3 Main Street", "**MISSING*INFORMATION**", "C-3"}}};
 }
 
 DocxReading ReadDocx(const std::string& file)

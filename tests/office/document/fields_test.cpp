@@ -92,6 +92,16 @@ TEST(Fields, AFieldThatEndsInAnotherCellIsDamage)
     EXPECT_THROW(ReplaceFieldWithText(FindFields(BodyOf(document)).at(0), "x"), DocumentError);
 }
 
+TEST(Fields, AFieldThatEndsInsideAHyperlinkOfItsParagraphIsReplaced)
+{
+    pugi::xml_document document = Story(
+        "<w:p><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText>MERGEFIELD X</w:instrText></w:r>"
+        "<w:hyperlink><w:r><w:fldChar w:fldCharType=\"end\"/></w:r><w:r><w:t>link</w:t></w:r></w:hyperlink></w:p>");
+    const pugi::xml_node paragraph = BodyOf(document).child("w:p");
+    ReplaceFieldWithText(FindFields(paragraph).at(0), "x");
+    EXPECT_EQ(WordMl::ParagraphText(paragraph), "xlink");
+}
+
 TEST(Fields, AnInsertedFieldIsFoundWithItsCode)
 {
     pugi::xml_document document = Story("<w:p><w:r><w:t>Hello</w:t></w:r></w:p>");

@@ -60,6 +60,7 @@ TEST_F(MailMerge, FieldsInTheBodyTablesAndTextBoxesTakeEachRecordsValues)
     EXPECT_THAT(letters.paragraphs, Contains("Dear Ann,"));
     EXPECT_THAT(letters.paragraphs, Contains("Dear Cid,"));
     EXPECT_THAT(letters.paragraphs, Contains("Bolt & Nut\n2 Main Street")) << "a line feed becomes a line break";
+    EXPECT_THAT(letters.paragraphs, Contains("Cog Co\n3 Main Street")) << "and so does CR LF, once";
     EXPECT_THAT(letters.boldRuns, ElementsAre("Ann", "Bob", "Cid")) << "the field's formatting is kept";
     ASSERT_EQ(letters.tables.size(), 3u);
     EXPECT_THAT(letters.tables[0][0], ElementsAre("Balance", "1,234.50"));
@@ -98,11 +99,12 @@ TEST_F(MailMerge, RefusesAFieldThatTheDataDoesNotHave)
     }
 }
 
-TEST_F(MailMerge, MatchesFieldNamesWithoutRegardToCase)
+TEST_F(MailMerge, MatchesFieldNamesWithoutRegardToCaseAndTakesShortRecords)
 {
     MergeData data = Testing::LetterRecords();
     data.fields[1] = "FIRSTNAME";
     data.records.resize(1);
+    data.records[0].resize(2);
     const Testing::DocxReading letters = MergeAndRead(data);
     EXPECT_THAT(letters.paragraphs, Contains("Dear Ann,"));
     EXPECT_EQ(letters.sections.size(), 1u);

@@ -79,6 +79,30 @@ TEST(WordDocument, ABlankDocumentSavedUnderADocNameReadsElsewhere)
     EXPECT_EQ(reopened.HeaderFooterPart(0, HeaderFooterKind::Footer, HeaderFooterType::Primary), "");
 }
 
+TEST(WordDocument, RetaggingATemplateInPlaceKeepsTheRestOfIt)
+{
+    const ::Testing::ScratchFolder folder;
+    const std::string file = folder / "letter.dot";
+    ::Testing::RunPython("import sys, docx\n"
+                         "d = docx.Document()\n"
+                         "d.add_paragraph('Dear customer')\n"
+                         "d.sections[0].footer.paragraphs[0].text = 'Bottom'\n"
+                         "d.save(sys.argv[1])\n",
+                         {file});
+    for (const char* type : {"Customer", "Vendor"})
+    {
+        WordDocument document = WordDocument::Open(file);
+        document.SetCustomProperty("LetterType", type);
+        document.Save(file);
+    }
+    EXPECT_EQ(WordDocument::Open(file).CustomProperty("LetterType"), "Vendor");
+    EXPECT_EQ(::Testing::RunPython("import sys, docx\n"
+                                   "d = docx.Document(sys.argv[1])\n"
+                                   "print(d.paragraphs[0].text, d.sections[0].footer.paragraphs[0].text)\n",
+                                   {file}),
+              "Dear customer Bottom\n");
+}
+
 TEST(WordDocument, ALaterSectionShowsTheHeaderOfAnEarlierOne)
 {
     WordDocument document = WordDocument::CreateBlank();

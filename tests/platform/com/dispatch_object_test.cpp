@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ constexpr DISPID kFail = 5;
 constexpr DISPID kParent = 6;
 constexpr DISPID kVisible = 7;
 constexpr DISPID kSwap = 8;
+constexpr DISPID kCrash = 9;
+constexpr DISPID kSameName = 10;
 constexpr DISPID kUnknownMember = 99;
 
 // A small automation object with members of each kind.
@@ -46,6 +49,11 @@ public:
     }
 
     void Fail(int32_t code) { throw _com_error(code, u"The sheet is protected."); }
+    void Crash() { throw 1; }
+
+    // Whether another ledger has this one's name.
+    bool SameName(Ledger* other) const { return other->m_name == m_name; }
+    int32_t Row() const { return 1; }
 
     IDispatchPtr Parent() { return IDispatchPtr(this); }
 
@@ -80,6 +88,8 @@ const Com::DispatchTable<Ledger>& Ledger::Table()
         Com::Getter<&Ledger::Parent>(kParent, "Parent"),
         Com::Property<&Ledger::Visible, &Ledger::SetVisible>(kVisible, "Visible"),
         Com::Method<&Ledger::Swap>(kSwap, "Swap"),
+        Com::Method<&Ledger::Crash>(kCrash, "Crash"),
+        Com::Method<&Ledger::SameName>(kSameName, "SameName"),
     };
     return table;
 }
@@ -142,7 +152,7 @@ TEST(DispatchObject, ArgumentsAreCoercedAsAutomationDoes)
     EXPECT_EQ(Dispatch::Call<int32_t>(ledger, kAdd, _variant_t(reference), 2), 42);
 
     _variant_t out(1);
-    Dispatch::Call(ledger, kSwap, static_cast<VARIANT*>(&out));
+    Dispatch::Call(ledger, kSwap, &out);
     EXPECT_EQ(static_cast<LONG>(out), 7);
 }
 
@@ -160,12 +170,15 @@ TEST(DispatchObject, FailuresAnswerTheirCodes)
     const Case cases[] = {
         {kUnknownMember, DISPATCH_METHOD, {}, DISP_E_MEMBERNOTFOUND, 0xFFFF},
         {kAdd, DISPATCH_PROPERTYPUT, {1}, DISP_E_MEMBERNOTFOUND, 0xFFFF},
+        {kWidth, DISPATCH_PROPERTYPUT, {}, DISP_E_BADPARAMCOUNT, 0xFFFF},
+        {kWidth, DISPATCH_PROPERTYPUT, {_variant_t("wide")}, DISP_E_TYPEMISMATCH, 0},
         {kParent, DISPATCH_PROPERTYPUT, {1}, DISP_E_MEMBERNOTFOUND, 0xFFFF},
         {kAdd, DISPATCH_METHOD, {}, DISP_E_BADPARAMCOUNT, 0xFFFF},
         {kAdd, DISPATCH_METHOD, {1, 2, 3}, DISP_E_BADPARAMCOUNT, 0xFFFF},
         {kAdd, DISPATCH_METHOD, {_variant_t(2), _variant_t("abc")}, DISP_E_TYPEMISMATCH, 1},
         {kAdd, DISPATCH_METHOD, {_variant_t(2), _variant_t(1e12)}, DISP_E_OVERFLOW, 1},
         {kAdd, DISPATCH_METHOD, {_variant_t(2), vtMissing}, DISP_E_PARAMNOTOPTIONAL, 1},
+        {kCrash, DISPATCH_METHOD, {}, RPC_E_SERVERFAULT, 0xFFFF},
     };
     for (const Case& test : cases)
     {
@@ -204,6 +217,49 @@ TEST(DispatchObject, NamesAreFoundIgnoringCase)
     EXPECT_EQ(id, DISPID_UNKNOWN);
 }
 
+// A callback object whose names must be written exactly.
+class Mediator : public Com::DispatchObject<Mediator>
+{
+public:
+    static const Com::DispatchTable<Mediator>& Table()
+    {
+        static const Com::DispatchTable<Mediator> table{
+            {"Mediator", nullptr, true}, Com::Method<&Mediator::MarkTemplateReady>(2, "MarkTemplateReady")};
+        return table;
+    }
+    void MarkTemplateReady() {}
+};
+
+TEST(DispatchObject, ATableMayRespectTheCaseOfNames)
+{
+    const _com_ptr_t<Mediator> mediator = Com::Make<Mediator>();
+    EXPECT_EQ(Dispatch::IdOfName(mediator, u"MarkTemplateReady"), 2);
+    EXPECT_THROW(Dispatch::IdOfName(mediator, u"marktemplateready"), _com_error);
+}
+
+TEST(DispatchObject, AnArgumentOfTheServersOwnClassMustBeOfIt)
+{
+    const _com_ptr_t<Ledger> ledger = Com::Make<Ledger>();
+    const IDispatchPtr other = Com::Make<Ledger>();
+    EXPECT_TRUE(Dispatch::Call<bool>(ledger, kSameName, other));
+    const IDispatchPtr stranger = Com::Make<Mediator>();
+    const RawCall call = Invoke(ledger, kSameName, DISPATCH_METHOD, {_variant_t(static_cast<IDispatch*>(stranger))});
+    EXPECT_EQ(call.result, DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(_com_ptr_t<Ledger>(stranger), nullptr);
+    EXPECT_EQ(_com_ptr_t<Ledger>(other), other);
+}
+
+TEST(DispatchObject, ATableRefusesARepeatedIdentifierOrName)
+{
+    using Table = Com::DispatchTable<Ledger>;
+    EXPECT_THROW(
+        Table({"Ledger"}, Com::Getter<&Ledger::Width>(kWidth, "Width"), Com::Getter<&Ledger::Row>(kWidth, "Row")),
+        std::logic_error);
+    EXPECT_THROW(
+        Table({"Ledger"}, Com::Getter<&Ledger::Width>(kWidth, "Width"), Com::Getter<&Ledger::Row>(kName, "WIDTH")),
+        std::logic_error);
+}
+
 TEST(DispatchObject, ObjectsLiveWhileTheyHaveReferences)
 {
     IDispatchPtr parent;
@@ -212,6 +268,24 @@ TEST(DispatchObject, ObjectsLiveWhileTheyHaveReferences)
         parent = Dispatch::Get<IDispatchPtr>(ledger, kParent);
     }
     EXPECT_EQ(Dispatch::Get<std::string>(parent, kName), "Sheet1");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(ComError, TellsTheTextOfItsCode)
+{
+    const std::pair<HRESULT, std::string> cases[] = {
+        {DISP_E_TYPEMISMATCH, "Type mismatch."},
+        {MakeHResult(0x80070002), "The system cannot find the file specified."},
+        {MakeHResult(0x80040205), "Automation error 5"},
+        {MakeHResult(0x80001234), "Unknown error 0x80001234"},
+    };
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(_com_error(code).ErrorMessage(), text);
+    EXPECT_EQ(_com_error(MakeHResult(0x80040205)).WCode(), 5);
 }
 
 } // namespace

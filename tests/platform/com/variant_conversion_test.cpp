@@ -149,6 +149,9 @@ TEST(VariantConversion, NumbersAreWrittenAsAutomationWritesThem)
         {0.0001, VT_BSTR, Text("0.0001")},
         {123456789012345680.0, VT_BSTR, Text("1.23456789012346E+17")},
         {1.0 / 3.0, VT_BSTR, Text("0.333333333333333")},
+        {999999999999999.0, VT_BSTR, Text("999999999999999")},
+        {1e15, VT_BSTR, Text("1E+15")},
+        {-0.0, VT_BSTR, Text("0")},
         {0.1f, VT_BSTR, Text("0.1")},
         {Currency(12345000), VT_BSTR, Text("1234.5")},
         {Currency(-50000), VT_BSTR, Text("-5")},
@@ -271,7 +274,7 @@ TEST(Variant, TheSupportClassConvertsOnRequest)
     EXPECT_DOUBLE_EQ(static_cast<double>(_variant_t("13.71")), 13.71);
     EXPECT_TRUE(static_cast<bool>(_variant_t(static_cast<SHORT>(-1))));
     EXPECT_EQ(_bstr_t(_variant_t(2.5)), _bstr_t("2.5"));
-    EXPECT_THROW(static_cast<LONG>(_variant_t("x")), _com_error);
+    EXPECT_THROW((void)static_cast<LONG>(_variant_t("x")), _com_error);
     EXPECT_TRUE(IsMissing(vtMissing));
     _variant_t missing = vtMissing;
     VARIANT reference{};

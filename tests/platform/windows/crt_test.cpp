@@ -56,8 +56,12 @@ TEST(Runtime, TemporaryNamesAreFreeAndInTheTemporaryFolder)
     ASSERT_NE(name, nullptr);
     const std::string path(name);
     std::free(name);
-    EXPECT_TRUE(path.starts_with(folder.Path().string() + "/LHImport"));
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    EXPECT_EQ(parent.parent_path(), folder.Path());
+    EXPECT_TRUE(std::filesystem::path(path).filename().string().starts_with("LHImport"));
     EXPECT_FALSE(std::filesystem::exists(path));
+    // The user's own folder: nobody else may look into it.
+    EXPECT_EQ(std::filesystem::status(parent).permissions(), std::filesystem::perms::owner_all);
 }
 
 TEST(Runtime, WritesAreNotTranslatedAndSizesAreRead)

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -32,9 +34,7 @@ protected:
     }
     static mode_t Mode(const std::string& path)
     {
-        struct stat status
-        {
-        };
+        struct stat status = {};
         stat(path.c_str(), &status);
         return status.st_mode & 0777;
     }
@@ -228,13 +228,30 @@ TEST_F(TemporaryFiles, NewNamesAreMadePrivateAndOnce)
     EXPECT_EQ(GetTempFileNameA(Path("missing").c_str(), "LH", 0, named), 0U);
 }
 
-TEST_F(TemporaryFiles, TempPathEndsInASeparatorAndAsksForRoom)
+TEST_F(TemporaryFiles, TempPathIsTheUsersOwnFolder)
 {
     char path[MAX_PATH];
     const DWORD length = GetTempPathA(MAX_PATH, path);
     ASSERT_GT(length, 0U);
     EXPECT_EQ(path[length - 1], '/');
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::owner_all);
     EXPECT_EQ(GetTempPathA(length, path), length + 1);
+
+    // A folder of that name that belongs to someone else, or that others may enter, is not taken.
+    const char* previous = std::getenv("TMPDIR");
+    const std::string saved = previous == nullptr ? "" : previous;
+    setenv("TMPDIR", m_folder.Path().c_str(), 1);
+    const std::string planted = Path("ledgerhawk-" + std::to_string(geteuid()));
+    std::filesystem::create_directory(planted);
+    chmod(planted.c_str(), 0777);
+    GetTempPathA(MAX_PATH, path);
+    if (previous == nullptr)
+        unsetenv("TMPDIR");
+    else
+        setenv("TMPDIR", saved.c_str(), 1);
+    EXPECT_NE(std::string(path), planted + "/");
+    EXPECT_TRUE(std::string(path).starts_with(planted + "-"));
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::owner_all);
 }
 
 TEST_F(Files, SearchPathFindsAFileInTheGivenFolders)

@@ -34,9 +34,7 @@ TEST(SystemInfo, DiskSpaceIsTheFolderDisks)
     ULARGE_INTEGER free{};
     ULARGE_INTEGER total{};
     ASSERT_TRUE(GetDiskFreeSpaceExA((folder.Path().string() + "\\").c_str(), &free, &total, nullptr));
-    struct statvfs disk
-    {
-    };
+    struct statvfs disk = {};
     statvfs(folder.Path().c_str(), &disk);
     EXPECT_EQ(total.QuadPart, static_cast<ULONGLONG>(disk.f_blocks) * disk.f_frsize);
     EXPECT_LE(free.QuadPart, total.QuadPart);

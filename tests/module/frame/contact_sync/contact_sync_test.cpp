@@ -3,12 +3,15 @@
 
 #include "host/commands/module_session.h"
 #include "host/commands/registry.h"
+#include "host/company/company.h"
 #include "host/forms/model/run_end.h"
 #include "host/forms/unattended/unattended_front_end.h"
+#include "host/settings/session.h"
 #include "include/host/commands/execute.h"
 #include "include/platform/com/com_ptr.h"
 #include "include/platform/windows/hresult.h"
 #include "platform/com/class_registry.h"
+#include "tests/support/files/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,10 @@ protected:
         }
     }
 
+    // The component starts only with a company file open.
+    Testing::ScratchFolder folder;
+    std::unique_ptr<Host::Company> company = Host::Company::Create(folder.Path() / "books.lhc", "Books");
+    Host::Session hostSession{*company};
     HostCommands::ModuleSession session;
     Component component;
     std::optional<Com::ClassRegistration> registration;

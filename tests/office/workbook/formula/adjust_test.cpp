@@ -125,7 +125,11 @@ TEST(FormulaAdjust, TextsKeptByTheWorkbookKeepTheirForm)
     EXPECT_EQ(AdjustFormulaText("=Sheet1!$B$5,Sheet1!$C$1", {Kind::DeleteRows, "Sheet1", 5, 1}, ""),
               "=Sheet1!#REF!,Sheet1!$C$1");
     EXPECT_EQ(AdjustFormulaText("A1>0", insert, "Other"), "A1>0");
-    EXPECT_EQ(AdjustFormulaText("not a formula (", insert, "Sheet1"), std::nullopt);
+    EXPECT_EQ(AdjustFormulaText("not a formula (9", insert, "Sheet1"), std::nullopt);
+    // Texts that can't be touched by the change come back without being read.
+    EXPECT_EQ(AdjustFormulaText("not a formula (2", insert, "Sheet1"), "not a formula (2");
+    EXPECT_EQ(AdjustFormulaText("Data!$B$9 (", insert, "Data"), "Data!$B$9 (");
+    EXPECT_EQ(AdjustFormulaText("'Bob''s'!B9", {Kind::InsertRows, "Bob's", 3, 1}, "Other"), "'Bob''s'!B10");
     EXPECT_EQ(RenameSheetInText("Sheet1!$B$2:$B$9", "sheet1", "P&L"), "'P&L'!$B$2:$B$9");
 }
 

@@ -27,6 +27,23 @@ public:
         m_cells[{sheet, area.firstRow, area.firstColumn}] = Content{{}, m_formulas.back().get()};
     }
 
+    // A workbook-level name; "Nowhere" is known to be missing, other names the workbook doesn't say.
+    void SetName(std::string_view name, std::string_view text)
+    {
+        m_formulas.push_back(std::make_unique<Formula>(Formula::Parse(text, {.topLevelUnion = true})));
+        m_names[std::string(name)] = m_formulas.back().get();
+    }
+
+    Name FindName(int32_t, std::string_view qualifier, std::string_view name) const override
+    {
+        if (name == "Nowhere")
+            return {Name::Found::Missing};
+        const auto found = m_names.find(std::string(name));
+        if (!qualifier.empty() || found == m_names.end())
+            return {};
+        return {Name::Found::Defined, found->second, -1};
+    }
+
     int32_t FindSheet(std::string_view name) const override
     {
         return SameSheetName(name, "Sheet1") ? 0 : SameSheetName(name, "P&L") ? 1 : -1;
@@ -52,6 +69,7 @@ public:
 private:
     std::map<std::tuple<int32_t, int32_t, int32_t>, Content> m_cells;
     std::vector<std::unique_ptr<Formula>> m_formulas;
+    std::map<std::string, const Formula*> m_names;
 };
 
 Value Number(double number)
@@ -168,7 +186,6 @@ TEST_F(Evaluation, ComputesOperatorsAndFunctionsAsExcel)
         {"=ISNUMBER(C5)", Value::OfBoolean(false)},
         {"=ISNUMBER(A8)", Value::OfBoolean(false)},
         {"='P&L'!B3+Sheet1!B3", Number(110)},
-        {"=Gone!B3", Error(ErrorCode::Reference)},
         {"=#REF!+1", Error(ErrorCode::Reference)},
         {"=#REF!B3+1", Error(ErrorCode::Reference)},
         {"=0^0", Error(ErrorCode::Number)},
@@ -184,6 +201,7 @@ TEST_F(Evaluation, WhatCantBeComputedHereIsUnknown)
     const std::string_view cases[] = {
         "=VLOOKUP(1,B3:C4,2)", // a function that isn't ours
         "=[1]Sheet1!A1",       // another workbook
+        "=Gone!B3",            // a sheet that isn't there
         "=Rate*2",             // a defined name
         "=B3:B4+1",            // a range as a value
         "=SUM(B3:B4 B3)",      // an intersection
@@ -244,4 +262,32 @@ TEST_F(Evaluation, LongChainsThroughRangesNeedNoRecursion)
     for (int32_t row = 2; row <= kLength; ++row)
         m_sheets.SetFormula("H" + std::to_string(row), "=SUM(H" + std::to_string(row - 1) + ")");
     EXPECT_EQ(m_evaluator.Evaluate(0, {kLength, 8}), Number(1));
+}
+
+TEST_F(Evaluation, DefinedNamesGiveWhatTheirTextGives)
+{
+    m_sheets.SetName("Rate", "=Sheet1!$B$3");
+    m_sheets.SetName("Total", "=Sheet1!$B$3:$B$4,Sheet1!$C$4");
+    m_sheets.SetName("Half", "=0.5");
+    m_sheets.SetName("Loose", "=B3");
+    m_sheets.SetName("Loop", "=Loop+1");
+    EXPECT_EQ(Evaluate("=Rate*Half"), Number(5));
+    EXPECT_EQ(Evaluate("=SUM(Total)"), Number(12.5));
+    EXPECT_EQ(Evaluate("=Nowhere+1"), Error(ErrorCode::Name));
+    // A workbook-level name without a sheet in its references points to no sheet we know.
+    EXPECT_EQ(Evaluate("=Loose").type, Value::Type::Unknown);
+    EXPECT_EQ(Evaluate("=Loop").type, Value::Type::Unknown);
+    EXPECT_EQ(Evaluate("=Sheet1!Rate").type, Value::Type::Unknown);
+}
+
+TEST_F(Evaluation, DeepFormulasNeedNoRecursion)
+{
+    constexpr int kDepth = 1000; // as deep as the longest formula allows
+    std::string text = "=";
+    for (int i = 0; i < kDepth; ++i)
+        text += "ABS(-(";
+    text += "B4";
+    for (int i = 0; i < kDepth; ++i)
+        text += "))";
+    EXPECT_EQ(Evaluate(text), Number(2.5));
 }

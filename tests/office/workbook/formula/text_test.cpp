@@ -104,9 +104,14 @@ TEST(FormulaText, LengthLimitCountsUtf16Units)
     {
         EXPECT_EQ(error.GetKind(), FormulaError::Kind::TooLong);
     }
+    // Bytes that are no UTF-8 text can't slip under the limit.
+    EXPECT_THROW(Formula::Parse("=\"" + std::string(kMaxFormulaLength * 4, '\x80') + "\""), FormulaError);
     // A character of two UTF-8 bytes is one unit.
-    const std::string accented = "=\"" + std::string((kMaxFormulaLength - 3) / 2 * 2, 'x') + "\"";
-    EXPECT_NO_THROW(Formula::Parse(accented));
+    std::string accented = "=\"";
+    for (size_t i = 0; i < kMaxFormulaLength - 3; ++i)
+        accented += "\u00e9";
+    accented += '"';
+    EXPECT_EQ(RoundTrip(accented), accented);
 }
 
 TEST(FormulaText, DeepNestingNeedsNoRecursion)
@@ -163,6 +168,10 @@ TEST(FormulaText, NameTextsAreUnionsOfQualifiedReferences)
               "='P&L'!$A$5,'P&L'!$A$6");
     EXPECT_EQ(RoundTrip("=R5C1*Rate", name), "=Sheet1!$A$5*Rate");
     EXPECT_EQ(RoundTrip("=TRUE", {.topLevelUnion = true}), "=TRUE");
+    // Another program writes a name's constant TRUE as a call.
+    EXPECT_EQ(RoundTrip("=TRUE()", {.topLevelUnion = true, .booleanCalls = true}), "=TRUE");
+    EXPECT_EQ(RoundTrip("=false()", {.topLevelUnion = true, .booleanCalls = true}), "=FALSE");
+    EXPECT_EQ(RoundTrip("=TRUE()"), "=TRUE()");
     EXPECT_EQ(RoundTrip("=\"text\"", {.topLevelUnion = true}), "=\"text\"");
 }
 
