@@ -7,6 +7,8 @@
 #include <freexl.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace Office
@@ -29,6 +31,25 @@ struct Handle
     if (encrypted)
         throw PackageError(PackageFault::Encrypted, file.string() + " is protected by a password");
     throw PackageError(PackageFault::Damaged, file.string() + " is not a workbook that can be read");
+}
+
+constexpr uintmax_t kLargestScanned = 64 * 1024 * 1024;
+
+// An encrypted Office Open XML document is a compound file too; its streams carry these names (in UTF-16).
+bool IsEncryptedDocument(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) > kLargestScanned || error)
+        return false;
+    std::ifstream stream(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    std::string name;
+    for (const char c : std::string_view("EncryptedPackage"))
+    {
+        name += c;
+        name += '\0';
+    }
+    return bytes.find(name) != std::string::npos;
 }
 
 // Times come as "HH:MM:SS"; dates as "YYYY-MM-DD", with " HH:MM:SS" after them for a date and time.
@@ -54,7 +75,7 @@ public:
         Handle xls;
         const int opened = freexl_open(file.c_str(), &xls.handle);
         if (opened != FREEXL_OK)
-            Refuse(file);
+            Refuse(file, IsEncryptedDocument(file));
         Workbook workbook = Workbook::Create();
         unsigned info = 0;
         if (freexl_get_info(xls.handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
