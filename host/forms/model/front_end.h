@@ -92,7 +92,8 @@ public:
     virtual bool Pump() { return false; }
 };
 
-/// The front end that the form system uses from now on; the default one refuses every window.
+/// The front end that the form system, and the platform's message boxes and folder browser, use from now on. Null
+/// is the one that refuses every window, for a run without display and answers.
 void SetFrontEnd(FrontEnd* frontEnd);
 FrontEnd& CurrentFrontEnd();
 

@@ -4,6 +4,7 @@
 #include "host/forms/qt/picture.h"
 #include "host/forms/qt/row_model.h"
 #include "include/host/forms/lists.h"
+#include "include/platform/windows/messages.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -331,6 +332,7 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
         widget = new QWidget(parent);
         widget->setLayout(new QVBoxLayout);
         widget->layout()->setContentsMargins(0, 0, 0, 0);
+        m_shownForms[&object] = object.ActiveSubForm();
         if (Forms::Manager* shown = object.ActiveSubForm())
             Build(*shown, widget, static_cast<QBoxLayout*>(widget->layout()));
         break;
@@ -390,6 +392,34 @@ void FormDialog::After()
     Sync();
 }
 
+void FormDialog::RebuildSubForms()
+{
+    std::vector<std::pair<Object*, Forms::Manager*>> changed;
+    for (auto& [object, shown] : m_shownForms)
+        if (object->ActiveSubForm() != shown)
+            changed.emplace_back(object, object->ActiveSubForm());
+    for (auto [object, form] : changed)
+    {
+        QWidget* holder = m_widgets[object];
+        // The widgets of the form shown before go, with every note of them.
+        std::erase_if(m_widgets,
+                      [&](const auto& entry) { return entry.second != holder && holder->isAncestorOf(entry.second); });
+        std::erase_if(m_rows, [&](const auto& entry) { return !m_widgets.count(entry.first); });
+        std::erase_if(m_editors, [&](const auto& entry) { return holder->isAncestorOf(entry.first); });
+        for (QWidget* child : holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            delete child;
+        while (QLayoutItem* item = holder->layout()->takeAt(0))
+            delete item;
+        m_shownForms[object] = form;
+        if (form != nullptr)
+        {
+            auto* layout = static_cast<QBoxLayout*>(holder->layout());
+            Build(*form, holder, layout);
+            layout->addStretch();
+        }
+    }
+}
+
 void FormDialog::Sync()
 {
     if (m_syncing)
@@ -401,6 +431,7 @@ void FormDialog::Sync()
     do
     {
         m_dirty = false;
+        RebuildSubForms();
         setWindowTitle(Text(m_window.Title()));
         for (auto& [object, widget] : m_widgets)
             SyncObject(*object, widget);
@@ -549,6 +580,12 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event)
 
 void FormDialog::reject()
 {
+    // During a long run the key waits in the thread's queue, where the running dialog code looks for it.
+    if (m_window.Busy() > 0)
+    {
+        PostMessageA(nullptr, WM_KEYDOWN, VK_ESCAPE, 0);
+        return;
+    }
     // Escape, as the form system means it: Cancel where there is one, else the close box.
     m_window.PressEscape();
     After();
@@ -562,6 +599,12 @@ void FormDialog::accept()
 
 void FormDialog::closeEvent(QCloseEvent* event)
 {
+    if (m_window.Busy() > 0)
+    {
+        PostMessageA(nullptr, WM_CLOSE, 0, 0);
+        event->ignore();
+        return;
+    }
     if (!m_window.IsClosed())
         m_window.RequestClose();
     After();

@@ -80,8 +80,18 @@ void FrontEnd::RunModal(Forms::Window& window)
 void FrontEnd::Changed(Forms::Window& window)
 {
     auto found = Dialogs().find(&window);
-    if (found != Dialogs().end())
-        found->second->Sync();
+    if (found == Dialogs().end())
+        return;
+    found->second->Sync();
+    // A dialog that changes while its code runs (a progress bar moving row by row) stays alive: it is drawn, and the
+    // user's keys and clicks reach it.
+    static bool pumping = false;
+    if (window.Busy() > 0 && !pumping)
+    {
+        pumping = true;
+        QApplication::processEvents();
+        pumping = false;
+    }
 }
 
 SHORT FrontEnd::Ask(Forms::MessageRequest& message)
@@ -111,6 +121,9 @@ SHORT FrontEnd::Ask(Forms::MessageRequest& message)
         box.setCheckBox(quiet);
     }
     box.exec();
+    // The window that asked gets the keyboard back.
+    if (QWidget* owner = box.parentWidget())
+        owner->activateWindow();
     message.dontShowAgain = quiet != nullptr && quiet->isChecked();
     auto found = answers.find(box.clickedButton());
     return found != answers.end() ? found->second : message.buttons.back().answer;

@@ -39,7 +39,10 @@ std::string Fold(const std::string& text)
         folded.erase(0, first == std::string::npos ? folded.size() : first);
     };
     trim();
-    for (const char* tail : {"...", ":"})
+    // A wizard's "< Back" and "Next >" are named without their arrows.
+    if (folded.size() > 2 && folded.rfind("< ", 0) == 0)
+        folded.erase(0, 2);
+    for (const char* tail : {"...", ":", " >"})
     {
         std::string end(tail);
         if (folded.size() > end.size() && folded.compare(folded.size() - end.size(), end.size(), end) == 0)

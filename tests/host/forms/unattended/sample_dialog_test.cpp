@@ -194,3 +194,41 @@ TEST(NoDisplay, AWindowWithoutDisplayOrAnswersSaysSoAndExits)
 }
 
 } // namespace
+
+#include "../sample_wizard.h"
+
+namespace
+{
+
+TEST_F(Unattended, AWizardGoesForwardAndBackByItsPanes)
+{
+    ::Unattended::Install(::Unattended::Answers::Parse(R"(
+dialog "Sample Wizard"
+  click "Next"
+  click "Second"
+  click "Next"
+  set "Name" "Acme"
+  click "Back"
+  click "Next"
+  click "Use It"
+dialog "Pick one."
+  click "OK"
+)"));
+    SampleWizard::Wizard wizard;
+    SHORT result = 0;
+    try
+    {
+        result = SampleWizard::Run(wizard);
+    }
+    catch (const RunEnded& ended)
+    {
+        FAIL() << ended.message;
+    }
+    EXPECT_EQ(result, 51);
+    EXPECT_EQ(wizard.shown, (std::vector<SHORT>{9501, 9502, 9501, 9502}));
+    EXPECT_EQ(wizard.data.choice, 2);
+    EXPECT_STREQ(wizard.data.name.c_str(), "Acme");
+    EXPECT_TRUE(wizard.usedExtra);
+}
+
+} // namespace
