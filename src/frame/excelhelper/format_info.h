@@ -3,13 +3,14 @@
 // The format of a cell range as the workbook update carries it from an old cell to the new one: font, number format
 // and fill. The border entries are part of the record but are neither read from nor applied to Excel.
 
+#include "include/platform/excel/constants.h"
 #include "include/platform/mfc/cstring.h"
 
 #include <array>
 #include <cstdint>
 
 /// XlBordersIndex, XlLineStyle and XlPattern values of the record.
-inline constexpr int32_t kXlNone = -4142;
+inline constexpr int32_t kXlNone = Excel::xlNone;
 inline constexpr int32_t kXlDiagonalDown = 5;
 inline constexpr int32_t kBorderCount = 8;
 
