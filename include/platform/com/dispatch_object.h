@@ -435,10 +435,12 @@ struct PropertyMember
     template <class Object>
     Detail::MemberEntry Entry() const
     {
+        // Told apart by type, not by comparing the pointers: a member defined in another file can't be compared in
+        // a constant expression when the code is built with the undefined-behaviour sanitizer.
         Detail::MemberEntry entry{id, name};
-        if constexpr (Get != nullptr)
+        if constexpr (!std::is_null_pointer_v<decltype(Get)>)
             entry.get = &Detail::CallThunk<Object, Get>;
-        if constexpr (Put != nullptr)
+        if constexpr (!std::is_null_pointer_v<decltype(Put)>)
             entry.put = &Detail::PutThunk<Object, Put>;
         return entry;
     }
