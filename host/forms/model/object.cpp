@@ -1,6 +1,8 @@
 #include "host/forms/model/object.h"
 
+#include "host/forms/model/front_end.h"
 #include "host/forms/model/manager.h"
+#include "host/forms/model/session.h"
 #include "host/forms/model/window.h"
 #include "include/host/forms/fobinder.h"
 #include "include/host/util/tstring.h"
@@ -89,7 +91,10 @@ LONGLONG Object::Request(SHORT code, LONGLONG value, LONGLONG)
         return m_progress;
     case FormObjRequest::SetProgress:
         m_progress = static_cast<LONG>(std::clamp<LONGLONG>(value, 0, kProgressEnd));
-        break;
+        m_owner.GetWindow().Changed();
+        if (Session::Get().IsOpen(&m_owner.GetWindow()))
+            CurrentFrontEnd().Progressing(m_owner.GetWindow());
+        return 0;
     default:
         return 0;
     }

@@ -26,6 +26,8 @@ constexpr SHORT Extra = 60;
 } // namespace WizardButton
 
 constexpr SHORT kPaneObject = 1;
+/// The heading above the pane, with the pane's title; an id that no pane uses.
+constexpr SHORT kHeadingObject = 32000;
 constexpr LONGLONG kRefused = 1;
 
 /// The window around the panes, in the resource format.
@@ -35,6 +37,7 @@ std::string FrameText(SHORT formId, const std::string& title)
     for (char c : title)
         quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
     return "form " + std::to_string(formId) + " \"" + quoted + "\"\n" +
+           "text 32000 bold\n"
            "subform 1\n"
            "buttons\n"
            "  button 60 \"\" hidden\n"
@@ -227,6 +230,7 @@ private:
         holder->subForms[0] = std::move(pane);
         m_pane = holder->subForms[0].get();
         m_wizard.m_pane = paneId;
+        FormWinSetObjTitle(m_window, kHeadingObject, spec->title.c_str());
         m_wizard.m_next = spec->next;
         m_pane->Send(FormEvent::SubFormMade, nullptr, reinterpret_cast<LONGLONG>(static_cast<SubFormTag*>(m_pane)), 0);
         m_wizard.OnPaneInit(m_pane, paneId);
