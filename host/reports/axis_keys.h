@@ -20,6 +20,8 @@ inline constexpr AxisKey kChangeColumnKey = kFirstReportKey + 3;
 inline constexpr AxisKey kPercentColumnKey = kFirstReportKey + 4;
 /// The text columns of the transaction detail count from here.
 inline constexpr AxisKey kDetailColumnKey = kFirstReportKey + 16;
+/// The running balance, the last of the transaction detail's nine columns.
+inline constexpr AxisKey kDetailBalanceColumn = 8;
 
 /// A section's heading and its total: two keys for each section.
 inline constexpr AxisKey kSectionKey = kFirstReportKey + 0x100;

@@ -54,6 +54,14 @@ struct ReportColumn
     AxisKey key = 0;
 };
 
+/// A row that a total adds (+1) or takes off (-1).
+struct RowPart
+{
+    std::size_t row = 0;
+    int sign = 1;
+    bool operator==(const RowPart&) const = default;
+};
+
 struct ReportRow
 {
     std::string title;
@@ -61,6 +69,8 @@ struct ReportRow
     RowKind kind = RowKind::Detail;
     AxisKey key = 0;
     std::vector<CellValue> cells; ///< one for each column
+    /// What a total is made of, so that it can be drawn as a live formula.
+    std::vector<RowPart> parts = {};
 };
 
 struct ReportTable

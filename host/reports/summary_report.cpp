@@ -47,11 +47,12 @@ RowFigures Scaled(RowFigures figures, int sign)
     return figures;
 }
 
-/// The change as a percentage of the earlier figure, rounded half away from zero; nothing when that is 0.
+/// The change as a percentage of the earlier figure, rounded half away from zero. From nothing, any change is a
+/// whole 100 percent up or down, as the workbook's own formula has it.
 CellValue PercentChange(Cents change, Cents previous)
 {
     if (previous == 0)
-        return {};
+        return Percent{change == 0 ? 0 : change > 0 ? Percent::kWhole : -Percent::kWhole};
     const Cents base = previous < 0 ? -previous : previous;
     const Cents scaled = 2 * change * Percent::kWhole;
     const Cents rounded = (scaled + (scaled < 0 ? -base : base)) / (2 * base);
@@ -257,16 +258,26 @@ private:
             return built;
         built.rows.insert(built.rows.begin(), {section.title, 1, RowKind::Heading, SectionHeadingKey(index),
                                                std::vector<CellValue>(columns)});
-        built.rows.push_back(
-            {std::string("Total ") + section.title, 1, RowKind::Total, SectionTotalKey(index), Cells(built.total)});
+        std::vector<RowPart> parts;
+        for (std::size_t row = 1; row < built.rows.size(); ++row)
+            parts.push_back({row, 1});
+        built.rows.push_back({std::string("Total ") + section.title, 1, RowKind::Total, SectionTotalKey(index),
+                              Cells(built.total), parts});
         return built;
     }
 
     /// Nothing when none of the section's accounts had activity.
-    void AddSection(ReportTable& table, int index) const
+    void AddSection(ReportTable& table, int index)
     {
-        const std::vector<ReportRow>& rows = m_sections.at(index).rows;
-        table.rows.insert(table.rows.end(), rows.begin(), rows.end());
+        const std::size_t start = table.rows.size();
+        for (ReportRow row : m_sections.at(index).rows)
+        {
+            for (RowPart& part : row.parts)
+                part.row += start;
+            table.rows.push_back(std::move(row));
+        }
+        if (!m_sections.at(index).rows.empty())
+            m_totalRows[index] = table.rows.size() - 1;
     }
 
     void AddGrandTotal(ReportTable& table, const SummaryGrandTotal& grand)
@@ -277,9 +288,14 @@ private:
         if (!shown)
             return;
         RowFigures total = Empty();
+        std::vector<RowPart> parts;
         for (const auto& [section, sign] : grand.parts)
+        {
             total += Scaled(m_sections.at(section).total, sign);
-        table.rows.push_back({grand.title, 1, RowKind::Grand, kGrandRowKey + m_grandTotals++, Cells(total)});
+            if (m_totalRows.count(section))
+                parts.push_back({m_totalRows.at(section), sign});
+        }
+        table.rows.push_back({grand.title, 1, RowKind::Grand, kGrandRowKey + m_grandTotals++, Cells(total), parts});
     }
 
     const Company& m_company;
@@ -289,6 +305,7 @@ private:
     std::vector<SummedColumn> m_summed;
     std::map<std::int64_t, RowFigures> m_accounts;
     std::map<int, BuiltSection> m_sections;
+    std::map<int, std::size_t> m_totalRows;
     AxisKey m_grandTotals = 0;
 };
 

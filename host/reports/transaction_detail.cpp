@@ -68,15 +68,20 @@ CellValue AmountOrNothing(Cents amount)
     return amount == 0 ? CellValue() : CellValue(amount);
 }
 
+CellValue TextOrNothing(const std::string& text)
+{
+    return text.empty() ? CellValue() : CellValue(text);
+}
+
 std::vector<CellValue> LineCells(const PostedLine& posted, Cents balance)
 {
     std::vector<CellValue> cells(kDetailColumns);
     const LineRecord& line = *posted.line;
     cells[kType] = TypeText(posted.transaction->type);
     cells[kDate] = posted.transaction->date;
-    cells[kNumber] = posted.transaction->number;
-    cells[kName] = line.name.empty() ? posted.transaction->name : line.name;
-    cells[kMemo] = line.memo.empty() ? posted.transaction->memo : line.memo;
+    cells[kNumber] = TextOrNothing(posted.transaction->number);
+    cells[kName] = TextOrNothing(line.name.empty() ? posted.transaction->name : line.name);
+    cells[kMemo] = TextOrNothing(line.memo.empty() ? posted.transaction->memo : line.memo);
     cells[kAccount] = line.account;
     cells[kDebit] = AmountOrNothing(line.amount > 0 ? line.amount : 0);
     cells[kCredit] = AmountOrNothing(line.amount < 0 ? -line.amount : 0);
@@ -109,6 +114,7 @@ ReportTable BuildTransactionDetail(const Company& company, const ReportRequest& 
     for (const PostedLine& line : lines.Lines())
         byAccount[line.account->id].push_back(&line);
     Cents allDebits = 0, allCredits = 0;
+    std::vector<RowPart> accountTotals;
     AxisKey lineKey = kDetailLineKey;
     for (const AccountRecord& account : lines.Accounts())
     {
@@ -118,18 +124,21 @@ ReportTable BuildTransactionDetail(const Company& company, const ReportRequest& 
         table.rows.push_back(
             {account.fullName, 1, RowKind::Heading, RecordKey(account.id), std::vector<CellValue>(kDetailColumns)});
         Cents debits = 0, credits = 0;
+        std::vector<RowPart> parts;
         for (const PostedLine* line : found->second)
         {
             const Cents amount = line->line->amount;
             (amount > 0 ? debits : credits) += amount > 0 ? amount : -amount;
+            parts.push_back({table.rows.size(), 1});
             table.rows.push_back({"", 2, RowKind::Detail, lineKey++, LineCells(*line, debits - credits)});
         }
         table.rows.push_back({"Total " + account.fullName, 1, RowKind::Total, kAccountTotalKey + RecordKey(account.id),
-                              TotalCells(debits, credits)});
+                              TotalCells(debits, credits), parts});
+        accountTotals.push_back({table.rows.size() - 1, 1});
         allDebits += debits;
         allCredits += credits;
     }
-    table.rows.push_back({"TOTAL", 1, RowKind::Grand, kGrandRowKey, TotalCells(allDebits, allCredits)});
+    table.rows.push_back({"TOTAL", 1, RowKind::Grand, kGrandRowKey, TotalCells(allDebits, allCredits), accountTotals});
     return table;
 }
 

@@ -78,10 +78,10 @@ TEST_F(Figures, CompareAddsThePreviousPeriodWithChangeAndPercent)
     ReportRequest request = {ReportKind::ProfitAndLoss, ColumnsBy::Total, true, Day("2026-01-01"), Day("2026-01-31")};
     const ReportTable table = Report(request);
     EXPECT_THAT(Titles(table), ElementsAre("Total", "Previous Period", "$ Change", "% Change"));
-    // December had only its rent: 800.00 to 800.00 is no change, and income from nothing has no percentage.
+    // December had only its rent: 800.00 to 800.00 is no change, and income from nothing is up a whole 100 percent.
     EXPECT_THAT(Lines(table),
-                ElementsAre("Income |  |  |  | ", "Design Income | 1,200.00 | 0.00 | 1,200.00 | ",
-                            "Total Income | 1,200.00 | 0.00 | 1,200.00 | ", "Expense |  |  |  | ",
+                ElementsAre("Income |  |  |  | ", "Design Income | 1,200.00 | 0.00 | 1,200.00 | 100.00%",
+                            "Total Income | 1,200.00 | 0.00 | 1,200.00 | 100.00%", "Expense |  |  |  | ",
                             "Rent | 800.00 | 800.00 | 0.00 | 0.00%", "Total Expense | 800.00 | 800.00 | 0.00 | 0.00%",
                             "Net Income | 400.00 | -800.00 | 1,200.00 | 150.00%"));
 }
@@ -94,7 +94,7 @@ TEST_F(Figures, PercentChangeRoundsHalfAwayFromZero)
          "J8,2026-02-10,journal,,Checking,-300.00,\n");
     const ReportTable table =
         Report({ReportKind::ProfitAndLoss, ColumnsBy::Total, true, Day("2026-03-01"), Day("2026-03-31")});
-    // 100.02 against 300.00 is -66.66 percent; 2.50 against nothing has none.
+    // 100.02 against 300.00 is -66.66 percent.
     EXPECT_THAT(Lines(table), ::testing::Contains("Advertising | 100.02 | 300.00 | -199.98 | -66.66%"));
 }
 
