@@ -435,8 +435,8 @@ struct PropertyMember
     template <class Object>
     Detail::MemberEntry Entry() const
     {
-        // Told apart by type, not by comparing the pointers: a member defined in another file can't be compared in
-        // a constant expression when the code is built with the undefined-behaviour sanitizer.
+        // Compared by type, not by value: with the undefined-behaviour sanitizer a member pointer compared with null
+        // is no constant expression.
         Detail::MemberEntry entry{id, name};
         if constexpr (!std::is_null_pointer_v<decltype(Get)>)
             entry.get = &Detail::CallThunk<Object, Get>;
