@@ -57,6 +57,7 @@ const Com::DispatchTable<Range>& Range::Table()
         Com::Property<&R::NumberFormat, &R::SetNumberFormat>(Id::kNumberFormatLocal, "NumberFormatLocal"),
         Com::Getter<&R::Font>(Id::kFont, "Font"),
         Com::Getter<&R::Interior>(Id::kInterior, "Interior"),
+        Com::Getter<&R::Borders>(Id::kBorders, "Borders"),
         Com::Property<&R::HorizontalAlignment, &R::SetHorizontalAlignment>(Id::kHorizontalAlignment,
                                                                            "HorizontalAlignment"),
         Com::Property<&R::VerticalAlignment, &R::SetVerticalAlignment>(Id::kVerticalAlignment, "VerticalAlignment"),

@@ -71,6 +71,7 @@ public:
     void SetNumberFormat(const std::string& format);
     IDispatchPtr Font();
     IDispatchPtr Interior();
+    IDispatchPtr Borders();
     _variant_t HorizontalAlignment();
     void SetHorizontalAlignment(int32_t alignment);
     _variant_t VerticalAlignment();

@@ -2,11 +2,10 @@
 
 #include "include/platform/excel/dispatch_ids.h"
 #include "office/excel/server_error.h"
+#include "office/excel/sheet_element_editor.h"
 #include "office/excel/workbook.h"
 
 #include <pugixml.hpp>
-
-#include <sstream>
 
 namespace ExcelServer
 {
@@ -15,64 +14,39 @@ namespace
 {
 
 constexpr const char* kViews = "sheetViews";
-constexpr const char* kEmptyViews = "<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>";
 /// A split that is not frozen is kept in twentieths of a point: the default column and row in those.
 constexpr int32_t kColumnTwips = 960;
 constexpr int32_t kRowTwips = 300;
 
-/// The view element of the sheet, loaded for editing; the prefix of the sheet's elements is kept.
+/// The view of the sheet: its first sheetView, and the pane inside it.
 class SheetView
 {
 public:
-    explicit SheetView(Office::Worksheet& sheet) : m_sheet(sheet)
-    {
-        std::string xml = sheet.ElementXml(kViews);
-        if (xml.empty())
-            xml = kEmptyViews;
-        if (!m_document.load_buffer(xml.data(), xml.size()))
-            Refuse("The sheet's view could not be read");
-        m_prefix = sheet.Prefix();
-    }
+    explicit SheetView(Office::Worksheet& sheet) : m_editor(sheet, kViews), m_prefix(sheet.Prefix()) {}
 
     pugi::xml_node View()
     {
-        pugi::xml_node views = m_document.document_element();
-        pugi::xml_node view = views.child((m_prefix + "sheetView").c_str());
+        pugi::xml_node view = m_editor.Child(m_editor.Root(), "sheetView", false);
         if (!view)
         {
-            view = views.append_child((m_prefix + "sheetView").c_str());
+            view = m_editor.Child(m_editor.Root(), "sheetView", true);
             view.append_attribute("workbookViewId") = 0;
         }
         return view;
     }
-    pugi::xml_node Pane() { return View().child((m_prefix + "pane").c_str()); }
+    pugi::xml_node Pane() { return m_editor.Child(View(), "pane", false); }
+    /// The pane, which comes first in its view.
     pugi::xml_node MakePane()
     {
         pugi::xml_node pane = Pane();
         return pane ? pane : View().prepend_child((m_prefix + "pane").c_str());
     }
-
-    void Save()
-    {
-        std::ostringstream out;
-        m_document.document_element().print(out, "", pugi::format_raw);
-        m_sheet.SetElementXml(kViews, out.str());
-        m_sheet.MarkChanged();
-    }
+    void Save() { m_editor.Save(); }
 
 private:
-    Office::Worksheet& m_sheet;
-    pugi::xml_document m_document;
+    SheetElementEditor m_editor;
     std::string m_prefix;
 };
-
-void SetAttribute(pugi::xml_node node, const char* name, const std::string& value)
-{
-    pugi::xml_attribute attribute = node.attribute(name);
-    if (!attribute)
-        attribute = node.append_attribute(name);
-    attribute.set_value(value.c_str());
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "office/excel/application.h"
 #include "office/excel/names.h"
 #include "office/excel/ole_objects.h"
+#include "office/excel/page_setup.h"
 #include "office/excel/range.h"
 #include "office/excel/server_error.h"
 #include "office/excel/server_settings.h"
@@ -56,6 +57,7 @@ const Com::DispatchTable<Worksheet>& Worksheet::Table()
         Com::Getter<&W::Names>(Id::kNames, "Names"),
         Com::Getter<&W::Shapes>(Id::kShapes, "Shapes"),
         Com::Method<&W::OleObjects>(Id::kOleObjects, "OLEObjects"),
+        Com::Getter<&W::PageSetup>(Id::kPageSetup, "PageSetup"),
     };
     return table;
 }
@@ -223,6 +225,12 @@ IDispatchPtr Worksheet::OleObjects(const VARIANT& index)
     if (IsMissing(index))
         return IDispatchPtr(static_cast<Excel::OLEObjects*>(objects.GetInterfacePtr()));
     return objects->Item(index);
+}
+
+IDispatchPtr Worksheet::PageSetup()
+{
+    Sheet();
+    return IDispatchPtr(Com::Make<ExcelServer::PageSetup>(m_workbook, m_sheetId));
 }
 
 const Com::DispatchTable<ChartSheet>& ChartSheet::Table()

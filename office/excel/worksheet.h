@@ -41,6 +41,7 @@ public:
     IDispatchPtr Names();
     IDispatchPtr Shapes();
     IDispatchPtr OleObjects(const VARIANT& index);
+    IDispatchPtr PageSetup();
 
     Office::Worksheet& Sheet();
     const _com_ptr_t<Workbook>& Book() const { return m_workbook; }
