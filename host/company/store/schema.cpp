@@ -350,6 +350,16 @@ CREATE TABLE records (
     PRIMARY KEY (file, type, number)
 ) STRICT;
 
+-- Write locks on list elements (names, items) held by the programs that have the file open.
+CREATE TABLE record_locks (
+    list INTEGER NOT NULL,
+    record INTEGER NOT NULL,
+    user_id INTEGER NOT NULL,
+    process INTEGER NOT NULL,
+    count INTEGER NOT NULL CHECK (count > 0),
+    PRIMARY KEY (list, record)
+) STRICT;
+
 -- Feature locks held by the programs that have the file open; count makes them re-entrant.
 CREATE TABLE feature_locks (
     lock INTEGER PRIMARY KEY,

@@ -152,7 +152,7 @@ TEST(DispatchObject, ArgumentsAreCoercedAsAutomationDoes)
     EXPECT_EQ(Dispatch::Call<int32_t>(ledger, kAdd, _variant_t(reference), 2), 42);
 
     _variant_t out(1);
-    Dispatch::Call(ledger, kSwap, static_cast<VARIANT*>(&out));
+    Dispatch::Call(ledger, kSwap, &out);
     EXPECT_EQ(static_cast<LONG>(out), 7);
 }
 

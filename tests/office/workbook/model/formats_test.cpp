@@ -1,3 +1,4 @@
+#include "office/workbook/column_fit.h"
 #include "office/workbook/style_edit.h"
 #include "office/workbook/workbook.h"
 #include "tests/support/files/programs.h"
@@ -60,6 +61,25 @@ TEST(Formats, FindByColumnsWrapsAndSurvivesCellsBeingCleared)
     EXPECT_EQ(cells.NextByColumns({1, 3}, isFormula), (CellAddress{2, 1})) << "wraps round";
     sheet.ClearContents(CellRange::Of({4, 2}));
     EXPECT_EQ(cells.NextByColumns({9, 1}, isFormula), (CellAddress{1, 3}));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(Formats, FittedColumnsAreAsWideAsTheirWidestText)
+{
+    Workbook workbook = Workbook::Create();
+    Worksheet& sheet = workbook.AddSheet("Report", 0);
+    sheet.SetValue({1, 1}, std::string("Rent"));
+    sheet.SetValue({2, 1}, std::string("Office supplies"));
+    sheet.SetValue({1, 3}, 1234567.0);
+    FitColumns(workbook, sheet, 1, kMaxColumns);
+    ASSERT_NE(sheet.Columns().Find(1), nullptr);
+    EXPECT_NEAR(sheet.Columns().Find(1)->width, 15.71, 0.01);
+    EXPECT_EQ(sheet.Columns().Find(2), nullptr) << "an empty column keeps its width";
+    EXPECT_NEAR(sheet.Columns().Find(3)->width, 7.71, 0.01);
 }
 
 } // namespace

@@ -1,0 +1,167 @@
+#pragma once
+
+// What every business object does the same way: a stored record and a pending copy that the setters change, and a
+// Save that checks the user's right and the list's limit before the company file stores the copy.
+
+#include "host/company/company.h"
+#include "host/company/sqlite/database.h"
+#include "include/host/model/list_element.h"
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+namespace Host::Model
+{
+
+/// A list as the rights and limits know it.
+struct ListKind
+{
+    std::int32_t subject; ///< the permission subject of the list
+    const char* title;    ///< "Customers", for messages
+    const char* countSql; ///< counts the list's elements
+};
+
+extern const ListKind kCustomerList, kVendorList, kItemList, kAccountList;
+extern const ListKind kCustomerTypeList, kVendorTypeList, kJobTypeList;
+
+/// Actions of the list permissions.
+inline constexpr std::int32_t kAddAction = 1;
+inline constexpr std::int32_t kEditAction = 2;
+
+/// The open company file; throws CompanyError without one.
+Company& OpenCompany();
+/// Failure when the current user may not add to (or edit in) the list, or a new element would overfill it.
+Util::Status CheckMaySave(const ListKind& list, bool isNew);
+/// Counts a new element in the running bulk session.
+void CountNewElement(const ListKind& list);
+/// A refusal of the company file as a failed save.
+Util::Status Refused(const CompanyError& error);
+
+inline std::string Str(const Brov::Text& text)
+{
+    return {text.c_str(), text.GetLength()};
+}
+
+/// The last level of a full name, and the levels above it.
+std::pair<std::string, std::string> SplitLast(const std::string& fullName);
+
+template <class Interface, class Record>
+class Element : public Interface
+{
+public:
+    Element(const ListKind& list, Record stored, bool nested)
+        : m_list(list), m_stored(std::move(stored)), m_nested(nested)
+    {
+        Restart();
+    }
+
+    Util::Status GetId(std::int64_t* id) const override
+    {
+        if (id != nullptr)
+            *id = m_stored.id;
+        return {};
+    }
+    Util::Status SetName(const Brov::Text& name) override
+    {
+        m_leaf = Str(name);
+        return {};
+    }
+    Util::Status SetParentName(const Brov::Text& parent) override
+    {
+        if (!m_nested && !parent.IsEmpty())
+            return Brov::InvalidValue("This list has no levels: an element can't have a parent.");
+        m_parent = Str(parent);
+        return {};
+    }
+    Util::Status SetInactive(bool inactive) override
+    {
+        if constexpr (requires { m_pending.inactive; })
+            m_pending.inactive = inactive;
+        else if (inactive)
+            return Brov::InvalidValue("Elements of this list can't be made inactive.");
+        return {};
+    }
+    Util::Status BeginEdit() override
+    {
+        Restart();
+        return {};
+    }
+    Util::Status CancelEdit() override
+    {
+        Restart();
+        return {};
+    }
+    Util::Status Save(std::int32_t) override
+    {
+        Record record = m_pending;
+        record.fullName = m_parent.empty() ? m_leaf : m_parent + ":" + m_leaf;
+        const bool isNew = record.id == kNewRecord;
+        if (Util::Status may = CheckMaySave(m_list, isNew); may.Failed())
+            return may;
+        try
+        {
+            Company& company = OpenCompany();
+            Sqlite::Transaction together(company.Database());
+            Write(company, record, isNew);
+            together.Commit();
+        }
+        catch (const CompanyError& error)
+        {
+            return Refused(error);
+        }
+        if (isNew)
+            CountNewElement(m_list);
+        Util::Status saved;
+        if (const LONG warning = NotApplicable(); warning != 0)
+            saved.SetLongAttribute("HRESULT", warning);
+        m_stored = std::move(record);
+        Restart();
+        return saved;
+    }
+
+protected:
+    /// Stores the record (and what a new one brings along, such as an opening balance).
+    virtual void Write(Company& company, Record& record, bool isNew) = 0;
+    /// A warning code when a field that was set doesn't apply to the element's type.
+    virtual LONG NotApplicable() const { return 0; }
+    virtual void OnRestart() {}
+
+    Util::Status SetText(std::string Record::*field, const Brov::Text& text)
+    {
+        m_pending.*field = Str(text);
+        return {};
+    }
+
+    Record m_pending;
+
+private:
+    void Restart()
+    {
+        m_pending = m_stored;
+        if (m_nested)
+            std::tie(m_leaf, m_parent) = SplitLast(m_stored.fullName);
+        else
+        {
+            m_leaf = m_stored.fullName;
+            m_parent.clear();
+        }
+        OnRestart();
+    }
+
+    const ListKind& m_list;
+    Record m_stored;
+    bool m_nested;
+    std::string m_leaf, m_parent;
+};
+
+/// Posts an opening balance: the amount on `account` (for `name`, when given) against Opening Balance Equity.
+void PostOpeningBalance(Company& company, const std::string& account, const std::string& name, Cents debit,
+                        std::optional<Date> date);
+/// The first account of a type, made under `fallbackName` when there is none.
+std::string AccountOfType(Company& company, AccountType type, const char* fallbackName);
+
+/// Keeps only the last four digits of a card number; false for a masked number, which changes nothing.
+bool LastFourDigits(const std::string& number, std::string& kept);
+
+} // namespace Host::Model
