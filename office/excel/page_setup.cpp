@@ -3,12 +3,13 @@
 #include "include/platform/excel/constants.h"
 #include "include/platform/excel/dispatch_ids.h"
 #include "office/excel/server_error.h"
-#include "office/excel/sheet_element_editor.h"
 #include "office/excel/workbook.h"
 #include "office/workbook/defined_names.h"
 #include "office/workbook/formula/grid.h"
+#include "office/workbook/sheet_settings.h"
 
 #include <array>
+#include <charconv>
 
 namespace ExcelServer
 {
@@ -22,6 +23,17 @@ constexpr std::string_view kPrintTitles = "_xlnm.Print_Titles";
 constexpr std::array<std::pair<const char*, double>, 6> kDefaultMargins{
     {{"left", 0.7}, {"right", 0.7}, {"top", 0.75}, {"bottom", 0.75}, {"header", 0.3}, {"footer", 0.3}}};
 constexpr std::array<char, 3> kSections{'L', 'C', 'R'};
+constexpr const char* kHeaderFooter = "headerFooter";
+constexpr const char* kMargins = "pageMargins";
+constexpr const char* kPageSetup = "pageSetup";
+
+/// A number as the file writes it, the same in every locale.
+std::string Number(double value)
+{
+    char text[32];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    return std::string(text, result.ptr);
+}
 
 /// Splits header or footer text into its left, centre and right parts; "&&" is an ampersand, not a code.
 std::array<std::string, 3> SplitSections(std::string_view text)
@@ -115,34 +127,34 @@ PageSetup::PageSetup(_com_ptr_t<Workbook> workbook, uint32_t sheetId)
 
 std::string PageSetup::Section(bool header, char section)
 {
-    SheetElementEditor editor(m_workbook->SheetById(m_sheetId), "headerFooter");
-    const pugi::xml_node part = editor.Child(editor.Root(), header ? "oddHeader" : "oddFooter", false);
-    return SplitSections(part.text().as_string())[IndexOf(section)];
+    const Office::Worksheet& sheet = m_workbook->SheetById(m_sheetId);
+    return SplitSections(
+        Office::SettingTextOf(sheet, kHeaderFooter, header ? "oddHeader" : "oddFooter"))[IndexOf(section)];
 }
 
 void PageSetup::SetSection(bool header, char section, const std::string& code)
 {
-    SheetElementEditor editor(m_workbook->SheetById(m_sheetId), "headerFooter");
-    pugi::xml_node part = editor.Child(editor.Root(), header ? "oddHeader" : "oddFooter", true);
-    std::array<std::string, 3> parts = SplitSections(part.text().as_string());
+    Office::Worksheet& sheet = m_workbook->SheetById(m_sheetId);
+    const char* part = header ? "oddHeader" : "oddFooter";
+    std::array<std::string, 3> parts = SplitSections(Office::SettingTextOf(sheet, kHeaderFooter, part));
     parts[IndexOf(section)] = code;
-    part.text().set(JoinSections(parts).c_str());
-    // The header comes before the footer in the file.
-    if (header)
-        if (pugi::xml_node footer = editor.Child(editor.Root(), "oddFooter", false))
-            editor.Root().insert_move_before(part, footer);
-    editor.Save();
+    Office::SetSettingText(sheet, kHeaderFooter, part, JoinSections(parts));
     m_workbook->Changed();
 }
 
 double PageSetup::Margin(const char* name)
 {
-    SheetElementEditor editor(m_workbook->SheetById(m_sheetId), "pageMargins");
-    double inches = 0;
+    const Office::Worksheet& sheet = m_workbook->SheetById(m_sheetId);
     for (const auto& [margin, fallback] : kDefaultMargins)
         if (std::string_view(margin) == name)
-            inches = editor.Root().attribute(name).as_double(fallback);
-    return inches * kPointsPerInch;
+        {
+            const std::optional<std::string> stored = Office::SettingOf(sheet, kMargins, name);
+            double inches = fallback;
+            if (stored)
+                std::from_chars(stored->data(), stored->data() + stored->size(), inches);
+            return inches * kPointsPerInch;
+        }
+    Refuse("No such margin");
 }
 
 void PageSetup::SetMargin(const char* name, double points)
@@ -150,12 +162,12 @@ void PageSetup::SetMargin(const char* name, double points)
     constexpr double kWidestMargin = 49 * kPointsPerInch;
     if (!(points >= 0 && points < kWidestMargin))
         Refuse("Unable to set the margin");
-    SheetElementEditor editor(m_workbook->SheetById(m_sheetId), "pageMargins");
+    Office::Worksheet& sheet = m_workbook->SheetById(m_sheetId);
+    // The file keeps all six margins together.
     for (const auto& [margin, fallback] : kDefaultMargins)
-        if (!editor.Root().attribute(margin))
-            SetAttribute(editor.Root(), margin, std::to_string(fallback));
-    SetAttribute(editor.Root(), name, std::to_string(points / kPointsPerInch));
-    editor.Save();
+        if (!Office::SettingOf(sheet, kMargins, margin))
+            Office::SetSetting(sheet, kMargins, margin, Number(fallback));
+    Office::SetSetting(sheet, kMargins, name, Number(points / kPointsPerInch));
     m_workbook->Changed();
 }
 
@@ -231,18 +243,17 @@ void PageSetup::SetPrintTitleColumns(const std::string& columns)
 
 int32_t PageSetup::Orientation()
 {
-    SheetElementEditor editor(m_workbook->SheetById(m_sheetId), "pageSetup");
-    return std::string_view(editor.Root().attribute("orientation").as_string()) == "landscape" ? Excel::xlLandscape
-                                                                                               : Excel::xlPortrait;
+    const std::optional<std::string> stored =
+        Office::SettingOf(m_workbook->SheetById(m_sheetId), kPageSetup, "orientation");
+    return stored == "landscape" ? Excel::xlLandscape : Excel::xlPortrait;
 }
 
 void PageSetup::SetOrientation(int32_t orientation)
 {
     if (orientation != Excel::xlLandscape && orientation != Excel::xlPortrait)
         Refuse("Unable to set the Orientation property");
-    SheetElementEditor editor(m_workbook->SheetById(m_sheetId), "pageSetup");
-    SetAttribute(editor.Root(), "orientation", orientation == Excel::xlLandscape ? "landscape" : "portrait");
-    editor.Save();
+    Office::SetSetting(m_workbook->SheetById(m_sheetId), kPageSetup, "orientation",
+                       orientation == Excel::xlLandscape ? "landscape" : "portrait");
     m_workbook->Changed();
 }
 

@@ -31,6 +31,7 @@ public:
     void SetVisible(int32_t visibility);
     void Activate();
     void Select(const VARIANT& replace);
+    void Copy(const VARIANT& before, const VARIANT& after);
     bool Delete();
     IDispatchPtr Application();
     IDispatchPtr Range(const VARIANT& first, const VARIANT& last);
@@ -42,6 +43,7 @@ public:
     IDispatchPtr Shapes();
     IDispatchPtr OleObjects(const VARIANT& index);
     IDispatchPtr PageSetup();
+    void ShowAllData();
 
     Office::Worksheet& Sheet();
     const _com_ptr_t<Workbook>& Book() const { return m_workbook; }

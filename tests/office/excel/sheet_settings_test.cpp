@@ -47,6 +47,28 @@ print(s['C3'].border.bottom.style, s['B2'].border.top.style))"),
               "Profit && Loss | Page &P of &N\n0.1 1.25 $4:$6 $A:$B\nlandscape False B4\ndouble medium\n");
 }
 
+TEST_F(SheetSettingsTest, ColumnsFitTheirTextAndAFilterComesAndGoes)
+{
+    Xl::Workbook book = App().Workbooks().Add();
+    Xl::Worksheet sheet = book.ActiveSheet();
+    sheet.Range("A1").SetValue("Account");
+    sheet.Range("B1").SetValue("Amount");
+    sheet.Range("A2").SetValue("Accounts Receivable and other long names");
+    sheet.Range("B2").SetValue("1,234.50");
+    EXPECT_EQ(CodeOf([&] { sheet.ShowAllData(); }), kRefused);
+    sheet.Range("A:B").EntireColumn().AutoFit();
+    EXPECT_GT(static_cast<double>(sheet.Range("A1").ColumnWidth()), 30);
+    EXPECT_LT(static_cast<double>(sheet.Range("B1").ColumnWidth()), 12);
+    sheet.Range("A1").AutoFilter();
+    EXPECT_NO_THROW(sheet.ShowAllData());
+
+    const std::string file = m_folder / "filtered.xlsx";
+    book.SaveAs(file);
+    EXPECT_EQ(ReadWithOpenpyxl(file, "print(book.active.auto_filter.ref)"), "A1:B2\n");
+    sheet.Range("A1").AutoFilter();
+    EXPECT_EQ(CodeOf([&] { sheet.ShowAllData(); }), kRefused);
+}
+
 TEST_F(SheetSettingsTest, ATemplateMakesANewWorkbookThatKeepsItsNamesAndProperties)
 {
     const std::string file = m_folder / "Import_Customers.xlt";
