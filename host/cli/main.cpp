@@ -3,7 +3,6 @@
 #include "host/company/company_error.h"
 #include "host/forms/qt/front_end_choice.h"
 #include "host/forms/unattended/answers.h"
-#include "office/excel/excel_registration.h"
 
 #include <algorithm>
 #include <exception>
@@ -75,8 +74,6 @@ int main(int argc, char** argv)
         Say(error.what());
         return kWrongUsage;
     }
-    // The spreadsheet application is there for the module to activate, as it is on a desktop with it installed.
-    const std::unique_ptr<OfficeServers::ExcelRegistration> excel = OfficeServers::RegisterExcel();
     for (const std::unique_ptr<Command>& command : commands)
     {
         if (!app.got_subcommand(command->Name()))
