@@ -242,3 +242,31 @@ Util::Status EDLBaseListElement::EndBulkSession()
 }
 
 } // namespace Brov
+
+struct WriteGroup::State
+{
+    std::unique_ptr<Host::Sqlite::Transaction> transaction;
+};
+
+WriteGroup::WriteGroup() : m_state(std::make_unique<State>())
+{
+    if (Host::Session* session = Host::Session::Current())
+        m_state->transaction = std::make_unique<Host::Sqlite::Transaction>(session->OpenCompany().Database());
+}
+
+WriteGroup::~WriteGroup() = default;
+
+bool WriteGroup::Commit()
+{
+    if (!m_state->transaction)
+        return false;
+    try
+    {
+        m_state->transaction->Commit();
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
