@@ -112,13 +112,14 @@ std::string AccountOfType(Company& company, AccountType type, const char* fallba
     return made.fullName;
 }
 
-void PostOpeningBalance(Company& company, const std::string& account, const std::string& name, Cents debit,
-                        std::optional<Date> date)
+void PostOpeningBalance(Company& company, const std::string& number, const std::string& account,
+                        const std::string& name, Cents debit, std::optional<Date> date)
 {
     if (debit == 0)
         return;
     TransactionRecord journal;
     journal.type = TransactionType::Journal;
+    journal.number = number;
     journal.date = date.value_or(Date::Today());
     journal.memo = kOpeningBalanceMemo;
     journal.name = name;
