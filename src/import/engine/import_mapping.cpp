@@ -153,20 +153,27 @@ Util::Status ImportMapping::ReadFields()
     if (!m_fieldsPending)
         return {};
     m_fields.clear();
-    m_fieldsPending = false;
     if (fieldCount == 0)
+    {
+        m_fieldsPending = false;
         return {};
+    }
     std::vector<ImportMappingFldData> entries(fieldCount, ImportMappingFldData{});
     const DataListInfo info = FieldArrayInfo(fieldCount);
     CompressedRecordBuffer buffer(entries.data(), info, 0);
     // A mapping whose fields can't be read is no mapping: saying so beats importing into no fields.
     if (DBRecord(kCompanyFile, kFieldTable, static_cast<std::int32_t>(mappingId)).Read(buffer) != kDBRecordFound)
         return Failed("The fields of the mapping could not be read.");
+    // Every stored field names a target field: a zero means that the record was shorter than its count.
+    if (std::any_of(entries.begin(), entries.end(),
+                    [](const ImportMappingFldData& entry) { return entry.fieldId == 0; }))
+        return Failed("The fields of the mapping are incomplete.");
     for (const ImportMappingFldData& entry : entries)
     {
         m_fields.push_back(std::make_unique<ImportMappingFld>());
         m_fields.back()->AssignRecord(entry);
     }
+    m_fieldsPending = false;
     return {};
 }
 
