@@ -133,7 +133,7 @@ protected:
     void Write(Company& company, NameRecord& record, bool isNew) override
     {
         company.SaveName(record);
-        if (isNew)
+        if (isNew && record.openingBalance != 0)
             PostOpeningBalance(company, "OB-C" + std::to_string(record.id),
                                AccountOfType(company, AccountType::AccountsReceivable, kReceivables), record.fullName,
                                record.openingBalance, record.openingBalanceDate);
@@ -180,7 +180,7 @@ protected:
     {
         record.kind = NameKind::Vendor;
         company.SaveName(record);
-        if (isNew)
+        if (isNew && record.openingBalance != 0)
             PostOpeningBalance(company, "OB-V" + std::to_string(record.id),
                                AccountOfType(company, AccountType::AccountsPayable, kPayables), record.fullName,
                                -record.openingBalance, record.openingBalanceDate);
