@@ -187,7 +187,8 @@ Transaction::Transaction(Database& database)
     : m_database(database), m_nested(sqlite3_get_autocommit(database.Handle()) == 0)
 {
     // Immediate: a second writer waits at the start rather than failing half way.
-    m_database.Execute(m_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+    // Prepared, not executed: a savepoint is taken for every record that a program saves.
+    Statement(m_database, m_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE").Run();
 }
 
 Transaction::~Transaction()
@@ -199,7 +200,7 @@ Transaction::~Transaction()
 
 void Transaction::Commit()
 {
-    m_database.Execute(m_nested ? "RELEASE nested" : "COMMIT");
+    Statement(m_database, m_nested ? "RELEASE nested" : "COMMIT").Run();
     m_open = false;
 }
 
