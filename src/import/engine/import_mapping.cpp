@@ -57,8 +57,15 @@ DataListInfo FieldArrayInfo(std::size_t count)
 void CopyText(char* field, std::size_t characters, const char* text)
 {
     std::memset(field, 0, characters + 1);
-    if (text != nullptr)
-        std::strncpy(field, text, characters);
+    if (text == nullptr)
+        return;
+    // Cut to fit, but never inside a character.
+    constexpr unsigned char kContinuationMask = 0xC0, kContinuation = 0x80;
+    std::size_t length = strnlen(text, characters);
+    if (length == characters)
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & kContinuationMask) == kContinuation)
+            --length;
+    std::memcpy(field, text, length);
 }
 
 Util::Status Failed(const char* what)
