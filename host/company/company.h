@@ -98,6 +98,8 @@ public:
 
     std::vector<CustomFieldRecord> CustomFields() const;
     void SaveCustomField(const CustomFieldRecord& field);
+    std::vector<NameCustomFieldRecord> NameCustomFields() const;
+    void SaveNameCustomField(const NameCustomFieldRecord& field);
 
     /// Posts every transaction or none. Throws PostingError naming each problem. Payments settle the oldest open
     /// invoices of their customer, or bills of their vendor. Each record gets its id, amount and due date.

@@ -179,7 +179,8 @@ std::unique_ptr<Company> Company::Create(const std::filesystem::path& file, cons
 CompanyInfo Company::Info() const
 {
     Sqlite::Statement read(*m_database, "SELECT identity, name, legal_name, tax_id, address_1, address_2, address_3,"
-                                        " address_4, address_5, country, created FROM company WHERE id = 1");
+                                        " address_4, address_5, country, created, phone, fax, email, web_site"
+                                        " FROM company WHERE id = 1");
     if (!read.Step())
         throw CompanyError("The company file " + Quoted(m_file) + " is damaged: it has no company identity.");
     CompanyInfo info;
@@ -191,6 +192,10 @@ CompanyInfo Company::Info() const
         info.address[line] = read.Text(4 + static_cast<int>(line));
     info.country = read.Text(9);
     info.created = Date::FromIso(read.Text(10));
+    info.phone = read.Text(11);
+    info.fax = read.Text(12);
+    info.email = read.Text(13);
+    info.webSite = read.Text(14);
     return info;
 }
 
@@ -198,12 +203,15 @@ void Company::SaveInfo(const CompanyInfo& info)
 {
     Sqlite::Statement write(*m_database, "UPDATE company SET name = ?1, legal_name = ?2, tax_id = ?3, address_1 = ?4,"
                                          " address_2 = ?5, address_3 = ?6, address_4 = ?7, address_5 = ?8,"
-                                         " country = ?9 WHERE id = 1");
+                                         " country = ?9, phone = ?10, fax = ?11, email = ?12, web_site = ?13"
+                                         " WHERE id = 1");
     write.Bind(1, std::string_view(info.name)).Bind(2, std::string_view(info.legalName));
     write.Bind(3, std::string_view(info.taxId));
     for (std::size_t line = 0; line < kAddressLines; ++line)
         write.Bind(4 + static_cast<int>(line), std::string_view(info.address[line]));
-    write.Bind(9, std::string_view(info.country));
+    write.Bind(9, std::string_view(info.country)).Bind(10, std::string_view(info.phone));
+    write.Bind(11, std::string_view(info.fax)).Bind(12, std::string_view(info.email));
+    write.Bind(13, std::string_view(info.webSite));
     write.Run();
 }
 

@@ -100,4 +100,27 @@ void Company::SaveCustomField(const CustomFieldRecord& field)
     write.Run();
 }
 
+std::vector<NameCustomFieldRecord> Company::NameCustomFields() const
+{
+    Sqlite::Statement all(*m_database, "SELECT field, label, for_customers, for_vendors, for_employees"
+                                       " FROM name_custom_fields ORDER BY field");
+    std::vector<NameCustomFieldRecord> fields;
+    while (all.Step())
+        fields.push_back({static_cast<int>(all.Integer(0)), all.Text(1), all.Integer(2) != 0, all.Integer(3) != 0,
+                          all.Integer(4) != 0});
+    return fields;
+}
+
+void Company::SaveNameCustomField(const NameCustomFieldRecord& field)
+{
+    if (field.field < 0 || field.field >= static_cast<int>(kNameCustomFields))
+        throw CompanyError("A name has custom fields 0 to 29, not " + std::to_string(field.field) + ".");
+    Sqlite::Statement write(*m_database, "INSERT OR REPLACE INTO name_custom_fields (field, label, for_customers,"
+                                         " for_vendors, for_employees) VALUES (?1, ?2, ?3, ?4, ?5)");
+    write.Bind(1, static_cast<std::int64_t>(field.field)).Bind(2, std::string_view(field.label));
+    write.Bind(3, static_cast<std::int64_t>(field.forCustomers)).Bind(4, static_cast<std::int64_t>(field.forVendors));
+    write.Bind(5, static_cast<std::int64_t>(field.forEmployees));
+    write.Run();
+}
+
 } // namespace Host

@@ -19,6 +19,8 @@ namespace Host
 inline constexpr std::int64_t kNewRecord = 0;
 inline constexpr std::size_t kAddressLines = 5;
 inline constexpr std::size_t kItemCustomFields = 15;
+/// Names have custom fields of their own, each for customers, vendors or employees, or several of them.
+inline constexpr std::size_t kNameCustomFields = 30;
 
 /// The kinds of name; one namespace holds them all.
 enum class NameKind
@@ -98,6 +100,7 @@ struct CompanyInfo
     std::string taxId;
     std::array<std::string, kAddressLines> address;
     std::string country;
+    std::string phone, fax, email, webSite;
     std::optional<Date> created;
 };
 
@@ -129,6 +132,12 @@ struct NameRecord
     bool eligible1099 = false, isTaxAgency = false, trackTaxOnSales = false, trackTaxOnPurchases = false;
     bool isTaxOnTax = false;
     std::string taxOnSalesAccount, taxOnPurchasesAccount; ///< account full names
+    std::array<std::string, kNameCustomFields> custom;
+    // An employee's payroll data.
+    std::string ssn;
+    std::optional<Date> hireDate;
+    std::string sickHours, vacationHours; ///< hours available, decimal texts
+    std::optional<Cents> annualSalary, hourlyPay;
 };
 
 struct AccountRecord
@@ -211,6 +220,16 @@ struct CustomFieldRecord
     int field = 0; ///< 0 to 14
     std::string label;
     bool inUse = true;
+};
+
+/// A custom field of names, and the kinds of name that use it.
+struct NameCustomFieldRecord
+{
+    int field = 0; ///< 0 to 29
+    std::string label;
+    bool forCustomers = false;
+    bool forVendors = false;
+    bool forEmployees = false;
 };
 
 struct LineRecord

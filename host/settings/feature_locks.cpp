@@ -1,10 +1,9 @@
 #include "host/settings/feature_locks.h"
 
 #include "host/company/sqlite/database.h"
+#include "host/settings/process_alive.h"
 #include "host/settings/session.h"
 
-#include <cerrno>
-#include <csignal>
 #include <map>
 #include <mutex>
 #include <unistd.h>
@@ -30,11 +29,6 @@ Registry& TheRegistry()
 {
     static Registry registry;
     return registry;
-}
-
-bool IsRunning(std::int64_t process)
-{
-    return process > 0 && (kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM);
 }
 
 std::int32_t CurrentUser()

@@ -13,6 +13,7 @@ constexpr const char* kMultiCurrency = "UseMultiCurrency";
 constexpr const char* kUnitsOfMeasure = "UnitsOfMeasure";
 constexpr const char* kAlternateVendors = "AlternateVendors";
 constexpr const char* kTimeFormat = "TimeFormat";
+constexpr const char* kPayroll = "PayrollIntegrated";
 
 Host::Company* OpenCompany()
 {
@@ -129,4 +130,47 @@ PrefsTag* PrefGetPrefHandle()
 {
     static PrefsTag preferences;
     return Host::Session::Current() ? &preferences : nullptr;
+}
+
+namespace
+{
+
+template <class Member>
+Util::TString<char> CompanyText(Member member)
+{
+    Host::Company* company = OpenCompany();
+    return company ? (company->Info().*member).c_str() : "";
+}
+
+} // namespace
+
+Util::TString<char> CDynamicPrefs::GetPhoneNumber() const
+{
+    return CompanyText(&Host::CompanyInfo::phone);
+}
+
+Util::TString<char> CDynamicPrefs::GetFaxNumber() const
+{
+    return CompanyText(&Host::CompanyInfo::fax);
+}
+
+Util::TString<char> CDynamicPrefs::GetEmailAddress() const
+{
+    return CompanyText(&Host::CompanyInfo::email);
+}
+
+Util::TString<char> CDynamicPrefs::GetWebSiteAddress() const
+{
+    return CompanyText(&Host::CompanyInfo::webSite);
+}
+
+CDynamicPrefs* GetPDynPrefs()
+{
+    static CDynamicPrefs preferences;
+    return Host::Session::Current() ? &preferences : nullptr;
+}
+
+bool PayrollIsIntegrated()
+{
+    return Number(Read(kCompanyScope, kPayroll), 0) != 0;
 }

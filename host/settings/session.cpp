@@ -36,7 +36,25 @@ Session::Session(Company& company) : m_company(company), m_user(SessionUser(comp
 
 Session::~Session()
 {
+    m_hostTransaction.reset();
     g_current = m_previous;
+}
+
+bool Session::BeginHostTransaction()
+{
+    if (m_hostTransaction)
+        return false;
+    m_hostTransaction = std::make_unique<Sqlite::Transaction>(m_company.Database());
+    return true;
+}
+
+bool Session::EndHostTransaction()
+{
+    if (!m_hostTransaction)
+        return false;
+    const std::unique_ptr<Sqlite::Transaction> ending = std::move(m_hostTransaction);
+    ending->Commit();
+    return true;
 }
 
 Session* Session::Current()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "host/company/company.h"
+#include "host/company/sqlite/database.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace Host
@@ -25,10 +27,16 @@ public:
     Company& OpenCompany() const { return m_company; }
     const UserRecord& User() const { return m_user; }
 
+    /// The host's transaction of the company file: false when one is open already, or none is to end.
+    bool BeginHostTransaction();
+    bool EndHostTransaction();
+
 private:
     Company& m_company;
     UserRecord m_user;
     Session* m_previous;
+    // An open transaction ends with the session, undone.
+    std::unique_ptr<Sqlite::Transaction> m_hostTransaction;
 };
 
 /// Where the ini files lie: LEDGERHAWK_SETTINGS, else the folder of the open company file, else the working folder.

@@ -16,25 +16,34 @@ namespace
 using namespace WordMl;
 
 constexpr int32_t kTwipsPerInch = 1440;
-constexpr double kMillimetresPerInch = 25.4;
+constexpr int32_t kThousandthsPerInch = 1000;
+constexpr int32_t kTenthsOfMillimetrePerInch = 254;
+constexpr int32_t kTenthsPerMillimetre = 10;
 
-constexpr int32_t Inches(double inches)
+/// Sides in thousandths of an inch or in whole millimetres, to the nearest twip.
+constexpr int32_t Thousandths(int32_t thousandths)
 {
-    return static_cast<int32_t>(inches * kTwipsPerInch + 0.5);
+    return (thousandths * kTwipsPerInch + kThousandthsPerInch / 2) / kThousandthsPerInch;
 }
 
-constexpr int32_t Millimetres(double millimetres)
+constexpr int32_t Millimetres(int32_t millimetres)
 {
-    return Inches(millimetres / kMillimetresPerInch);
+    return (millimetres * kTenthsPerMillimetre * kTwipsPerInch + kTenthsOfMillimetrePerInch / 2) /
+           kTenthsOfMillimetrePerInch;
+}
+
+constexpr int32_t Inches(int32_t inches)
+{
+    return inches * kTwipsPerInch;
 }
 
 constexpr std::array kEnvelopeSizes{
-    EnvelopeSize{"Size 6 3/4", Inches(6.5), Inches(3.625)},
-    EnvelopeSize{"Size 9", Inches(8.875), Inches(3.875)},
-    EnvelopeSize{"Size 10", Inches(9.5), Inches(4.125)},
-    EnvelopeSize{"Size 11", Inches(10.375), Inches(4.5)},
-    EnvelopeSize{"Size 12", Inches(11), Inches(4.75)},
-    EnvelopeSize{"Size 14", Inches(11.5), Inches(5)},
+    EnvelopeSize{"Size 6 3/4", Thousandths(6500), Thousandths(3625)},
+    EnvelopeSize{"Size 9", Thousandths(8875), Thousandths(3875)},
+    EnvelopeSize{"Size 10", Thousandths(9500), Thousandths(4125)},
+    EnvelopeSize{"Size 11", Thousandths(10375), Thousandths(4500)},
+    EnvelopeSize{"Size 12", Inches(11), Thousandths(4750)},
+    EnvelopeSize{"Size 14", Thousandths(11500), Inches(5)},
     EnvelopeSize{"B4", Millimetres(353), Millimetres(250)},
     EnvelopeSize{"B5", Millimetres(250), Millimetres(176)},
     EnvelopeSize{"B6", Millimetres(176), Millimetres(125)},
@@ -51,18 +60,18 @@ constexpr std::array kEnvelopeSizes{
     EnvelopeSize{"Italian", Millimetres(230), Millimetres(110)},
     EnvelopeSize{"M5", Millimetres(223), Millimetres(155)},
     EnvelopeSize{"M65", Millimetres(223), Millimetres(112)},
-    EnvelopeSize{"Monarch", Inches(7.5), Inches(3.875)},
-    EnvelopeSize{"US Legal", Inches(14), Inches(8.5)},
-    EnvelopeSize{"US Letter", Inches(11), Inches(8.5)},
+    EnvelopeSize{"Monarch", Thousandths(7500), Thousandths(3875)},
+    EnvelopeSize{"US Legal", Inches(14), Thousandths(8500)},
+    EnvelopeSize{"US Letter", Inches(11), Thousandths(8500)},
 };
 
 /// Where the parts of an envelope go, as shares of its sides: the address a little left of the middle, a little
 /// below it; margins small enough for the return address to sit in the corner.
 constexpr double kAddressFromLeft = 0.42;
 constexpr double kAddressFromTop = 0.45;
-constexpr int32_t kMarginTwips = Inches(0.4);
+constexpr int32_t kMarginTwips = Thousandths(400);
 /// Envelopes carry no header or footer text.
-constexpr int32_t kHeaderDistanceTwips = Inches(0.2);
+constexpr int32_t kHeaderDistanceTwips = Thousandths(200);
 
 bool IsBlank(pugi::xml_node body)
 {

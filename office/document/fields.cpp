@@ -3,8 +3,6 @@
 #include "office/document/document_error.h"
 #include "office/document/wordml.h"
 
-#include <optional>
-
 namespace Office
 {
 namespace
@@ -41,27 +39,25 @@ public:
             Top().code += node.text().get();
     }
 
+    /// The fields in the order of their starts, without those whose end never came.
     std::vector<FieldSpan> Take()
     {
         std::vector<FieldSpan> fields;
-        for (std::optional<FieldSpan>& field : m_fields)
-            if (field)
-                fields.push_back(std::move(*field));
+        for (FieldSpan& field : m_fields)
+            if (field.kind == FieldSpan::Kind::Simple || field.end)
+                fields.push_back(std::move(field));
         return fields;
     }
 
 private:
-    bool InCode() const { return !m_open.empty() && !m_fields[m_open.back()]->separate; }
-    FieldSpan& Top() { return *m_fields[m_open.back()]; }
+    bool InCode() const { return !m_open.empty() && !m_fields[m_open.back()].separate; }
+    FieldSpan& Top() { return m_fields[m_open.back()]; }
 
     void Begin(FieldSpan field, bool complete)
     {
-        m_fields.emplace_back(std::move(field));
+        m_fields.push_back(std::move(field));
         if (!complete)
-        {
             m_open.push_back(m_fields.size() - 1);
-            m_pending.push_back(m_fields.size() - 1);
-        }
     }
 
     void Mark(std::string_view type, pugi::xml_node run)
@@ -77,19 +73,8 @@ private:
         }
     }
 
-public:
-    /// Drops the fields whose end never came.
-    void DropUnfinished()
-    {
-        for (size_t index : m_pending)
-            if (!m_fields[index]->end)
-                m_fields[index].reset();
-    }
-
-private:
-    std::vector<std::optional<FieldSpan>> m_fields;
-    std::vector<size_t> m_open;
-    std::vector<size_t> m_pending;
+    std::vector<FieldSpan> m_fields;
+    std::vector<size_t> m_open; ///< complex fields begun and not yet ended, innermost last
 };
 
 void RemoveFollowingSiblings(pugi::xml_node node)
@@ -198,7 +183,6 @@ std::vector<FieldSpan> FindFields(pugi::xml_node root)
     for (pugi::xml_node node = root; node; node = NextWithin(node, root))
         if (node.type() == pugi::node_element)
             collector.Visit(node);
-    collector.DropUnfinished();
     return collector.Take();
 }
 

@@ -78,7 +78,7 @@ public:
         pugi::xml_node body = m_document.Body();
         m_compiler.MarkMergeFields(body);
         m_compiler.MarkIds(body);
-        for (const char* kind : {"footnotes", "endnotes"})
+        for (const char* kind : {"footnotes", "endnotes", "comments"})
             if (CompiledNotes notes; CompileNotes(m_document, kind, body, m_compiler, notes))
                 compiled.notes.push_back(std::move(notes));
         const pugi::xml_node finalSection = body.child(kSectionProperties);
@@ -223,7 +223,7 @@ private:
         switch (slot.kind)
         {
         case SlotKind::Value:
-            WriteValue(m_compiled.fields[slot.index], m_data.records[m_record][m_columns[slot.index]], out);
+            WriteValue(m_compiled.fields[slot.index], Value(m_columns[slot.index]), out);
             break;
         case SlotKind::DrawingId:
             out += std::to_string(++m_nextDrawing);
@@ -253,6 +253,14 @@ private:
         case SlotKind::FinalSection:
             break;
         }
+    }
+
+    /// A record shorter than the header row has empty values at its end.
+    const std::string& Value(size_t column) const
+    {
+        static const std::string kEmpty;
+        const std::vector<std::string>& record = m_data.records[m_record];
+        return column < record.size() ? record[column] : kEmpty;
     }
 
     /// Each record's copy of a note has an id of its own, after those that the template uses.

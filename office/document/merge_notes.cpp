@@ -4,6 +4,8 @@
 #include "office/package/xml.h"
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace Office::Merging
@@ -11,17 +13,31 @@ namespace Office::Merging
 namespace
 {
 
-/// The note element and its reference in the body, by the relationship kind of the part.
+/// The note element and the elements of the body that name it, by the relationship kind of the part.
 struct NoteNames
 {
+    std::string_view kind;
     const char* note;
-    const char* reference;
+    std::array<std::string_view, 3> references;
 };
 
-NoteNames NamesOf(const std::string& kind)
+constexpr std::array kNoteNames{
+    NoteNames{"footnotes", "w:footnote", {"w:footnoteReference"}},
+    NoteNames{"endnotes", "w:endnote", {"w:endnoteReference"}},
+    NoteNames{"comments", "w:comment", {"w:commentRangeStart", "w:commentRangeEnd", "w:commentReference"}},
+};
+
+const NoteNames& NamesOf(std::string_view kind)
 {
-    return kind == "footnotes" ? NoteNames{"w:footnote", "w:footnoteReference"}
-                               : NoteNames{"w:endnote", "w:endnoteReference"};
+    for (const NoteNames& names : kNoteNames)
+        if (names.kind == kind)
+            return names;
+    throw std::invalid_argument("no notes of the kind " + std::string(kind));
+}
+
+bool IsReference(const NoteNames& names, std::string_view element)
+{
+    return std::find(names.references.begin(), names.references.end(), element) != names.references.end();
 }
 
 /// Separators and continuation notices carry a type; the notes that references point to carry none.
@@ -43,7 +59,7 @@ bool CompileNotes(WordDocument& document, const std::string& kind, pugi::xml_nod
     compiled.part = document.Parts().TargetOf(document.MainPart(), *relationship);
     if (!document.Parts().Has(compiled.part))
         return false;
-    const NoteNames names = NamesOf(kind);
+    const NoteNames& names = NamesOf(kind);
     pugi::xml_document& notes = document.XmlPart(compiled.part);
     compiler.CheckUnmarked(SerializeXml(notes), compiled.part);
     pugi::xml_node root = notes.document_element();
@@ -70,7 +86,7 @@ bool CompileNotes(WordDocument& document, const std::string& kind, pugi::xml_nod
     compiled.frame = compiler.Compile(SerializeXml(notes));
 
     for (pugi::xml_node node = body; node; node = WordMl::NextWithin(node, body))
-        if (std::string_view(node.name()) == names.reference)
+        if (IsReference(names, node.name()))
         {
             const auto found = ordinals.find(node.attribute("w:id").value());
             if (found != ordinals.end())

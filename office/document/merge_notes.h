@@ -9,7 +9,7 @@
 namespace Office::Merging
 {
 
-/// The footnotes or endnotes of a template, compiled so that every record gets its own copy of each note.
+/// The footnotes, endnotes or comments of a template, compiled so that every record gets its own copy of each.
 struct CompiledNotes
 {
     std::string kind; ///< the relationship kind of the part: "footnotes" or "endnotes"

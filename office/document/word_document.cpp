@@ -40,7 +40,6 @@ constexpr int kFirstPropertyId = 2;
 
 constexpr int32_t kLetterWidthTwips = 12240;
 constexpr int32_t kLetterHeightTwips = 15840;
-constexpr int32_t kInchTwips = 1440;
 constexpr int32_t kHeaderDistanceTwips = 720;
 
 constexpr std::string_view kNamespaces =

@@ -12,6 +12,9 @@ namespace
 {
 
 constexpr size_t kCopyChunk = 256 * 1024;
+// The fastest deflate level: sheets of a million cells are written in a second instead of five, for a file a fifth
+// larger.
+constexpr zip_uint32_t kCompressionLevel = 1;
 
 // Feeds a producer's pieces to the archive as it compresses them. Exceptions cannot cross the archive's C code,
 // so one is kept here and thrown again once the archive gave up.
@@ -135,7 +138,7 @@ void AddEntries(zip_t* archive, const std::vector<ZipOutputEntry>& entries, std:
         const auto added = static_cast<zip_uint64_t>(index);
         zip_file_set_mtime(archive, added, entry.original ? entry.original->modified : now, 0);
         if (!entry.original)
-            zip_set_file_compression(archive, added, ZIP_CM_DEFLATE, 0);
+            zip_set_file_compression(archive, added, ZIP_CM_DEFLATE, kCompressionLevel);
     }
 }
 

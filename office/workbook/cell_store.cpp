@@ -63,6 +63,7 @@ Cell& CellStore::Obtain(CellAddress cell, uint32_t style)
         return *found;
     if (m_boundsKnown)
         Grow(m_bounds, CellRange::Of(cell));
+    ++m_generation;
     Cell fresh;
     fresh.column = cell.column;
     fresh.style = style;
@@ -80,6 +81,7 @@ std::optional<Cell> CellStore::Erase(CellAddress cell)
         return std::nullopt;
     Cell removed = *found;
     cells.erase(found);
+    ++m_generation;
     if (cells.empty() && row->second.format.IsDefault())
         m_rows.erase(row);
     // Only a cell on the edge can shrink the bounds.
@@ -155,6 +157,7 @@ void CellStore::InsertRows(int32_t before, int32_t count, const RemovedCell& rem
     }
     m_rows.merge(moved);
     m_boundsKnown = false;
+    ++m_generation;
 }
 
 void CellStore::DeleteRows(int32_t first, int32_t count, const RemovedCell& removed)
@@ -174,6 +177,7 @@ void CellStore::DeleteRows(int32_t first, int32_t count, const RemovedCell& remo
     }
     m_rows.merge(moved);
     m_boundsKnown = false;
+    ++m_generation;
 }
 
 void CellStore::InsertColumns(int32_t before, int32_t count, const RemovedCell& removed)
@@ -188,6 +192,7 @@ void CellStore::InsertColumns(int32_t before, int32_t count, const RemovedCell& 
         cells.erase(off, cells.end());
     }
     m_boundsKnown = false;
+    ++m_generation;
 }
 
 void CellStore::DeleteColumns(int32_t first, int32_t count, const RemovedCell& removed)
@@ -203,6 +208,37 @@ void CellStore::DeleteColumns(int32_t first, int32_t count, const RemovedCell& r
         cells.erase(start, end);
     }
     m_boundsKnown = false;
+    ++m_generation;
+}
+
+std::optional<CellAddress> CellStore::NextByColumns(CellAddress after,
+                                                    const std::function<bool(CellAddress, const Cell&)>& match) const
+{
+    if (m_indexedGeneration != m_generation)
+    {
+        m_byColumns.clear();
+        for (const auto& [index, row] : m_rows)
+            for (const Cell& cell : row.cells)
+                m_byColumns.push_back({index, cell.column});
+        std::sort(m_byColumns.begin(), m_byColumns.end(), [](const CellAddress& a, const CellAddress& b) {
+            return a.column != b.column ? a.column < b.column : a.row < b.row;
+        });
+        m_indexedGeneration = m_generation;
+    }
+    if (m_byColumns.empty())
+        return std::nullopt;
+    const auto start =
+        std::upper_bound(m_byColumns.begin(), m_byColumns.end(), after, [](const CellAddress& a, const CellAddress& b) {
+            return a.column != b.column ? a.column < b.column : a.row < b.row;
+        });
+    const size_t first = static_cast<size_t>(start - m_byColumns.begin());
+    for (size_t step = 0; step < m_byColumns.size(); ++step)
+    {
+        const CellAddress at = m_byColumns[(first + step) % m_byColumns.size()];
+        if (const Cell* cell = Find(at); cell && match(at, *cell))
+            return at;
+    }
+    return std::nullopt;
 }
 
 } // namespace Office

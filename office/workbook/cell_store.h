@@ -3,6 +3,7 @@
 #include "office/workbook/cell.h"
 #include "office/workbook/cell_reference.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -67,10 +68,23 @@ public:
     void DeleteColumns(int32_t first, int32_t count, const RemovedCell& removed);
 
     /// Tells the store that cells were changed through pointers it handed out, so that its bounds are measured again.
-    void Touch() const { m_boundsKnown = false; }
+    void Touch() const
+    {
+        m_boundsKnown = false;
+        ++m_generation;
+    }
+
+    /// The first stored cell after `after` in column order (down each column, then the next column), wrapping round
+    /// at the end of the sheet, for which `match` holds; nothing when none does. Repeated searches cost no more than
+    /// their own steps.
+    std::optional<CellAddress> NextByColumns(CellAddress after,
+                                             const std::function<bool(CellAddress, const Cell&)>& match) const;
 
 private:
     std::map<int32_t, Row> m_rows;
+    mutable uint64_t m_generation = 0;
+    mutable uint64_t m_indexedGeneration = UINT64_MAX;
+    mutable std::vector<CellAddress> m_byColumns; ///< every stored cell, ordered by column and then row
     mutable std::optional<CellRange> m_bounds;
     mutable bool m_boundsKnown = true;
 };

@@ -6,6 +6,8 @@
 #include "office/workbook/xml_text.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <stdexcept>
 
 namespace Office
@@ -83,6 +85,45 @@ void MoveMerges(Worksheet& sheet, const Formula::SheetChange& change)
             kept.push_back({{moved->firstRow, moved->firstColumn}, {moved->lastRow, moved->lastColumn}});
     }
     sheet.Merges() = std::move(kept);
+}
+
+// A shared formula stands for its cells only as long as they keep their distances to the cell that holds its text;
+// before rows or columns move under it, each cell gets its formula written out.
+void ExpandSharedFormulas(Worksheet& sheet, const Formula::SheetChange& change)
+{
+    const bool own = FoldCase(sheet.Name()) == FoldCase(change.sheet);
+    std::map<int32_t, std::pair<CellAddress, Formula::Formula*>> masters;
+    for (auto& [index, row] : sheet.Cells().Rows())
+        for (const Cell& cell : row.cells)
+            if (cell.kind == CellKind::Formula && sheet.FormulaOf(cell).kind == FormulaKind::Shared &&
+                !sheet.FormulaOf(cell).text.empty() &&
+                (own || ContainsIgnoringCase(sheet.FormulaOf(cell).text, change.sheet)))
+                masters[sheet.FormulaOf(cell).sharedIndex] = {{index, cell.column}, sheet.ParsedFormulaOf(cell)};
+    if (masters.empty())
+        return;
+    std::vector<std::pair<const Cell*, std::string>> written;
+    for (auto& [index, row] : sheet.Cells().Rows())
+        for (const Cell& cell : row.cells)
+        {
+            if (cell.kind != CellKind::Formula || sheet.FormulaOf(cell).kind != FormulaKind::Shared)
+                continue;
+            const auto master = masters.find(sheet.FormulaOf(cell).sharedIndex);
+            if (master == masters.end() || !master->second.second)
+                continue;
+            const CellAddress from = master->second.first;
+            written.emplace_back(
+                &cell, master->second.second->Shifted(index - from.row, cell.column - from.column).Text().substr(1));
+        }
+    for (const auto& [cell, text] : written)
+    {
+        CellFormula& formula = sheet.FormulaOf(*cell);
+        formula.text = text;
+        formula.kind = FormulaKind::Normal;
+        formula.ref.clear();
+        formula.sharedIndex = -1;
+        sheet.Reparse(*cell);
+    }
+    sheet.MarkChanged();
 }
 
 // Formulas of one sheet; those of other sheets change only when they name the changed sheet.
@@ -242,6 +283,54 @@ void AdjustPart(Package& package, const std::string& part, const std::function<b
         package.Write(part, document);
 }
 
+// Columns inserted into a table become columns of it, and deleted ones leave it; each column keeps a unique name.
+void FollowTableColumns(pugi::xml_node table, const CellRange& before, const Formula::SheetChange& change)
+{
+    const bool insert = change.kind == Formula::SheetChange::Kind::InsertColumns;
+    if (!insert && change.kind != Formula::SheetChange::Kind::DeleteColumns)
+        return;
+    pugi::xml_node columns = ChildNamed(table, "tableColumns");
+    std::vector<pugi::xml_node> existing;
+    for (pugi::xml_node column : columns.children())
+        if (column.type() == pugi::node_element)
+            existing.push_back(column);
+    const std::string prefix(PrefixOf(columns.name()));
+    if (insert)
+    {
+        if (change.first <= before.first.column || change.first > before.last.column)
+            return;
+        const size_t at = static_cast<size_t>(change.first - before.first.column);
+        uint32_t nextId = 1;
+        std::set<std::string> names;
+        for (const pugi::xml_node column : existing)
+        {
+            nextId = std::max(nextId, column.attribute("id").as_uint() + 1);
+            names.insert(FoldCase(column.attribute("name").value()));
+        }
+        int suffix = 1;
+        for (int32_t added = 0; added < change.count; ++added)
+        {
+            std::string name;
+            do
+                name = "Column" + std::to_string(suffix++);
+            while (names.contains(FoldCase(name)));
+            names.insert(FoldCase(name));
+            pugi::xml_node column = columns.insert_child_before((prefix + "tableColumn").c_str(), existing[at]);
+            column.append_attribute("id") = nextId++;
+            column.append_attribute("name") = name.c_str();
+        }
+    }
+    else
+        for (int32_t column = change.first; column < change.first + change.count; ++column)
+            if (column >= before.first.column && column <= before.last.column)
+                columns.remove_child(existing[static_cast<size_t>(column - before.first.column)]);
+    size_t count = 0;
+    for (const pugi::xml_node column : columns.children())
+        count += column.type() == pugi::node_element ? 1 : 0;
+    if (pugi::xml_attribute total = columns.attribute("count"))
+        total.set_value(static_cast<unsigned>(count));
+}
+
 void AdjustSheetParts(Workbook& workbook, Worksheet& sheet, const Formula::SheetChange& change)
 {
     if (sheet.PartName().empty())
@@ -253,7 +342,12 @@ void AdjustSheetParts(Workbook& workbook, Worksheet& sheet, const Formula::Sheet
         const std::string_view kind = relationship.Kind();
         if (kind == "table")
             AdjustPart(package, part, [&](pugi::xml_document& document) {
-                return AdjustElement(document.document_element(), change, sheet.Name(), true);
+                const std::optional<CellRange> before =
+                    ParseCellRange(document.document_element().attribute("ref").value());
+                const bool changed = AdjustElement(document.document_element(), change, sheet.Name(), true);
+                if (changed && before)
+                    FollowTableColumns(document.document_element(), *before, change);
+                return changed;
             });
         else if (kind == "drawing")
             AdjustPart(package, part, [&](pugi::xml_document& document) {
@@ -311,6 +405,8 @@ void ChangeStructure(Workbook& workbook, size_t sheetIndex, StructureChange chan
     count = std::min(count, limit - first + 1);
     const Formula::SheetChange adjustment{KindOf(change), sheet.Name(), first, count};
 
+    for (size_t index = 0; index < workbook.SheetCount(); ++index)
+        ExpandSharedFormulas(workbook.Sheet(index), adjustment);
     MoveContent(sheet, change, first, count);
     MoveMerges(sheet, adjustment);
     MoveComments(sheet, adjustment);

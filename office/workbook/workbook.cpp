@@ -114,6 +114,7 @@ void Workbook::DeleteSheet(size_t index)
 {
     Worksheet& sheet = Sheet(index);
     m_names.RemoveSheet(sheet.Id());
+    ForgetSheetInFormulas(*this, sheet.Name());
     if (!sheet.PartName().empty())
     {
         m_package.Remove(sheet.PartName());
@@ -153,6 +154,7 @@ void Workbook::RenameSheet(size_t index, std::string_view name)
     RenameSheetInNames(m_names, old, name);
     for (const auto& each : m_sheets)
         RenameSheetInFormulas(*each, old, name);
+    RenameSheetInParts(*this, old, name);
 }
 
 std::string Workbook::UnusedSheetName(std::string_view stem) const

@@ -9,6 +9,8 @@ namespace Office
 namespace
 {
 
+constexpr size_t kMostParsed = 4096;
+
 constexpr std::array<std::pair<Formula::ErrorCode, CellError>, 7> kErrors{{
     {Formula::ErrorCode::Null, CellError::Null},
     {Formula::ErrorCode::DivisionByZero, CellError::Div0},
@@ -75,7 +77,7 @@ const Formula::Formula* WorkbookCalculation::FormulaFor(int32_t sheet, CellAddre
     Worksheet& owner = m_workbook.Sheet(static_cast<size_t>(sheet));
     const CellFormula& stored = owner.FormulaOf(cell);
     if (!stored.text.empty())
-        return owner.ParsedFormulaOf(cell);
+        return Parsed(sheet, at, stored.text);
     if (stored.kind != FormulaKind::Shared)
         return nullptr;
     auto& shifted = m_shared[{sheet, at}];
@@ -96,12 +98,39 @@ const Formula::Formula* WorkbookCalculation::FormulaFor(int32_t sheet, CellAddre
             return nullptr;
         const CellAddress master = found->second;
         const Cell* holder = owner.Cells().Find(master);
-        const Formula::Formula* parsed = holder ? owner.ParsedFormulaOf(*holder) : nullptr;
+        const Formula::Formula* parsed = holder ? Parsed(sheet, master, owner.FormulaOf(*holder).text) : nullptr;
         if (!parsed)
             return nullptr;
         shifted = std::make_unique<Formula::Formula>(parsed->Shifted(at.row - master.row, at.column - master.column));
     }
     return shifted.get();
+}
+
+const Formula::Formula* WorkbookCalculation::Parsed(int32_t sheet, CellAddress at, const std::string& text) const
+{
+    auto found = m_parsed.find({sheet, at});
+    if (found == m_parsed.end())
+    {
+        std::optional<Formula::Formula> parsed;
+        try
+        {
+            parsed = Formula::Formula::Parse("=" + text);
+        }
+        catch (const Formula::FormulaError&)
+        {
+            // A formula we can't read has no result here; it is calculated when the workbook is opened.
+        }
+        found = m_parsed.emplace(std::pair{sheet, at}, std::move(parsed)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+void WorkbookCalculation::TrimParsed()
+{
+    if (m_parsed.size() + m_shared.size() < kMostParsed)
+        return;
+    m_parsed.clear();
+    m_shared.clear();
 }
 
 Formula::CellSource::Content WorkbookCalculation::Read(int32_t sheet, Formula::Cell cell) const
@@ -163,6 +192,7 @@ void WorkbookCalculation::StoreResults()
                 }
                 formula.cached = ValueOf(index, {row, cell.column});
                 unknown = unknown || std::holds_alternative<std::monostate>(formula.cached);
+                TrimParsed();
             }
     }
     if (unknown)
@@ -173,6 +203,7 @@ void WorkbookCalculation::Forget()
 {
     m_evaluator.Forget();
     m_shared.clear();
+    m_parsed.clear();
     m_masters.clear();
     m_mastersFound.clear();
 }

@@ -6,6 +6,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 namespace Office
@@ -34,11 +36,16 @@ public:
 
 private:
     const Formula::Formula* FormulaFor(int32_t sheet, CellAddress at, const Cell& cell) const;
+    const Formula::Formula* Parsed(int32_t sheet, CellAddress at, const std::string& text) const;
+    /// Parsed formulas are only needed while a value is worked out; between values they may go, so that a sheet of
+    /// many formulas is not held parsed all at once.
+    void TrimParsed();
 
     Workbook& m_workbook;
     Formula::Evaluator m_evaluator;
     /// The formulas of cells that share another cell's formula, moved to their place.
     mutable std::map<std::pair<int32_t, CellAddress>, std::unique_ptr<Formula::Formula>> m_shared;
+    mutable std::map<std::pair<int32_t, CellAddress>, std::optional<Formula::Formula>> m_parsed;
     /// Where each shared formula's text is, by sheet and shared index; found once per sheet.
     mutable std::map<std::pair<int32_t, int32_t>, CellAddress> m_masters;
     mutable std::map<int32_t, bool> m_mastersFound;

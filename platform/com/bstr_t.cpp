@@ -181,6 +181,16 @@ bool operator==(const _bstr_t& left, const _bstr_t& right) noexcept
     return left.View() == right.View();
 }
 
+bool operator==(const _bstr_t& left, const char* right)
+{
+    return left == _bstr_t(right);
+}
+
+bool operator==(const _bstr_t& left, const OLECHAR* right) noexcept
+{
+    return left.View() == (right ? std::u16string_view(right) : std::u16string_view());
+}
+
 std::strong_ordering operator<=>(const _bstr_t& left, const _bstr_t& right) noexcept
 {
     return left.View().compare(right.View()) <=> 0;

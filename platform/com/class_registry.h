@@ -6,7 +6,7 @@
 //     <versioned ProgID>\CLSID            = {clsid}
 //     <ProgID>\CLSID                      = {clsid}
 //     <ProgID>\CurVer                     = <versioned ProgID>
-//     CLSID\{clsid}\ProgID                = <versioned ProgID>
+//     CLSID\{clsid}\ProgID                = <versioned ProgID>, or the ProgID of a class without versions
 //     CLSID\{clsid}\VersionIndependentProgID = <ProgID>
 //
 // A later registration of the same ProgID takes its keys over; revoking it gives them back to the one before.

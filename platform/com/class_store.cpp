@@ -81,8 +81,10 @@ std::vector<std::pair<std::string, std::string>> KeysOf(const ClassDescription& 
     }
     keys.emplace_back("CLSID", "");
     keys.emplace_back("CLSID\\" + clsid, "");
-    if (!description.versionedProgId.empty())
-        keys.emplace_back("CLSID\\" + clsid + "\\ProgID", description.versionedProgId);
+    // A class without versions names its one ProgID.
+    const std::string& progId = description.versionedProgId.empty() ? description.progId : description.versionedProgId;
+    if (!progId.empty())
+        keys.emplace_back("CLSID\\" + clsid + "\\ProgID", progId);
     if (!description.progId.empty())
         keys.emplace_back("CLSID\\" + clsid + "\\VersionIndependentProgID", description.progId);
     return keys;

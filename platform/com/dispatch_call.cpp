@@ -1,6 +1,7 @@
 #include "include/platform/com/dispatch_call.h"
 #include "platform/com/text.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace Dispatch
@@ -92,6 +93,7 @@ TextArgument::TextArgument(std::u16string_view text)
 
 void TextArgument::Fill(std::u16string_view text)
 {
+    static_assert(offsetof(TextArgument, m_characters) == sizeof(UINT), "the length prefix lies before the text");
     if (text.size() <= kCapacity)
     {
         std::memcpy(m_characters, text.data(), text.size() * sizeof(OLECHAR));

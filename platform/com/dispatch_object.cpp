@@ -66,8 +66,10 @@ MemberThunk Choose(const MemberEntry& member, WORD flags)
         return member.put;
     if (flags & DISPATCH_METHOD && member.method)
         return member.method;
-    // Callers read a property as a method too.
-    return flags & (DISPATCH_PROPERTYGET | DISPATCH_METHOD) ? member.get : nullptr;
+    if (!(flags & (DISPATCH_PROPERTYGET | DISPATCH_METHOD)))
+        return nullptr;
+    // Callers read a property as a method, and call a method with arguments as if they read a property.
+    return member.get ? member.get : member.method;
 }
 
 // The value of a put: the argument named DISPID_PROPERTYPUT, or the last one when the caller named none.

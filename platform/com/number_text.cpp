@@ -19,8 +19,6 @@ constexpr int kOctal = 8;
 constexpr int kDecimalBase = 10;
 // Exponents beyond this make every number zero or too large, whatever its digits.
 constexpr int kExponentLimit = 100000;
-// Below this decimal exponent of its first digit a number is written with an exponent.
-constexpr int kLowestFixedExponent = -4;
 
 bool IsBlank(char16_t c)
 {
@@ -355,25 +353,17 @@ std::u16string FormatReal(double value, int significantDigits)
         return u"NaN";
     if (std::isinf(value))
         return value < 0 ? u"-Infinity" : u"Infinity";
-    const Digits number = FromReal(value, significantDigits);
-    if (number.digits.empty())
+    if (value == 0)
         return u"0";
-    const int length = static_cast<int>(number.digits.size());
-    const int leading = number.exponent + length - 1; // the decimal exponent of the first digit
-    std::string text = number.negative ? "-" : "";
-    if (leading < kLowestFixedExponent || leading >= significantDigits)
-    {
-        text += number.digits.substr(0, 1);
-        if (length > 1)
-            text += "." + number.digits.substr(1);
-        char exponent[8];
-        const int size =
-            std::snprintf(exponent, sizeof exponent, "E%c%02d", leading < 0 ? '-' : '+', std::abs(leading));
-        text.append(exponent, static_cast<std::size_t>(size));
-    }
-    else
-        text += Fixed(number);
-    return Widen(text);
+    // The general form is Automation's: fixed from 1E-04 up to the digits' reach, else an exponent of at least two
+    // digits, and no trailing zeros.
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, significantDigits);
+    std::u16string result(text, written.ptr);
+    for (char16_t& c : result)
+        if (c == u'e')
+            c = u'E';
+    return result;
 }
 
 std::u16string FormatCurrency(LONGLONG tenThousandths)

@@ -13,6 +13,21 @@ constexpr int kDaysOfBooks = 364;
 constexpr int kMonths = 12;
 constexpr int kDaysPerMonth = 30;
 constexpr Cents kTaxBasisPoints = 825;
+
+// The days of each month on which things happen, and how long their payments take.
+constexpr int kEarlyInvoiceDay = 5;
+constexpr int kEarlyInvoicePaidAfter = 20;
+constexpr int kLateInvoiceDay = 18;
+constexpr int kLateInvoicePaidAfter = 28;
+constexpr int kBillDay = 2;
+constexpr int kBillPaidAfter = 12;
+constexpr int kStockBillDay = 9;
+constexpr int kStockBillPaidAfter = 25;
+constexpr int kStockEveryMonths = 3;
+constexpr int kInsuranceDay = 1;
+constexpr int kInsurancePaidAfter = 3;
+constexpr int kLoanDay = 15;
+constexpr int kWagesDay = 27;
 constexpr Cents kBasisPoints = 10000;
 
 constexpr const char* kChecking = "Checking";
@@ -95,6 +110,9 @@ constexpr Bill kMonthlyBills[] = {
     {"City Water Department", "Utilities:Water", 6500, "Water"},
     {"Redline Fuel", "Fuel", 22000, "Fuel for the truck"},
 };
+
+constexpr Bill kStockBill{"Greenleaf Nursery Wholesale", "Inventory Asset", 240000, "Plant stock"};
+constexpr Bill kInsuranceBill{"Meadow Insurance Group", "Insurance", 240000, "Yearly liability policy"};
 
 class SampleBooksBuilder
 {
@@ -179,16 +197,20 @@ private:
         const MonthlySales& late = kSales[(2 * month + 1) % std::size(kSales)];
         const bool unpaid =
             std::find(std::begin(kUnpaidMonths), std::end(kUnpaidMonths), month) != std::end(kUnpaidMonths);
-        Invoice(first.AddDays(5), early, 1, 20);
-        Invoice(first.AddDays(18), late, unpaid ? 0 : month == kHalfPaidMonth ? 2 : 1, 28);
+        Invoice(first.AddDays(kEarlyInvoiceDay), early, 1, kEarlyInvoicePaidAfter);
+        Invoice(first.AddDays(kLateInvoiceDay), late,
+                unpaid                    ? 0
+                : month == kHalfPaidMonth ? 2
+                                          : 1,
+                kLateInvoicePaidAfter);
         for (const Bill& bill : kMonthlyBills)
-            BillAndPay(first.AddDays(2), bill, 12);
-        if (month % 3 == 0)
-            BillAndPay(first.AddDays(9), {"Greenleaf Nursery Wholesale", "Inventory Asset", 240000, "Plant stock"}, 25);
+            BillAndPay(first.AddDays(kBillDay), bill, kBillPaidAfter);
+        if (month % kStockEveryMonths == 0)
+            BillAndPay(first.AddDays(kStockBillDay), kStockBill, kStockBillPaidAfter);
         if (month == 0)
-            BillAndPay(first.AddDays(1), {"Meadow Insurance Group", "Insurance", 240000, "Yearly liability policy"}, 3);
-        Wages(first.AddDays(27));
-        LoanPayment(first.AddDays(15));
+            BillAndPay(first.AddDays(kInsuranceDay), kInsuranceBill, kInsurancePaidAfter);
+        Wages(first.AddDays(kWagesDay));
+        LoanPayment(first.AddDays(kLoanDay));
     }
 
     // Divisor 1 pays in full, 2 pays half, 0 leaves it open.

@@ -206,8 +206,44 @@ void AddAccounts(Company& company)
     }
 }
 
+// The employees' payroll data; the numbers are of a range that no one is ever given.
+struct SamplePayroll
+{
+    const char* name;
+    const char* ssn;
+    const char* hired;
+    const char* sickHours;
+    const char* vacationHours;
+    std::optional<Cents> salary;
+    std::optional<Cents> hourly;
+};
+
+constexpr SamplePayroll kPayroll[] = {
+    {"Mara Quinn", "900-12-3456", "2021-04-12", "24.5", "61.25", 4800000, {}},
+    {"Tobias Reyes", "900-65-4321", "2023-09-01", "8", "20", {}, 2650},
+};
+
+void AddPayroll(Company& company)
+{
+    for (const SamplePayroll& sample : kPayroll)
+    {
+        NameRecord employee = *company.FindName(sample.name);
+        employee.ssn = sample.ssn;
+        employee.hireDate = Date::FromIso(sample.hired);
+        employee.sickHours = sample.sickHours;
+        employee.vacationHours = sample.vacationHours;
+        employee.annualSalary = sample.salary;
+        employee.hourlyPay = sample.hourly;
+        employee.custom[1] = "Ask for the first aid kit";
+        company.SaveName(employee);
+    }
+}
+
 void AddNames(Company& company)
 {
+    company.SaveNameCustomField({0, "Referred By", true, false, false});
+    company.SaveNameCustomField({1, "Notes for the Crew", false, false, true});
+    company.SaveNameCustomField({2, "Delivery Window", true, true, false});
     TypeRecord commercial{kNewRecord, "Commercial", {}};
     TypeRecord residential{kNewRecord, "Residential", {}};
     company.SaveCustomerType(commercial);
@@ -230,6 +266,8 @@ void AddNames(Company& company)
         name.inactive = sample.inactive;
         if (sample.kind == NameKind::Customer)
         {
+            name.custom[0] = *sample.company ? "Trade fair" : "A neighbour";
+            name.custom[2] = "Weekday mornings";
             name.customerType = *sample.company ? "Commercial" : "Residential";
             name.taxCode = "Tax";
             name.sendMethod = SendMethod::Email;
@@ -242,6 +280,7 @@ void AddNames(Company& company)
         }
         company.SaveName(name);
     }
+    AddPayroll(company);
 }
 
 void AddItems(Company& company)

@@ -22,7 +22,7 @@ void Check(sqlite3* handle, int result)
 
 Database::Database(const std::filesystem::path& file, Mode mode) : m_file(file)
 {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE;
     if (mode == Mode::CreateNew)
         flags |= SQLITE_OPEN_CREATE;
     const int result = sqlite3_open_v2(file.c_str(), &m_handle, flags, nullptr);

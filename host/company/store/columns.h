@@ -30,10 +30,11 @@ struct Slot
 };
 
 template <class Record>
-using Member = std::variant<std::string Record::*, Cents Record::*, std::optional<Cents> Record::*,
-                            std::optional<Date> Record::*, int Record::*, bool Record::*, NameKind Record::*,
-                            SendMethod Record::*, JobStatus Record::*, AccountType Record::*, ItemType Record::*,
-                            Slot<Record, kAddressLines>, Slot<Record, kItemCustomFields>>;
+using Member =
+    std::variant<std::string Record::*, Cents Record::*, std::optional<Cents> Record::*, std::optional<Date> Record::*,
+                 int Record::*, bool Record::*, NameKind Record::*, SendMethod Record::*, JobStatus Record::*,
+                 AccountType Record::*, ItemType Record::*, Slot<Record, kAddressLines>,
+                 Slot<Record, kItemCustomFields>, Slot<Record, kNameCustomFields>>;
 
 template <class Record, class Value>
 Value& Access(Record& record, Value Record::*member)

@@ -22,6 +22,10 @@ CREATE TABLE company (
     address_4 TEXT NOT NULL DEFAULT '',
     address_5 TEXT NOT NULL DEFAULT '',
     country TEXT NOT NULL DEFAULT '',
+    phone TEXT NOT NULL DEFAULT '',
+    fax TEXT NOT NULL DEFAULT '',
+    email TEXT NOT NULL DEFAULT '',
+    web_site TEXT NOT NULL DEFAULT '',
     created TEXT NOT NULL
 ) STRICT;
 
@@ -150,7 +154,43 @@ CREATE TABLE names (
     track_tax_on_purchases INTEGER NOT NULL DEFAULT 0 CHECK (track_tax_on_purchases IN (0, 1)),
     tax_on_sales_account_id INTEGER REFERENCES accounts (id),
     tax_on_purchases_account_id INTEGER REFERENCES accounts (id),
-    is_tax_on_tax INTEGER NOT NULL DEFAULT 0 CHECK (is_tax_on_tax IN (0, 1))
+    is_tax_on_tax INTEGER NOT NULL DEFAULT 0 CHECK (is_tax_on_tax IN (0, 1)),
+    custom_0 TEXT NOT NULL DEFAULT '',
+    custom_1 TEXT NOT NULL DEFAULT '',
+    custom_2 TEXT NOT NULL DEFAULT '',
+    custom_3 TEXT NOT NULL DEFAULT '',
+    custom_4 TEXT NOT NULL DEFAULT '',
+    custom_5 TEXT NOT NULL DEFAULT '',
+    custom_6 TEXT NOT NULL DEFAULT '',
+    custom_7 TEXT NOT NULL DEFAULT '',
+    custom_8 TEXT NOT NULL DEFAULT '',
+    custom_9 TEXT NOT NULL DEFAULT '',
+    custom_10 TEXT NOT NULL DEFAULT '',
+    custom_11 TEXT NOT NULL DEFAULT '',
+    custom_12 TEXT NOT NULL DEFAULT '',
+    custom_13 TEXT NOT NULL DEFAULT '',
+    custom_14 TEXT NOT NULL DEFAULT '',
+    custom_15 TEXT NOT NULL DEFAULT '',
+    custom_16 TEXT NOT NULL DEFAULT '',
+    custom_17 TEXT NOT NULL DEFAULT '',
+    custom_18 TEXT NOT NULL DEFAULT '',
+    custom_19 TEXT NOT NULL DEFAULT '',
+    custom_20 TEXT NOT NULL DEFAULT '',
+    custom_21 TEXT NOT NULL DEFAULT '',
+    custom_22 TEXT NOT NULL DEFAULT '',
+    custom_23 TEXT NOT NULL DEFAULT '',
+    custom_24 TEXT NOT NULL DEFAULT '',
+    custom_25 TEXT NOT NULL DEFAULT '',
+    custom_26 TEXT NOT NULL DEFAULT '',
+    custom_27 TEXT NOT NULL DEFAULT '',
+    custom_28 TEXT NOT NULL DEFAULT '',
+    custom_29 TEXT NOT NULL DEFAULT '',
+    ssn TEXT NOT NULL DEFAULT '',
+    hire_date TEXT,
+    sick_hours TEXT NOT NULL DEFAULT '',
+    vacation_hours TEXT NOT NULL DEFAULT '',
+    annual_salary INTEGER,
+    hourly_pay INTEGER
 ) STRICT;
 CREATE INDEX names_by_kind ON names (kind, full_key);
 CREATE INDEX names_by_parent ON names (parent_id);
@@ -203,6 +243,15 @@ CREATE TABLE items (
     custom_12 TEXT NOT NULL DEFAULT '', custom_13 TEXT NOT NULL DEFAULT '', custom_14 TEXT NOT NULL DEFAULT ''
 ) STRICT;
 CREATE INDEX items_by_parent ON items (parent_id);
+
+-- The labels of the thirty custom fields of names, and the kinds of name that use each.
+CREATE TABLE name_custom_fields (
+    field INTEGER PRIMARY KEY CHECK (field BETWEEN 0 AND 29),
+    label TEXT NOT NULL,
+    for_customers INTEGER NOT NULL DEFAULT 0 CHECK (for_customers IN (0, 1)),
+    for_vendors INTEGER NOT NULL DEFAULT 0 CHECK (for_vendors IN (0, 1)),
+    for_employees INTEGER NOT NULL DEFAULT 0 CHECK (for_employees IN (0, 1))
+) STRICT;
 
 -- The labels of the fifteen custom fields of items.
 CREATE TABLE custom_fields (
@@ -299,6 +348,16 @@ CREATE TABLE records (
     number INTEGER NOT NULL,
     data BLOB NOT NULL,
     PRIMARY KEY (file, type, number)
+) STRICT;
+
+-- Write locks on list elements (names, items) held by the programs that have the file open.
+CREATE TABLE record_locks (
+    list INTEGER NOT NULL,
+    record INTEGER NOT NULL,
+    user_id INTEGER NOT NULL,
+    process INTEGER NOT NULL,
+    count INTEGER NOT NULL CHECK (count > 0),
+    PRIMARY KEY (list, record)
 ) STRICT;
 
 -- Feature locks held by the programs that have the file open; count makes them re-entrant.

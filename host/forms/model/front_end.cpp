@@ -49,8 +49,11 @@ FrontEnd*& Current()
 
 } // namespace
 
+void ShowPlatformDialogsThroughFrontEnd();
+
 void SetFrontEnd(FrontEnd* frontEnd)
 {
+    ShowPlatformDialogsThroughFrontEnd();
     static NoDisplay fallback;
     Current() = frontEnd != nullptr ? frontEnd : &fallback;
 }

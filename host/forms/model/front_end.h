@@ -80,6 +80,8 @@ public:
     virtual void RunModal(Window& window) = 0;
     /// The model changed what a shown window shows.
     virtual void Changed(Window&) {}
+    /// A progress bar of a shown window moved while the window's code runs: a front end lets the user in.
+    virtual void Progressing(Window&) {}
     virtual SHORT Ask(MessageRequest& message) = 0;
     virtual std::optional<std::string> ChooseFile(const FileRequest& request) = 0;
     virtual std::optional<std::string> ChooseFolder(const std::string& title) = 0;
@@ -92,7 +94,8 @@ public:
     virtual bool Pump() { return false; }
 };
 
-/// The front end that the form system uses from now on; the default one refuses every window.
+/// The front end that the form system, and the platform's message boxes and folder browser, use from now on. Null
+/// is the one that refuses every window, for a run without display and answers.
 void SetFrontEnd(FrontEnd* frontEnd);
 FrontEnd& CurrentFrontEnd();
 

@@ -1,6 +1,7 @@
 #include "host/forms/model/resources.h"
 
 #include "include/host/util/trace.h"
+#include "include/platform/windows/resources.h"
 
 #include <map>
 #include <memory>
@@ -54,6 +55,18 @@ std::optional<T> Load(HINSTANCE module, WORD type, WORD id, Parse parse)
     }
 }
 
+/// A resource that the build compiled into the module's resource directory.
+std::optional<std::string> CompiledResource(HINSTANCE module, WORD type, WORD id)
+{
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(type));
+    if (found == nullptr)
+        return std::nullopt;
+    const void* bytes = LockResource(LoadResource(module, found));
+    if (bytes == nullptr)
+        return std::nullopt;
+    return std::string(static_cast<const char*>(bytes), SizeofResource(module, found));
+}
+
 } // namespace
 
 void SetResourceFinder(ResourceFinder finder)
@@ -85,7 +98,7 @@ std::optional<std::string> FindResourceText(HINSTANCE module, WORD type, WORD id
     }
     if (store.finder)
         return store.finder(module, type, id);
-    return std::nullopt;
+    return CompiledResource(module, type, id);
 }
 
 const FormSpec* LoadForm(HINSTANCE module, SHORT id)

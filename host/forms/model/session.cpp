@@ -1,6 +1,7 @@
 #include "host/forms/model/session.h"
 
 #include "include/host/forms/app_messages.h"
+#include "include/platform/windows/messages.h"
 
 #include <algorithm>
 
@@ -51,6 +52,10 @@ void Session::Idle()
             return;
         top->RunPosted();
     }
+    // The host's loop: messages posted to the thread's queue meanwhile are dispatched to their windows.
+    MSG posted;
+    while (PeekMessageA(&posted, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&posted);
     // A message runs when the windows open at its making allow it: a plain one once no deeper window is open, a
     // sequenced one once the window that was innermost then has closed.
     for (;;)

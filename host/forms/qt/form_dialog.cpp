@@ -4,6 +4,7 @@
 #include "host/forms/qt/picture.h"
 #include "host/forms/qt/row_model.h"
 #include "include/host/forms/lists.h"
+#include "include/platform/windows/messages.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -183,14 +184,14 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
     case ObjectKind::Picture: {
         auto* label = new QLabel(parent);
         label->setPixmap(
-            PlainPicture(Text(object.Title()), object.Spec().Number("bitmap").value_or(object.Id()), kPictureSize));
+            PlainPicture(Text(object.Title()), object.Layout().Number("bitmap").value_or(object.Id()), kPictureSize));
         widget = label;
         break;
     }
     case ObjectKind::PictureButton: {
         auto* button = new QToolButton(parent);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIcon(QIcon(PlainPicture(Text(object.Title()), object.Spec().Number("bitmap").value_or(object.Id()),
+        button->setIcon(QIcon(PlainPicture(Text(object.Title()), object.Layout().Number("bitmap").value_or(object.Id()),
                                            kPictureButtonSize)));
         button->setIconSize(QSize(kPictureButtonSize, kPictureButtonSize));
         connect(button, &QToolButton::clicked, this, [this, &object] {
@@ -203,7 +204,7 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
     case ObjectKind::Button: {
         auto* button = new QPushButton(parent);
         button->setAutoDefault(false);
-        button->setDefault(object.Spec().Has("default") ||
+        button->setDefault(object.Layout().Has("default") ||
                            (object.Id() == FormButton::Ok && !m_window.DefaultButton()));
         if (m_window.DefaultButton() == &object)
             button->setDefault(true);
@@ -315,12 +316,12 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
     }
     case ObjectKind::Tabs: {
         auto* tabs = new QTabWidget(parent);
-        for (const Forms::ObjectSpec& tab : object.Spec().children)
+        for (const Forms::ObjectSpec& tab : object.Layout().children)
             tabs->addTab(new QWidget(tabs), Text(tab.caption));
         connect(tabs, &QTabWidget::currentChanged, this, [this, &object, tabs](int index) {
             if (m_syncing || index < 0)
                 return;
-            m_window.SelectTab(object, object.Spec().children[static_cast<std::size_t>(index)].id);
+            m_window.SelectTab(object, object.Layout().children[static_cast<std::size_t>(index)].id);
             BuildTabPage(object, tabs->currentIndex());
             After();
         });
@@ -331,6 +332,7 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
         widget = new QWidget(parent);
         widget->setLayout(new QVBoxLayout);
         widget->layout()->setContentsMargins(0, 0, 0, 0);
+        m_shownForms[&object] = object.ActiveSubForm();
         if (Forms::Manager* shown = object.ActiveSubForm())
             Build(*shown, widget, static_cast<QBoxLayout*>(widget->layout()));
         break;
@@ -365,9 +367,9 @@ void FormDialog::Place(Object& object, QWidget* widget, QBoxLayout* layout)
 void FormDialog::BuildTabPage(Object& tabs, int index)
 {
     auto* widget = static_cast<QTabWidget*>(m_widgets[&tabs]);
-    if (widget == nullptr || index < 0 || static_cast<std::size_t>(index) >= tabs.Spec().children.size())
+    if (widget == nullptr || index < 0 || static_cast<std::size_t>(index) >= tabs.Layout().children.size())
         return;
-    SHORT id = tabs.Spec().children[static_cast<std::size_t>(index)].id;
+    SHORT id = tabs.Layout().children[static_cast<std::size_t>(index)].id;
     auto form = tabs.subForms.find(id);
     QWidget* page = widget->widget(index);
     if (form == tabs.subForms.end() || page->layout() != nullptr)
@@ -390,6 +392,34 @@ void FormDialog::After()
     Sync();
 }
 
+void FormDialog::RebuildSubForms()
+{
+    std::vector<std::pair<Object*, Forms::Manager*>> changed;
+    for (auto& [object, shown] : m_shownForms)
+        if (object->ActiveSubForm() != shown)
+            changed.emplace_back(object, object->ActiveSubForm());
+    for (auto [object, form] : changed)
+    {
+        QWidget* holder = m_widgets[object];
+        // The widgets of the form shown before go, with every note of them.
+        std::erase_if(m_widgets,
+                      [&](const auto& entry) { return entry.second != holder && holder->isAncestorOf(entry.second); });
+        std::erase_if(m_rows, [&](const auto& entry) { return !m_widgets.count(entry.first); });
+        std::erase_if(m_editors, [&](const auto& entry) { return holder->isAncestorOf(entry.first); });
+        for (QWidget* child : holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            delete child;
+        while (QLayoutItem* item = holder->layout()->takeAt(0))
+            delete item;
+        m_shownForms[object] = form;
+        if (form != nullptr)
+        {
+            auto* layout = static_cast<QBoxLayout*>(holder->layout());
+            Build(*form, holder, layout);
+            layout->addStretch();
+        }
+    }
+}
+
 void FormDialog::Sync()
 {
     if (m_syncing)
@@ -401,6 +431,7 @@ void FormDialog::Sync()
     do
     {
         m_dirty = false;
+        RebuildSubForms();
         setWindowTitle(Text(m_window.Title()));
         for (auto& [object, widget] : m_widgets)
             SyncObject(*object, widget);
@@ -497,7 +528,7 @@ void FormDialog::SyncObject(Object& object, QWidget* widget)
         break;
     case ObjectKind::Tabs: {
         auto* tabs = static_cast<QTabWidget*>(widget);
-        const auto& children = object.Spec().children;
+        const auto& children = object.Layout().children;
         for (std::size_t index = 0; index < children.size(); ++index)
             if (children[index].id == object.activeTab)
             {
@@ -549,6 +580,12 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event)
 
 void FormDialog::reject()
 {
+    // During a long run the key waits in the thread's queue, where the running dialog code looks for it.
+    if (m_window.Busy() > 0)
+    {
+        PostMessageA(nullptr, WM_KEYDOWN, VK_ESCAPE, 0);
+        return;
+    }
     // Escape, as the form system means it: Cancel where there is one, else the close box.
     m_window.PressEscape();
     After();
@@ -562,6 +599,12 @@ void FormDialog::accept()
 
 void FormDialog::closeEvent(QCloseEvent* event)
 {
+    if (m_window.Busy() > 0)
+    {
+        PostMessageA(nullptr, WM_CLOSE, 0, 0);
+        event->ignore();
+        return;
+    }
     if (!m_window.IsClosed())
         m_window.RequestClose();
     After();

@@ -51,6 +51,8 @@ private:
     void Place(Forms::Object& object, QWidget* widget, QBoxLayout* layout);
     void SyncObject(Forms::Object& object, QWidget* widget);
     void BuildTabPage(Forms::Object& tabs, int index);
+    /// Shows the form that a sub-form object holds now, when it is another than the one shown (a wizard's pane).
+    void RebuildSubForms();
     /// Runs what the model queued and shows the result.
     void After();
 
@@ -58,6 +60,7 @@ private:
     std::map<Forms::Object*, QWidget*> m_widgets;
     std::map<Forms::Object*, RowModel*> m_rows;
     std::map<QWidget*, Forms::Object*> m_editors;
+    std::map<Forms::Object*, Forms::Manager*> m_shownForms;
     bool m_syncing = false;
     bool m_dirty = false;
     QLabel* m_pendingLabel = nullptr;

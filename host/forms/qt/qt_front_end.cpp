@@ -84,6 +84,19 @@ void FrontEnd::Changed(Forms::Window& window)
         found->second->Sync();
 }
 
+void FrontEnd::Progressing(Forms::Window& window)
+{
+    // A dialog whose progress bar moves while its code runs stays alive: it is drawn, and the user's keys and clicks
+    // reach it (the Stop button, or Escape through the thread's queue).
+    static bool pumping = false;
+    if (window.Busy() > 0 && !pumping && Dialogs().count(&window) != 0)
+    {
+        pumping = true;
+        QApplication::processEvents();
+        pumping = false;
+    }
+}
+
 SHORT FrontEnd::Ask(Forms::MessageRequest& message)
 {
     EnsureApplication();
@@ -111,6 +124,9 @@ SHORT FrontEnd::Ask(Forms::MessageRequest& message)
         box.setCheckBox(quiet);
     }
     box.exec();
+    // The window that asked gets the keyboard back.
+    if (QWidget* owner = box.parentWidget())
+        owner->activateWindow();
     message.dontShowAgain = quiet != nullptr && quiet->isChecked();
     auto found = answers.find(box.clickedButton());
     return found != answers.end() ? found->second : message.buttons.back().answer;

@@ -39,7 +39,10 @@ std::string Fold(const std::string& text)
         folded.erase(0, first == std::string::npos ? folded.size() : first);
     };
     trim();
-    for (const char* tail : {"...", ":"})
+    // A wizard's "< Back" and "Next >" are named without their arrows.
+    if (folded.size() > 2 && folded.rfind("< ", 0) == 0)
+        folded.erase(0, 2);
+    for (const char* tail : {"...", ":", " >"})
     {
         std::string end(tail);
         if (folded.size() > end.size() && folded.compare(folded.size() - end.size(), end.size(), end) == 0)
@@ -81,7 +84,7 @@ Forms::Object* FindControl(Forms::Window& window, const std::string& name)
 
 std::optional<SHORT> FindTab(Forms::Object& tabs, const std::string& name)
 {
-    for (const Forms::ObjectSpec& tab : tabs.Spec().children)
+    for (const Forms::ObjectSpec& tab : tabs.Layout().children)
         if (Fold(tab.caption) == Fold(name) || "#" + std::to_string(tab.id) == name)
             return tab.id;
     return std::nullopt;

@@ -10,7 +10,7 @@
 namespace Unattended
 {
 
-/// Lower case, without "&", surrounding blanks, a trailing ":" or "...".
+/// Lower case, without "&", surrounding blanks, a trailing ":" or "...", or a wizard button's arrow.
 std::string Fold(const std::string& text);
 /// A dialog's or button's name as the answers give it matches a title, a number or words of a text.
 bool NameMatches(const std::string& answer, const std::string& shown);

@@ -32,3 +32,19 @@ public:
 
 /// The preferences of the open company file; null when none is open.
 PrefsTag* PrefGetPrefHandle();
+
+/// How the company is reached, as its letters show it.
+class CDynamicPrefs
+{
+public:
+    Util::TString<char> GetPhoneNumber() const;
+    Util::TString<char> GetFaxNumber() const;
+    Util::TString<char> GetEmailAddress() const;
+    Util::TString<char> GetWebSiteAddress() const;
+};
+
+/// The open company's contact data; null when none is open.
+CDynamicPrefs* GetPDynPrefs();
+
+/// Whether the company runs its payroll in the host: the company preference "PayrollIntegrated".
+bool PayrollIsIntegrated();

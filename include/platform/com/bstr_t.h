@@ -53,6 +53,8 @@ public:
 
     /// Compares the UTF-16 code units; empty and null are equal.
     friend bool operator==(const _bstr_t& left, const _bstr_t& right) noexcept;
+    friend bool operator==(const _bstr_t& left, const char* right);
+    friend bool operator==(const _bstr_t& left, const OLECHAR* right) noexcept;
     friend std::strong_ordering operator<=>(const _bstr_t& left, const _bstr_t& right) noexcept;
 
     /// The length in UTF-16 units.

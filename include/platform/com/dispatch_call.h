@@ -79,8 +79,8 @@ public:
             Show(VT_BSTR, &VARIANT::bstrVal, static_cast<BSTR>(value.copy(false)));
         else if constexpr (std::is_base_of_v<VARIANT, T>)
             m_variant = value;
-        else if constexpr (std::is_same_v<T, VARIANT*>)
-            Show(VT_BYREF | VT_VARIANT, &VARIANT::pvarVal, value);
+        else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<VARIANT, std::remove_pointer_t<T>>)
+            Show(VT_BYREF | VT_VARIANT, &VARIANT::pvarVal, static_cast<VARIANT*>(value));
         else if constexpr (Com::Detail::IsComPtr<T>::value)
             ShowObject(value.GetInterfacePtr());
         else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<IUnknown, std::remove_pointer_t<T>>)

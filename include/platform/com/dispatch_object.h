@@ -31,8 +31,9 @@
 // is empty then; `VARIANT*` is a reference that the member may fill, null when left out. Every other parameter is
 // required. A setter takes the property's index arguments, if any, and then the value.
 //
-// Answers: DISP_E_MEMBERNOTFOUND for an unknown identifier or a call of a kind the member doesn't serve (a method
-// is called with DISPATCH_METHOD; a property is read with DISPATCH_PROPERTYGET or DISPATCH_METHOD),
+// Answers: DISP_E_MEMBERNOTFOUND for an unknown identifier or a call of a kind the member doesn't serve (a put of
+// a method or of a read-only property, a read of a write-only one; reads and method calls reach either kind, as
+// callers use both flags for both),
 // DISP_E_BADPARAMCOUNT for too many or too few arguments, DISP_E_PARAMNOTOPTIONAL for a required argument given
 // as missing, DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW for one that doesn't convert (each with the argument's
 // index in rgvarg), DISP_E_NONAMEDARGS for named arguments other than a put's value. A member raises its error
@@ -434,16 +435,18 @@ struct PropertyMember
     template <class Object>
     Detail::MemberEntry Entry() const
     {
+        // Compared by type, not by value: with the undefined-behaviour sanitizer a member pointer compared with null
+        // is no constant expression.
         Detail::MemberEntry entry{id, name};
-        if constexpr (Get != nullptr)
+        if constexpr (!std::is_null_pointer_v<decltype(Get)>)
             entry.get = &Detail::CallThunk<Object, Get>;
-        if constexpr (Put != nullptr)
+        if constexpr (!std::is_null_pointer_v<decltype(Put)>)
             entry.put = &Detail::PutThunk<Object, Put>;
         return entry;
     }
 };
 
-/// A method: called with DISPATCH_METHOD.
+/// A method: called with DISPATCH_METHOD (or DISPATCH_PROPERTYGET).
 template <auto Function>
 constexpr MethodMember<Function> Method(DISPID id, std::string_view name)
 {

@@ -3,7 +3,7 @@
 // The root of every COM interface, and the factory through which a class makes its objects.
 //
 // An interface is a struct of pure virtual members that carries its identifier as `kIid`; the smart pointers and
-// QueryInterface helpers read it from there (`IidOf<IDispatch>()`).
+// typed QueryInterface calls read it from there (`IidOf<IDispatch>()`).
 
 #include "include/platform/com/guid.h"
 #include "include/platform/windows/hresult.h"

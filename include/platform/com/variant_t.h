@@ -26,7 +26,7 @@ public:
 
     /// VT_I2, or VT_BOOL (any non-zero is True).
     _variant_t(SHORT value, VARTYPE type = VT_I2);
-    /// VT_I4, VT_INT, or VT_ERROR with the value as its code.
+    /// VT_I4, VT_INT, or VT_ERROR with the value as its code. LONG is 32 bits; a C++ `long` is 64 and gives VT_I8.
     _variant_t(LONG value, VARTYPE type = VT_I4);
     /// VT_R8, or VT_DATE.
     _variant_t(double value, VARTYPE type = VT_R8);

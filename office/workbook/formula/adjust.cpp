@@ -1,5 +1,7 @@
 #include "office/workbook/formula/formula.h"
 
+#include <algorithm>
+
 namespace Office::Formula
 {
 

@@ -2,6 +2,7 @@
 
 #include "office/workbook/formula/operations.h"
 
+#include <optional>
 #include <unordered_set>
 
 namespace Office::Formula

@@ -63,6 +63,8 @@ struct ParseOptions
     Cell base;
     /// When not empty, references without a sheet get this one, as the references of a defined name do.
     std::string_view qualifyWith;
+    /// TRUE() and FALSE() read as the constants, as another program writes a name's constant TRUE.
+    bool booleanCalls = false;
 };
 
 /// Rows or columns inserted into or deleted from one sheet.

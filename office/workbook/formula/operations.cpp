@@ -3,9 +3,11 @@
 #include "office/workbook/formula/characters.h"
 #include "office/workbook/formula/tokenizer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace Office::Formula
 {

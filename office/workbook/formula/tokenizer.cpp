@@ -430,6 +430,16 @@ void Tokenizer::ReadWord(size_t spaceStart)
         return;
     }
     m_at = end;
+    const bool isTrue = EqualsIgnoringCase(word, "TRUE");
+    const bool isBoolean = isTrue || EqualsIgnoringCase(word, "FALSE");
+    if (isBoolean && m_options.booleanCalls && m_text.substr(end, 2) == "()")
+    {
+        m_at = end + 2;
+        Token& token = Add(TokenKind::Boolean, start, spaceStart);
+        token.code = isTrue ? 1 : 0;
+        token.sourceLength = static_cast<uint16_t>(m_at - start);
+        return;
+    }
     if (end < m_text.size() && m_text[end] == '(')
     {
         ++m_at;
@@ -440,8 +450,7 @@ void Tokenizer::ReadWord(size_t spaceStart)
         token.sourceLength = static_cast<uint16_t>(m_at - start);
         return;
     }
-    const bool isTrue = EqualsIgnoringCase(word, "TRUE");
-    if (isTrue || EqualsIgnoringCase(word, "FALSE"))
+    if (isBoolean)
     {
         Token& token = Add(TokenKind::Boolean, start, spaceStart);
         token.code = isTrue ? 1 : 0;

@@ -117,6 +117,10 @@ TEST_F(Lists, RecordsKeepEveryField)
     name.sendMethod = SendMethod::Fax;
     name.inactive = true;
     name.note = "line one\nline two";
+    name.custom[29] = "last custom field";
+    name.kind = NameKind::Employee;
+    name.annualSalary = 4800000;
+    name.hireDate = Date::FromIso("2021-04-12");
     m_company->SaveName(name);
     const NameRecord stored = *m_company->FindName("acme");
     EXPECT_EQ(stored.address, name.address);
@@ -125,6 +129,10 @@ TEST_F(Lists, RecordsKeepEveryField)
     EXPECT_EQ(stored.sendMethod, SendMethod::Fax);
     EXPECT_TRUE(stored.inactive);
     EXPECT_EQ(stored.note, "line one\nline two");
+    EXPECT_EQ(stored.custom, name.custom);
+    EXPECT_EQ(stored.annualSalary, 4800000);
+    EXPECT_FALSE(stored.hourlyPay);
+    EXPECT_EQ(stored.hireDate, name.hireDate);
     EXPECT_EQ(StoredValue(m_file, "SELECT credit_limit FROM names"), "123456");
 }
 
@@ -164,6 +172,25 @@ TEST_F(Lists, VendorItemsRelateAVendorToAnItem)
     EXPECT_EQ(m_company->VendorItems().size(), 1u);
     relation.vendor = "Acme";
     EXPECT_THAT(ErrorOf([&] { m_company->SaveVendorItem(relation); }), HasSubstr("is not a vendor"));
+}
+
+TEST_F(Lists, CustomFieldsOfNamesSayWhichKindsUseThem)
+{
+    m_company->SaveNameCustomField({3, "Referred By", true, true, false});
+    m_company->SaveNameCustomField({3, "Referrer", true, false, false});
+    const std::vector<NameCustomFieldRecord> fields = m_company->NameCustomFields();
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].label, "Referrer");
+    EXPECT_FALSE(fields[0].forVendors);
+    EXPECT_THROW(m_company->SaveNameCustomField({30, "Too far"}), CompanyError);
+
+    CompanyInfo info = m_company->Info();
+    info.phone = "541-555-0190";
+    info.webSite = "www.example.com";
+    m_company->SaveInfo(info);
+    EXPECT_EQ(m_company->Info().phone, "541-555-0190");
+    EXPECT_EQ(m_company->Info().webSite, "www.example.com");
+    EXPECT_EQ(m_company->Info().identity, info.identity);
 }
 
 TEST_F(Lists, PermissionsPreferencesAndRecords)

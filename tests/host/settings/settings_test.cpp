@@ -7,6 +7,8 @@
 #include "include/host/settings/kill_switch.h"
 #include "include/host/settings/launch_approval.h"
 #include "include/host/settings/preferences.h"
+#include "include/host/settings/record_lock.h"
+#include "include/host/settings/transaction_manager.h"
 #include "include/host/settings/users.h"
 #include "tests/support/files/scratch_folder.h"
 
@@ -121,6 +123,26 @@ TEST_F(Settings, ALaunchIsApprovedWhileACompanyIsOpenUnlessItIsTurnedOff)
     EXPECT_TRUE(ApproveLaunchFeature(1026, 0, true).ApproveAll().Failed());
 }
 
+TEST_F(Settings, WhatAnEndedTransactionHoldsStaysAndAnOpenOneIsUndone)
+{
+    const auto save = [&](const char* fullName) {
+        NameRecord name;
+        name.fullName = fullName;
+        m_company->SaveName(name);
+    };
+    ASSERT_EQ(TransactionManager::BeginTransaction(), TransactionManager::kDone);
+    EXPECT_EQ(TransactionManager::BeginTransaction(), TransactionManager::kRefused);
+    save("First");
+    ASSERT_EQ(TransactionManager::EndTransaction(), TransactionManager::kDone);
+    EXPECT_EQ(TransactionManager::EndTransaction(), TransactionManager::kRefused);
+    ASSERT_EQ(TransactionManager::BeginTransaction(), TransactionManager::kDone);
+    save("Second");
+    m_session.reset();
+    EXPECT_EQ(TransactionManager::BeginTransaction(), TransactionManager::kNoCompanyFile);
+    EXPECT_TRUE(m_company->FindName("First"));
+    EXPECT_FALSE(m_company->FindName("Second"));
+}
+
 TEST_F(Settings, PermissionsAreTheCurrentUsers)
 {
     EXPECT_TRUE(FeaturePermissionAvailable(53, 0, true)) << "the administrator may do everything";
@@ -151,8 +173,16 @@ TEST_F(Settings, PreferencesBelongToTheUserOrToTheCompany)
     EXPECT_STREQ(PrefGetPrefHandle()->GetCompanyName(), "Books");
     EXPECT_EQ(PrefGetPrefHandle()->GetUoMFeature(), 0);
     EXPECT_TRUE(PrefGetPrefHandle()->CanShowAlternateVendorsUI());
+    EXPECT_FALSE(PayrollIsIntegrated());
+    m_company->SetPreference(0, "PayrollIntegrated", "1");
+    EXPECT_TRUE(PayrollIsIntegrated());
+    CompanyInfo info = m_company->Info();
+    info.email = "office@books.example";
+    m_company->SaveInfo(info);
+    EXPECT_STREQ(GetPDynPrefs()->GetEmailAddress(), "office@books.example");
     m_session.reset();
     EXPECT_EQ(PrefGetPrefHandle(), nullptr);
+    EXPECT_EQ(GetPDynPrefs(), nullptr);
 }
 
 TEST_F(Settings, TheFileManagerTellsTheCompanysIdentity)
@@ -189,8 +219,8 @@ TEST_F(Settings, AFeatureLockIsReentrantForItsOwner)
     EXPECT_TRUE(letters.AcquireLock(holder, Owner(1), 18, 0)) << "locks of other numbers are apart";
 }
 
-// Another program: this test program again, running only the test below, which passes when it gets lock 18.
-bool AnotherProgramGetsLock18(const std::filesystem::path& company)
+// Another program: this test program again, running only one of the tests below, which pass when they get a lock.
+bool AnotherProgramRuns(const char* test, const std::filesystem::path& company)
 {
     const pid_t child = fork();
     if (child == 0)
@@ -199,13 +229,23 @@ bool AnotherProgramGetsLock18(const std::filesystem::path& company)
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        execl("/proc/self/exe", "settings_tests", "--gtest_filter=*DISABLED_TakeLock18",
-              "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
+        const std::string filter = std::string("--gtest_filter=*") + test;
+        execl("/proc/self/exe", "settings_tests", filter.c_str(), "--gtest_also_run_disabled_tests",
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(OtherProgram, DISABLED_LockName7)
+{
+    auto company = Company::Open(std::getenv("LH_LOCKING_COMPANY"));
+    Session session(*company);
+    LockReturnInfoType holder;
+    EXPECT_TRUE(AcquireRecordWriteLock(LockedList::Names, 7, holder));
+    std::quick_exit(::testing::Test::HasFailure() ? 1 : 0);
 }
 
 TEST(OtherProgram, DISABLED_TakeLock18)
@@ -224,10 +264,23 @@ TEST_F(Settings, AnotherProgramIsKeptOutUntilTheLockIsFreeOrItsHolderIsGone)
     CFeatureLock lock;
     LockReturnInfoType holder;
     ASSERT_TRUE(lock.AcquireLock(holder, Owner(1), 18, 0));
-    EXPECT_FALSE(AnotherProgramGetsLock18(m_company->File()));
+    EXPECT_FALSE(AnotherProgramRuns("DISABLED_TakeLock18", m_company->File()));
     lock.Unlock();
-    EXPECT_TRUE(AnotherProgramGetsLock18(m_company->File()));
+    EXPECT_TRUE(AnotherProgramRuns("DISABLED_TakeLock18", m_company->File()));
     EXPECT_TRUE(lock.AcquireLock(holder, Owner(1), 18, 0)) << "a lock of a program that has ended is free";
+}
+
+TEST_F(Settings, ANameBeingChangedByOneProgramIsLockedForTheOthers)
+{
+    LockReturnInfoType holder;
+    ASSERT_TRUE(AcquireRecordWriteLock(LockedList::Names, 7, holder));
+    ASSERT_TRUE(AcquireRecordWriteLock(LockedList::Names, 7, holder)) << "this program may lock it again";
+    EXPECT_FALSE(AnotherProgramRuns("DISABLED_LockName7", m_company->File()));
+    ReleaseRecordWriteLock(LockedList::Names, 7);
+    EXPECT_FALSE(AnotherProgramRuns("DISABLED_LockName7", m_company->File())) << "one grant is still held";
+    ReleaseRecordWriteLock(LockedList::Names, 7);
+    EXPECT_TRUE(AnotherProgramRuns("DISABLED_LockName7", m_company->File()));
+    EXPECT_TRUE(AcquireRecordWriteLock(LockedList::Items, 7, holder)) << "an item is not a name";
 }
 
 } // namespace

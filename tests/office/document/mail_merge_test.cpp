@@ -99,11 +99,12 @@ TEST_F(MailMerge, RefusesAFieldThatTheDataDoesNotHave)
     }
 }
 
-TEST_F(MailMerge, MatchesFieldNamesWithoutRegardToCase)
+TEST_F(MailMerge, MatchesFieldNamesWithoutRegardToCaseAndTakesShortRecords)
 {
     MergeData data = Testing::LetterRecords();
     data.fields[1] = "FIRSTNAME";
     data.records.resize(1);
+    data.records[0].resize(2);
     const Testing::DocxReading letters = MergeAndRead(data);
     EXPECT_THAT(letters.paragraphs, Contains("Dear Ann,"));
     EXPECT_EQ(letters.sections.size(), 1u);

@@ -16,8 +16,6 @@ namespace Office
 namespace
 {
 
-using ::testing::ElementsAre;
-
 /// A collection letter made with our own writer: a greeting and the overdue invoices as one field.
 std::string WriteCollectionTemplate(const ::Testing::ScratchFolder& folder)
 {
@@ -91,36 +89,67 @@ TEST(MergeLayout, ATemplateOfTwoSectionsKeepsItsSecondSectionsStart)
     EXPECT_EQ(reading, "NEW_PAGE (2) 12240\nCONTINUOUS (0) 10080\nNEW_PAGE (2) 12240\nCONTINUOUS (0) 10080\n");
 }
 
-TEST(MergeLayout, EachLetterHasItsOwnCopyOfAFootnote)
+/// A part of notes, how a paragraph of the body refers to note 1, and where the merged copies are found.
+struct NotesCase
 {
-    const ::Testing::ScratchFolder folder;
-    WordDocument source = WordDocument::CreateBlank();
-    const std::string notes = "/word/footnotes.xml";
-    source.Parts().Write(
-        notes,
-        "<w:footnotes xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-        "<w:footnote w:type=\"separator\" w:id=\"-1\"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>"
-        "<w:footnote w:type=\"continuationSeparator\" w:id=\"0\"><w:p><w:r><w:continuationSeparator/></w:r></w:p>"
-        "</w:footnote><w:footnote w:id=\"1\"><w:p><w:r><w:t xml:space=\"preserve\">Due from </w:t></w:r>"
-        "<w:fldSimple w:instr=\" MERGEFIELD Name \"/></w:p></w:footnote></w:footnotes>",
-        "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
-    source.Parts()
-        .RelationshipsOf(source.MainPart())
-        .Add("http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes", "footnotes.xml");
-    source.Body().child("w:p").append_child("w:r").append_child("w:footnoteReference").append_attribute("w:id") = 1;
-    source.Save(folder / "noted.doc");
-    MergeDocument(folder / "noted.doc", {{"Name"}, {{"Ann"}, {"Bob"}}}).Save(folder / "merged.doc");
+    const char* part;
+    const char* relationship;
+    const char* contentType;
+    const char* notes;
+    const char* references;
+    const char* element;
+    const char* reference;
+};
 
-    const std::string reading = ::Testing::RunPython(
-        "import sys, zipfile, xml.etree.ElementTree as ET\n"
-        "W = '{http://schemas.openxmlformats.org/wordprocessingml/2006/main}'\n"
-        "z = zipfile.ZipFile(sys.argv[1])\n"
-        "notes = {n.get(W + 'id'): ''.join(t.text for t in n.iter(W + 't'))\n"
-        "         for n in ET.fromstring(z.read('word/footnotes.xml')) if n.get(W + 'type') is None}\n"
-        "body = ET.fromstring(z.read('word/document.xml'))\n"
-        "print([notes[r.get(W + 'id')] for r in body.iter(W + 'footnoteReference')], len(notes))\n",
-        {folder / "merged.doc"});
-    EXPECT_EQ(reading, "['Due from Ann', 'Due from Bob'] 2\n");
+TEST(MergeLayout, EachLetterHasItsOwnCopyOfANoteOrComment)
+{
+    constexpr const char* kW = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+    const std::string note = "<w:p><w:r><w:t xml:space=\"preserve\">Due from </w:t></w:r>"
+                             "<w:fldSimple w:instr=\" MERGEFIELD Name \"/></w:p>";
+    const std::string footnotes =
+        std::string("<w:footnotes ") + kW +
+        "><w:footnote w:type=\"separator\" w:id=\"-1\"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>"
+        "<w:footnote w:type=\"continuationSeparator\" w:id=\"0\"><w:p><w:r><w:continuationSeparator/></w:r></w:p>"
+        "</w:footnote><w:footnote w:id=\"1\">" +
+        note + "</w:footnote></w:footnotes>";
+    const std::string comments = std::string("<w:comments ") + kW + "><w:comment w:id=\"1\" w:author=\"A\">" + note +
+                                 "</w:comment></w:comments>";
+    const NotesCase cases[] = {
+        {"/word/footnotes.xml", "footnotes", "wordprocessingml.footnotes+xml", footnotes.c_str(),
+         "<w:r><w:footnoteReference w:id=\"1\"/></w:r>", "footnote", "footnoteReference"},
+        {"/word/comments.xml", "comments", "wordprocessingml.comments+xml", comments.c_str(),
+         "<w:commentRangeStart w:id=\"1\"/><w:r><w:t>x</w:t></w:r><w:commentRangeEnd w:id=\"1\"/>"
+         "<w:r><w:commentReference w:id=\"1\"/></w:r>",
+         "comment", "commentReference"}};
+    for (const NotesCase& item : cases)
+    {
+        const ::Testing::ScratchFolder folder;
+        WordDocument source = WordDocument::CreateBlank();
+        source.Parts().Write(item.part, item.notes,
+                             std::string("application/vnd.openxmlformats-officedocument.") + item.contentType);
+        source.Parts()
+            .RelationshipsOf(source.MainPart())
+            .Add(std::string("http://schemas.openxmlformats.org/officeDocument/2006/relationships/") +
+                     item.relationship,
+                 std::string(item.part).substr(std::string("/word/").size()));
+        pugi::xml_document references;
+        references.load_string((std::string("<w:p ") + kW + ">" + item.references + "</w:p>").c_str());
+        for (pugi::xml_node child : references.first_child().children())
+            source.Body().child("w:p").append_copy(child);
+        source.Save(folder / "noted.doc");
+        MergeDocument(folder / "noted.doc", {{"Name"}, {{"Ann"}, {"Bob"}}}).Save(folder / "merged.doc");
+
+        const std::string reading = ::Testing::RunPython(
+            "import sys, zipfile, xml.etree.ElementTree as ET\n"
+            "W = '{http://schemas.openxmlformats.org/wordprocessingml/2006/main}'\n"
+            "z = zipfile.ZipFile(sys.argv[1])\n"
+            "notes = {n.get(W + 'id'): ''.join(t.text for t in n.iter(W + 't'))\n"
+            "         for n in ET.fromstring(z.read(sys.argv[2])).iter(W + sys.argv[3]) if n.get(W + 'type') is None}\n"
+            "body = ET.fromstring(z.read('word/document.xml'))\n"
+            "print([notes[r.get(W + 'id')] for r in body.iter(W + sys.argv[4])], len(notes))\n",
+            {folder / "merged.doc", std::string(item.part).substr(1), item.element, item.reference});
+        EXPECT_EQ(reading, "['Due from Ann', 'Due from Bob'] 2\n") << item.part;
+    }
 }
 
 TEST(MergeLayout, ATemplatePartMergesIntoADocumentPart)

@@ -93,6 +93,20 @@ TEST_F(Classes, ProgIdsLeadToTheNewestVersion)
     CoTaskMemFree(progId);
 }
 
+TEST_F(Classes, AClassWithoutVersionsHasOneProgId)
+{
+    constexpr CLSID kLink = Com::Guid("11111111-0000-4000-8000-0000000000AA");
+    const Com::ClassRegistration link({kLink, "", "Ledger.Link", {}},
+                                      Com::MakeClassFactory([] { return IUnknownPtr(Com::Make<Application>("1.0")); }));
+    EXPECT_EQ(CurrentVersion("Ledger.Link"), "(no CurVer)");
+    LPOLESTR progId = nullptr;
+    ASSERT_EQ(ProgIDFromCLSID(kLink, &progId), S_OK);
+    EXPECT_EQ(std::u16string(progId), u"Ledger.Link");
+    CoTaskMemFree(progId);
+    IDispatchPtr created;
+    EXPECT_EQ(created.CreateInstance("Ledger.Link", nullptr, CLSCTX_ALL), S_OK);
+}
+
 TEST_F(Classes, KeysCanBeEditedAsAnInstallerWould)
 {
     const auto application = RegisterApplication(kVersion16, "16.0");

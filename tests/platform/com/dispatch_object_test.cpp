@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ public:
 
     // Whether another ledger has this one's name.
     bool SameName(Ledger* other) const { return other->m_name == m_name; }
+    int32_t Row() const { return 1; }
 
     IDispatchPtr Parent() { return IDispatchPtr(this); }
 
@@ -150,7 +152,7 @@ TEST(DispatchObject, ArgumentsAreCoercedAsAutomationDoes)
     EXPECT_EQ(Dispatch::Call<int32_t>(ledger, kAdd, _variant_t(reference), 2), 42);
 
     _variant_t out(1);
-    Dispatch::Call(ledger, kSwap, static_cast<VARIANT*>(&out));
+    Dispatch::Call(ledger, kSwap, &out);
     EXPECT_EQ(static_cast<LONG>(out), 7);
 }
 
@@ -168,7 +170,6 @@ TEST(DispatchObject, FailuresAnswerTheirCodes)
     const Case cases[] = {
         {kUnknownMember, DISPATCH_METHOD, {}, DISP_E_MEMBERNOTFOUND, 0xFFFF},
         {kAdd, DISPATCH_PROPERTYPUT, {1}, DISP_E_MEMBERNOTFOUND, 0xFFFF},
-        {kAdd, DISPATCH_PROPERTYGET, {1}, DISP_E_MEMBERNOTFOUND, 0xFFFF},
         {kWidth, DISPATCH_PROPERTYPUT, {}, DISP_E_BADPARAMCOUNT, 0xFFFF},
         {kWidth, DISPATCH_PROPERTYPUT, {_variant_t("wide")}, DISP_E_TYPEMISMATCH, 0},
         {kParent, DISPATCH_PROPERTYPUT, {1}, DISP_E_MEMBERNOTFOUND, 0xFFFF},
@@ -246,6 +247,17 @@ TEST(DispatchObject, AnArgumentOfTheServersOwnClassMustBeOfIt)
     EXPECT_EQ(call.result, DISP_E_TYPEMISMATCH);
     EXPECT_EQ(_com_ptr_t<Ledger>(stranger), nullptr);
     EXPECT_EQ(_com_ptr_t<Ledger>(other), other);
+}
+
+TEST(DispatchObject, ATableRefusesARepeatedIdentifierOrName)
+{
+    using Table = Com::DispatchTable<Ledger>;
+    EXPECT_THROW(
+        Table({"Ledger"}, Com::Getter<&Ledger::Width>(kWidth, "Width"), Com::Getter<&Ledger::Row>(kWidth, "Row")),
+        std::logic_error);
+    EXPECT_THROW(
+        Table({"Ledger"}, Com::Getter<&Ledger::Width>(kWidth, "Width"), Com::Getter<&Ledger::Row>(kName, "WIDTH")),
+        std::logic_error);
 }
 
 TEST(DispatchObject, ObjectsLiveWhileTheyHaveReferences)

@@ -48,7 +48,9 @@ TEST(BstrSupport, CopiesShareUntilOneChanges)
     EXPECT_EQ(first, _bstr_t("Ledger"));
     EXPECT_EQ(second, _bstr_t("Ledger hawk"));
     first += first;
-    EXPECT_EQ(first, _bstr_t("LedgerLedger"));
+    EXPECT_TRUE(first == "LedgerLedger");
+    EXPECT_TRUE(u"LedgerLedger" == first);
+    EXPECT_TRUE(first != "Ledger");
 
     _bstr_t owner("abc");
     _bstr_t sharing = owner;

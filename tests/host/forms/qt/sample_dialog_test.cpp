@@ -28,6 +28,12 @@
 #include <filesystem>
 #include <functional>
 
+// The system's font library keeps a cache that it never frees; it is not ours to mend.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 namespace
 {
 
@@ -41,12 +47,23 @@ protected:
         FormsQt::Install();
     }
 
-    /// Runs `drive` once the next modal window is up.
-    static void WhenShown(std::function<void(QWidget&)> drive)
+    /// Runs `drive` once a modal window of type T is up. A window that doesn't come fails the test, and whatever is
+    /// up then is closed, so that the run ends rather than waits.
+    template <class T = QDialog>
+    static void WhenShown(std::function<void(T&)> drive, int attempts = 300)
     {
-        QTimer::singleShot(0, [drive] {
-            QWidget* shown = QApplication::activeModalWidget();
-            ASSERT_NE(shown, nullptr);
+        constexpr int kPoll = 10;
+        QTimer::singleShot(kPoll, [drive, attempts] {
+            auto* shown = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (shown == nullptr || !shown->isVisible())
+            {
+                if (attempts > 0)
+                    return WhenShown<T>(drive, attempts - 1);
+                ADD_FAILURE() << "no " << T::staticMetaObject.className() << " came up";
+                if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    other->done(0);
+                return;
+            }
             EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));
             drive(*shown);
         });
@@ -75,10 +92,8 @@ protected:
     /// Presses a message box's button by its text.
     static void AnswerMessage(const QString& button)
     {
-        WhenShown([button](QWidget& shown) {
-            auto* box = qobject_cast<QMessageBox*>(&shown);
-            ASSERT_NE(box, nullptr);
-            for (QAbstractButton* candidate : box->buttons())
+        WhenShown<QMessageBox>([button](QMessageBox& box) {
+            for (QAbstractButton* candidate : box.buttons())
                 if (candidate->text().remove('&') == button)
                     QTest::mouseClick(candidate, Qt::LeftButton);
         });
@@ -98,7 +113,7 @@ protected:
 
 TEST_F(QtForms, EveryKindOfControlTakesItsAnswer)
 {
-    WhenShown([](QWidget& dialog) {
+    WhenShown<FormsQt::FormDialog>([](FormsQt::FormDialog& dialog) {
         // The name by its label's mnemonic.
         QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
         QLineEdit* name = Widget<QLineEdit>(dialog, 110);
@@ -168,7 +183,7 @@ TEST_F(QtForms, EveryKindOfControlTakesItsAnswer)
 
 TEST_F(QtForms, EnterOnARefusedOkWarnsAndEscapeCancels)
 {
-    WhenShown([](QWidget& dialog) {
+    WhenShown<FormsQt::FormDialog>([](FormsQt::FormDialog& dialog) {
         AnswerMessage("OK");
         QTest::keyClick(Widget<QLineEdit>(dialog, 110), Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible());
@@ -179,13 +194,11 @@ TEST_F(QtForms, EnterOnARefusedOkWarnsAndEscapeCancels)
 
 TEST_F(QtForms, ProgressCancelStopsALongRun)
 {
-    WhenShown([](QWidget& dialog) {
+    WhenShown<FormsQt::FormDialog>([](FormsQt::FormDialog& dialog) {
         // The timer fires inside the run, while the progress window is up.
-        WhenShown([](QWidget& progress) {
-            auto* shown = qobject_cast<QProgressDialog*>(&progress);
-            ASSERT_NE(shown, nullptr);
+        WhenShown<QProgressDialog>([](QProgressDialog& progress) {
             Screenshot(progress, "sample-progress.png");
-            QTest::keyClick(shown, Qt::Key_Escape);
+            QTest::keyClick(&progress, Qt::Key_Escape);
             AnswerMessage("OK");
         });
         QTest::mouseClick(Widget<QPushButton>(dialog, 123), Qt::LeftButton);
@@ -199,17 +212,124 @@ TEST_F(QtForms, ProgressCancelStopsALongRun)
 
 TEST_F(QtForms, OneTimeMessagesRememberDontShowAgain)
 {
-    WhenShown([](QWidget& shown) {
-        auto* box = qobject_cast<QMessageBox*>(&shown);
-        ASSERT_NE(box, nullptr);
-        ASSERT_NE(box->checkBox(), nullptr);
-        QTest::mouseClick(box->checkBox(), Qt::LeftButton);
-        Screenshot(shown, "one-time-message.png");
-        QTest::keyClick(box, Qt::Key_Return);
+    WhenShown<QMessageBox>([](QMessageBox& box) {
+        ASSERT_NE(box.checkBox(), nullptr);
+        QTest::mouseClick(box.checkBox(), Qt::LeftButton);
+        Screenshot(box, "one-time-message.png");
+        QTest::keyClick(&box, Qt::Key_Return);
     });
     EXPECT_EQ(OneTimeMessage(nullptr, 2215, nullptr, nullptr, nullptr), 1);
     // Asked again, it answers at once without a window.
     EXPECT_EQ(OneTimeMessage(nullptr, 2215, nullptr, nullptr, nullptr), 1);
 }
+
+} // namespace
+
+#include "../sample_wizard.h"
+
+namespace
+{
+
+TEST_F(QtForms, AWizardShowsOnePaneAfterTheOther)
+{
+    SampleWizard::Wizard wizard;
+    WhenShown<FormsQt::FormDialog>([](FormsQt::FormDialog& dialog) {
+        auto* next = Widget<QPushButton>(dialog, 55);
+        AnswerMessage("OK");
+        QTest::mouseClick(next, Qt::LeftButton);
+        // The warning has gone, and the wizard has the keyboard again.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        Press(Widget<QRadioButton>(dialog, 2));
+        Screenshot(dialog, "wizard-first-pane.png");
+        QTest::mouseClick(next, Qt::LeftButton);
+        QLineEdit* name = Widget<QLineEdit>(dialog, 3);
+        ASSERT_NE(name, nullptr);
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClicks(name, "Acme");
+        QTest::keyClick(name, Qt::Key_Tab);
+        EXPECT_FALSE(next->isVisible());
+        EXPECT_TRUE(Widget<QPushButton>(dialog, 60)->isVisible());
+        Screenshot(dialog, "wizard-last-pane.png");
+        QTest::mouseClick(Widget<QPushButton>(dialog, 51), Qt::LeftButton);
+    });
+    EXPECT_EQ(SampleWizard::Run(wizard), 51);
+    EXPECT_EQ(wizard.shown, (std::vector<SHORT>{9501, 9502}));
+    EXPECT_EQ(wizard.data.choice, 2);
+    EXPECT_STREQ(wizard.data.name.c_str(), "Acme");
+}
+
+} // namespace
+
+#include "include/platform/windows/messages.h"
+
+namespace
+{
+
+/// A run that moves a progress bar row by row and looks for Escape in the thread's queue, as the import centre's
+/// template import does; its Stop button asks it to stop too.
+struct LongRun
+{
+    bool stopRequested = false;
+    int rows = 0;
+    bool sawEscape = false;
+};
+
+constexpr int kRunRows = 2000;
+
+LONGLONG LongRunProc(FormWinTag* window, SHORT event, FormObjTag*, SHORT objectId, LONGLONG, LONGLONG)
+{
+    auto* run = static_cast<LongRun*>(FormWinGetRefCon(window));
+    if (event != FormEvent::Clicked)
+        return 0;
+    if (objectId == 2)
+        run->stopRequested = true;
+    if (objectId != 1)
+        return 0;
+    FormObjTag* bar = FormWinGetObjHandle(window, 3);
+    for (run->rows = 0; run->rows < kRunRows && !run->stopRequested; ++run->rows)
+    {
+        bar->Request(FormObjRequest::SetProgress, run->rows * 100 / kRunRows, 0);
+        MSG message;
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) && message.message == WM_KEYDOWN &&
+            message.wParam == VK_ESCAPE)
+            run->sawEscape = run->stopRequested = true;
+    }
+    return 0;
+}
+
+class LongRunTest : public QtForms, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LongRunTest, EscapeOrStopReachesARunThatMovesItsProgressBar)
+{
+    bool byEscape = GetParam();
+    HINSTANCE module = reinterpret_cast<HINSTANCE>(&LongRunProc);
+    Forms::RegisterResourceText(
+        module, Forms::ResourceType::Form, 78,
+        "form 78 \"Adding Data\"\nprogress 3\nbuttons\n button 1 \"&Add\"\n button 2 \"&Stop\"\n"
+        " button 52 \"Close\"\nend\n");
+    LongRun run;
+    WhenShown<FormsQt::FormDialog>([byEscape](FormsQt::FormDialog& dialog) {
+        // Pressed once the run is under way: the timer fires while the progress bar moves.
+        QTimer::singleShot(5, [&dialog, byEscape] {
+            if (byEscape)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                QTest::mouseClick(dialog.WidgetOf(2), Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog.WidgetOf(1), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible()) << "Escape during the run is the run's, not the window's";
+        QTest::mouseClick(dialog.WidgetOf(52), Qt::LeftButton);
+    });
+    SHORT result = 0;
+    FormWinCreate(module, 78, LongRunProc, nullptr, 0, nullptr, 0, 0, &run, 1, &result, 0);
+    EXPECT_TRUE(run.stopRequested);
+    EXPECT_LT(run.rows, kRunRows);
+    EXPECT_EQ(run.sawEscape, byEscape);
+    EXPECT_EQ(result, 52);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeyAndByButton, LongRunTest, testing::Values(true, false));
 
 } // namespace

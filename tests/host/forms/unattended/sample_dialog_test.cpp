@@ -35,10 +35,12 @@ protected:
 
     SHORT RunWith(const std::string& script)
     {
-        ::Unattended::Install(::Unattended::Answers::Parse(script, "test.answers"));
+        ::Unattended::FrontEnd& frontEnd = ::Unattended::Install(::Unattended::Answers::Parse(script, "test.answers"));
         try
         {
-            return Sample::Run(options);
+            SHORT result = Sample::Run(options);
+            EXPECT_TRUE(frontEnd.UsedAll());
+            return result;
         }
         catch (const RunEnded& ended)
         {
@@ -191,6 +193,44 @@ TEST(NoDisplay, AWindowWithoutDisplayOrAnswersSaysSoAndExits)
     Sample::Options options;
     EXPECT_EXIT(Sample::Run(options), testing::ExitedWithCode(1),
                 "\"Sample Options\" \\(form 9001\\) needs a window, but there is no display and no --answers file");
+}
+
+} // namespace
+
+#include "../sample_wizard.h"
+
+namespace
+{
+
+TEST_F(Unattended, AWizardGoesForwardAndBackByItsPanes)
+{
+    ::Unattended::Install(::Unattended::Answers::Parse(R"(
+dialog "Sample Wizard"
+  click "Next"
+  click "Second"
+  click "Next"
+  set "Name" "Acme"
+  click "Back"
+  click "Next"
+  click "Use It"
+dialog "Pick one."
+  click "OK"
+)"));
+    SampleWizard::Wizard wizard;
+    SHORT result = 0;
+    try
+    {
+        result = SampleWizard::Run(wizard);
+    }
+    catch (const RunEnded& ended)
+    {
+        FAIL() << ended.message;
+    }
+    EXPECT_EQ(result, 51);
+    EXPECT_EQ(wizard.shown, (std::vector<SHORT>{9501, 9502, 9501, 9502}));
+    EXPECT_EQ(wizard.data.choice, 2);
+    EXPECT_STREQ(wizard.data.name.c_str(), "Acme");
+    EXPECT_TRUE(wizard.usedExtra);
 }
 
 } // namespace

@@ -168,6 +168,10 @@ TEST(FormulaText, NameTextsAreUnionsOfQualifiedReferences)
               "='P&L'!$A$5,'P&L'!$A$6");
     EXPECT_EQ(RoundTrip("=R5C1*Rate", name), "=Sheet1!$A$5*Rate");
     EXPECT_EQ(RoundTrip("=TRUE", {.topLevelUnion = true}), "=TRUE");
+    // Another program writes a name's constant TRUE as a call.
+    EXPECT_EQ(RoundTrip("=TRUE()", {.topLevelUnion = true, .booleanCalls = true}), "=TRUE");
+    EXPECT_EQ(RoundTrip("=false()", {.topLevelUnion = true, .booleanCalls = true}), "=FALSE");
+    EXPECT_EQ(RoundTrip("=TRUE()"), "=TRUE()");
     EXPECT_EQ(RoundTrip("=\"text\"", {.topLevelUnion = true}), "=\"text\"");
 }
 

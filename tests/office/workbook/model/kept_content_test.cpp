@@ -55,6 +55,28 @@ TEST(BinaryWorkbook, OpensReadOnlyWithSheetsValuesAndDates)
     }
 }
 
+TEST(BinaryWorkbook, DamagedOnesFailPlainly)
+{
+    ScratchFolder folder;
+    const std::string whole = FileContent(BinaryWorkbook(folder, false));
+    for (size_t cut : {whole.size() / 2, whole.size() - 1, size_t{600}})
+        EXPECT_THROW(Workbook::Open(folder.Write("cut.xls", whole.substr(0, cut))), PackageError) << cut;
+    for (size_t step = 512; step < whole.size(); step += 97)
+    {
+        std::string damaged = whole;
+        for (size_t at = step; at < damaged.size(); at += 211)
+            damaged[at] = static_cast<char>(damaged[at] ^ 0x5A);
+        // Either it still reads or it fails with the workbook error; it never takes the process down.
+        try
+        {
+            Workbook::Open(folder.Write("damaged.xls", damaged));
+        }
+        catch (const PackageError&)
+        {
+        }
+    }
+}
+
 TEST(KeptContent, ChartFollowsInsertedRowsAndOpensInLibreOffice)
 {
     ScratchFolder folder;
@@ -94,6 +116,43 @@ print(wb.sheetnames, len(wb['Data']._charts), wb['Data']['B7'].value)
 )",
                         {again.string()}),
               "['Added', 'Data'] 1 15\n");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(KeptContent, TableTakesInColumnsInsertedIntoIt)
+{
+    ScratchFolder folder;
+    const std::string file = folder / "table.xlsx";
+    RunPython(R"(
+import openpyxl, sys
+from openpyxl.worksheet.table import Table
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.append(['Name', 'Amount', 'Due'])
+ws.append(['Rent', 5, 1])
+ws.append(['Fuel', 7, 2])
+ws.add_table(Table(displayName='Bills', ref='A1:C3'))
+wb.save(sys.argv[1])
+)",
+              {file});
+    Workbook workbook = Workbook::Open(file);
+    ChangeStructure(workbook, 0, StructureChange::InsertColumns, 2, 1);
+    ChangeStructure(workbook, 0, StructureChange::InsertRows, 3, 1);
+    workbook.Sheet(0).SetValue({1, 2}, std::string("Column1"));
+    const std::string saved = folder / "saved.xlsx";
+    workbook.Save(saved);
+    EXPECT_EQ(RunPython(R"(
+import openpyxl, sys
+ws = openpyxl.load_workbook(sys.argv[1]).active
+table = ws.tables['Bills']
+print(table.ref, [c.name for c in table.tableColumns], ws['D4'].value)
+)",
+                        {saved}),
+              "A1:D4 ['Name', 'Column1', 'Amount', 'Due'] 2\n");
 }
 
 } // namespace

@@ -85,4 +85,57 @@ print(ws['B3'].value, wb['Summary']['A1'].value, wb.defined_names.get('Total').a
               "=A3*2 =Data!#REF!+Data!A4 Data!#REF! []\n");
 }
 
+TEST(SheetNames, RenamingFollowsThroughAndDeletingLeavesReferenceErrors)
+{
+    ScratchFolder folder;
+    Workbook workbook = Workbook::Open(UserWorkbook(folder));
+    workbook.Sheet(1).SetValue({2, 1}, std::string("x"));
+    std::string links = workbook.Sheet(0).ElementXml("hyperlinks");
+    links.insert(links.rfind("</"), R"(<hyperlink ref="E1" location="Summary!A1" display="back"/>)");
+    workbook.Sheet(0).SetElementXml("hyperlinks", links);
+    EXPECT_THROW(workbook.RenameSheet(0, "SUMMARY"), std::invalid_argument) << "names compare ignoring case";
+    workbook.RenameSheet(1, "P&L 2024");
+    EXPECT_EQ(workbook.Sheet(1).FormulaAt({1, 1})->text, "Data!B6+Data!B4");
+    workbook.Sheet(0).SetFormula({12, 1}, CellFormula{.text = "'P&L 2024'!A1"});
+    workbook.RenameSheet(0, "Ledger Data");
+    EXPECT_EQ(workbook.Sheet(1).FormulaAt({1, 1})->text, "'Ledger Data'!B6+'Ledger Data'!B4");
+    EXPECT_EQ(workbook.Names().Find("Total", std::nullopt)->formula, "'Ledger Data'!$B$6");
+    workbook.DeleteSheet(1);
+    EXPECT_EQ(workbook.Sheet(0).FormulaAt({12, 1})->text, "#REF!A1");
+    const std::string saved = folder / "renamed.xlsx";
+    workbook.Save(saved);
+    EXPECT_EQ(RunPython(R"(
+import openpyxl, sys
+wb = openpyxl.load_workbook(sys.argv[1])
+print(wb.sheetnames, wb['Ledger Data']['E1'].hyperlink.location)
+)",
+                        {saved}),
+              "['Ledger Data'] 'P&L 2024'!A1\n")
+        << "a link into a deleted sheet is left as it was";
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(StructureChange, SharedFormulasStayRightWhenRowsMoveUnderThem)
+{
+    ScratchFolder folder;
+    Workbook workbook = Workbook::Create();
+    Worksheet& sheet = workbook.AddSheet("Data", 0);
+    for (int32_t row = 1; row <= 8; ++row)
+        sheet.SetValue({row, 1}, static_cast<double>(row));
+    sheet.SetFormula({1, 2},
+                     CellFormula{.text = "A4*2", .kind = FormulaKind::Shared, .ref = "B1:B4", .sharedIndex = 0});
+    for (int32_t row = 2; row <= 4; ++row)
+        sheet.SetFormula({row, 2}, CellFormula{.kind = FormulaKind::Shared, .sharedIndex = 0});
+    ChangeStructure(workbook, 0, StructureChange::InsertRows, 3, 1);
+
+    const std::pair<CellAddress, std::string_view> expected[] = {
+        {{1, 2}, "A5*2"}, {{2, 2}, "A6*2"}, {{4, 2}, "A7*2"}, {{5, 2}, "A8*2"}};
+    for (const auto& [cell, text] : expected)
+        EXPECT_EQ(sheet.FormulaAt(cell)->text, text) << CellName(cell);
+}
+
 } // namespace

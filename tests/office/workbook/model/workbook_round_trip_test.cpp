@@ -130,6 +130,104 @@ TEST(WorkbookReading, RefusesWhatIsNotAWorkbook)
     };
     for (const auto& bad : cases)
         EXPECT_THROW(Workbook::Open(folder.Write(bad.name, bad.content)), PackageError) << bad.name;
+
+    // A password-protected workbook is a compound file that holds the encrypted package.
+    std::string encrypted = std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(1000, '\0');
+    for (const char c : std::string_view("EncryptedPackage"))
+        encrypted += std::string{c, '\0'};
+    try
+    {
+        Workbook::Open(folder.Write("secret.xlsx", encrypted));
+        FAIL() << "opened an encrypted workbook";
+    }
+    catch (const PackageError& error)
+    {
+        EXPECT_EQ(error.Fault(), PackageFault::Encrypted);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(WorkbookReading, TemplateBecomesAWorkbookWhenSavedAsOne)
+{
+    ScratchFolder folder;
+    const std::string file = folder / "Import_Customers.xlt";
+    RunPython(R"(
+import openpyxl, sys
+wb = openpyxl.Workbook()
+wb.template = True
+wb.active['A1'] = 'LHCF1'
+wb.save(sys.argv[1])
+)",
+              {file});
+    Workbook workbook = Workbook::Open(file);
+    EXPECT_TRUE(workbook.IsTemplate()) << "the content says template, whatever the name";
+    workbook.SetTemplate(false);
+    const std::string saved = folder / "Import_Customers.xls";
+    workbook.Save(saved);
+    const Package package = Package::Open(saved);
+    EXPECT_EQ(package.Types().Of("/xl/workbook.xml"),
+              "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
+    EXPECT_FALSE(Workbook::Open(saved).IsTemplate());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(WorkbookReading, EntitiesAndDamageInsideTheSheetsAreRefused)
+{
+    ScratchFolder folder;
+    const struct
+    {
+        const char* part;
+        const char* replacement;
+        PackageFault fault;
+    } cases[] = {
+        {"xl/worksheets/sheet1.xml",
+         R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;">]>)"
+         R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1">)"
+         R"(<c r="A1" t="inlineStr"><is><t>&b;</t></is></c></row></sheetData></worksheet>)",
+         PackageFault::Unsafe},
+        {"xl/styles.xml",
+         R"(<?xml version="1.0"?><!DOCTYPE s [<!ENTITY x SYSTEM "file:///etc/passwd">]><styleSheet>&x;</styleSheet>)",
+         PackageFault::Unsafe},
+        {"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1", PackageFault::Damaged},
+        {"xl/worksheets/sheet1.xml",
+         R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>99</v></c></row></sheetData></worksheet>)",
+         PackageFault::Damaged},
+        {"xl/worksheets/sheet1.xml",
+         R"(<worksheet><sheetData><row r="2000000"><c r="A1"><v>1</v></c></row></sheetData></worksheet>)",
+         PackageFault::Damaged},
+    };
+    int number = 0;
+    for (const auto& bad : cases)
+    {
+        const std::string file = folder / ("bad" + std::to_string(++number) + ".xlsx");
+        RunPython(R"(
+import openpyxl, sys, zipfile
+wb = openpyxl.Workbook()
+wb.active['A1'] = 'text'
+wb.save(sys.argv[1] + '.tmp')
+with zipfile.ZipFile(sys.argv[1] + '.tmp') as source, zipfile.ZipFile(sys.argv[1], 'w') as target:
+    for item in source.infolist():
+        target.writestr(item, sys.argv[3] if item.filename == sys.argv[2] else source.read(item))
+)",
+                  {file, bad.part, bad.replacement});
+        try
+        {
+            Workbook::Open(file);
+            ADD_FAILURE() << "opened case " << number;
+        }
+        catch (const PackageError& error)
+        {
+            EXPECT_EQ(error.Fault(), bad.fault) << "case " << number << ": " << error.what();
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,153 @@
+#include "office/excel/range.h"
+#include "office/excel/server_error.h"
+#include "office/excel/server_settings.h"
+#include "office/excel/workbook.h"
+#include "office/workbook/defined_names.h"
+#include "office/workbook/formula/grid.h"
+
+#include <algorithm>
+
+namespace ExcelServer
+{
+
+namespace
+{
+
+/// A name may refer to another name; a chain longer than this is a loop.
+constexpr int kMostNameHops = 16;
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+/// The parts of a union, split at the commas outside quoted sheet names.
+std::vector<std::string_view> UnionParts(std::string_view text)
+{
+    std::vector<std::string_view> parts;
+    bool quoted = false;
+    size_t start = 0;
+    for (size_t at = 0; at < text.size(); ++at)
+        if (text[at] == '\'')
+            quoted = !quoted;
+        else if (text[at] == ',' && !quoted)
+        {
+            parts.push_back(Trim(text.substr(start, at - start)));
+            start = at + 1;
+        }
+    parts.push_back(Trim(text.substr(start)));
+    return parts;
+}
+
+/// Splits "Sheet1!B3" or "'My sheet'!B3" into the sheet (unquoted) and the reference.
+std::pair<std::string, std::string_view> Qualified(std::string_view part)
+{
+    const size_t bang = part.rfind('!');
+    if (bang == std::string_view::npos)
+        return {{}, part};
+    std::string_view sheet = part.substr(0, bang);
+    std::string name;
+    if (sheet.size() >= 2 && sheet.front() == '\'' && sheet.back() == '\'')
+    {
+        sheet = sheet.substr(1, sheet.size() - 2);
+        for (size_t at = 0; at < sheet.size(); ++at)
+        {
+            name += sheet[at];
+            if (sheet[at] == '\'' && at + 1 < sheet.size() && sheet[at + 1] == '\'')
+                ++at; // a doubled quote stands for one
+        }
+    }
+    else
+        name = sheet;
+    return {name, part.substr(bang + 1)};
+}
+
+std::optional<Office::CellRange> CellsOf(std::string_view reference)
+{
+    std::string plain;
+    std::ranges::copy_if(reference, std::back_inserter(plain), [](char c) { return c != '$'; });
+    std::optional<Office::CellRange> range = Office::ParseCellRange(plain);
+    if (range && range->last.row == Office::kMaxRows && range->first.row == 1)
+        range->last.row = Settings().sheetRows;
+    if (range && range->last.row > Settings().sheetRows)
+        return std::nullopt;
+    return range;
+}
+
+void Parse(Workbook& workbook, Office::Worksheet& sheet, std::string_view text, int hops,
+           std::vector<Office::CellRange>& areas)
+{
+    text = Trim(text);
+    if (!text.empty() && text.front() == '=')
+        text = Trim(text.substr(1));
+    if (text.empty() || hops > kMostNameHops)
+        Refuse("Method 'Range' of object '_Worksheet' failed");
+    for (const std::string_view part : UnionParts(text))
+    {
+        const auto [qualifier, reference] = Qualified(part);
+        if (!qualifier.empty() && !Office::Formula::SameSheetName(qualifier, sheet.Name()))
+            Refuse("Method 'Range' of object '_Worksheet' failed");
+        if (const std::optional<Office::CellRange> cells = CellsOf(reference))
+        {
+            areas.push_back(*cells);
+            continue;
+        }
+        Office::DefinedNames& names = workbook.Model().Names();
+        const Office::DefinedName* name = names.Find(reference, sheet.Id());
+        if (!name)
+            name = names.Find(reference, std::nullopt);
+        if (!name)
+            Refuse("Method 'Range' of object '_Worksheet' failed");
+        Parse(workbook, sheet, name->formula, hops + 1, areas);
+    }
+}
+
+std::string Corner(int32_t row, int32_t column, bool rowAbsolute, bool columnAbsolute)
+{
+    std::string text;
+    if (column > 0)
+        text += (columnAbsolute ? "$" : "") + Office::ColumnLetters(column);
+    if (row > 0)
+        text += (rowAbsolute ? "$" : "") + std::to_string(row);
+    return text;
+}
+
+} // namespace
+
+std::vector<Office::CellRange> ParseRangeText(Workbook& workbook, Office::Worksheet& sheet, std::string_view text)
+{
+    std::vector<Office::CellRange> areas;
+    Parse(workbook, sheet, text, 0, areas);
+    return areas;
+}
+
+std::string RangeAddress(const std::vector<Office::CellRange>& areas, bool rowAbsolute, bool columnAbsolute)
+{
+    std::string text;
+    for (const Office::CellRange& area : areas)
+    {
+        if (!text.empty())
+            text += ',';
+        const bool wholeColumns = area.first.row == 1 && area.last.row == Settings().sheetRows;
+        const bool wholeRows = area.first.column == 1 && area.last.column == Office::kMaxColumns;
+        if (wholeColumns && !wholeRows)
+            text += Corner(0, area.first.column, rowAbsolute, columnAbsolute) + ":" +
+                    Corner(0, area.last.column, rowAbsolute, columnAbsolute);
+        else if (wholeRows && !wholeColumns)
+            text += Corner(area.first.row, 0, rowAbsolute, columnAbsolute) + ":" +
+                    Corner(area.last.row, 0, rowAbsolute, columnAbsolute);
+        else
+        {
+            text += Corner(area.first.row, area.first.column, rowAbsolute, columnAbsolute);
+            if (area.first != area.last)
+                text += ":" + Corner(area.last.row, area.last.column, rowAbsolute, columnAbsolute);
+        }
+    }
+    return text;
+}
+
+} // namespace ExcelServer

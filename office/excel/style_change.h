@@ -1,0 +1,51 @@
+#pragma once
+
+// Reading and changing one part of the cell formats of a range: a property that differs over the range reads
+// VT_NULL, and a change goes through the layered formats of columns, rows and cells.
+
+#include "include/platform/com/variant_t.h"
+#include "office/excel/range.h"
+#include "office/excel/workbook.h"
+#include "office/workbook/style_sheet.h"
+
+#include <optional>
+
+namespace ExcelServer
+{
+
+/// The property over the range's styles, or VT_NULL when it differs.
+template <class Read>
+_variant_t CommonProperty(Range& range, Read read)
+{
+    Office::StyleSheet& styles = range.Book().Model().Styles();
+    std::optional<_variant_t> common;
+    bool mixed = false;
+    range.ForEachStyle([&](uint32_t style) {
+        _variant_t value = read(styles, styles.Format(style));
+        if (common && !(*common == value))
+            mixed = true;
+        common = std::move(value);
+        return !mixed;
+    });
+    if (mixed || !common)
+    {
+        _variant_t null;
+        null.vt = VT_NULL;
+        return null;
+    }
+    return *common;
+}
+
+/// Changes every cell's format through `change`, which edits a copy of the format.
+template <class Change>
+void ChangeFormat(Range& range, Change change)
+{
+    Office::StyleSheet& styles = range.Book().Model().Styles();
+    range.ChangeStyle([&](uint32_t style) {
+        Office::CellFormat format = styles.Format(style);
+        change(styles, format);
+        return styles.Intern(format);
+    });
+}
+
+} // namespace ExcelServer
