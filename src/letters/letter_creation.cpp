@@ -9,6 +9,7 @@
 #include "include/platform/windows/files.h"
 #include "include/platform/word/constants.h"
 #include "include/platform/word/dispatch_ids.h"
+#include "src/frame/intgutil/office_messages.h"
 #include "src/frame/module_instance.h"
 #include "src/letters/host_records.h"
 #include "src/letters/letter_paths.h"
@@ -138,7 +139,7 @@ bool LetterRun::Run()
         return false;
     if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
     {
-        Letters::ShowOfficeError(kTemplateMissing);
+        MSIntgError(kTemplateMissing);
         return false;
     }
     try
@@ -174,7 +175,7 @@ void LetterRun::OpenTemplate()
     }
     catch (const _com_error&)
     {
-        Letters::ShowOfficeError(kTemplateNotOpened);
+        MSIntgError(kTemplateNotOpened);
         throw RunFailed{};
     }
 }
@@ -210,7 +211,7 @@ void LetterRun::ScanTemplate()
             if (m_invalid)
                 InvalidMergeFieldError(m_invalidCode);
             else
-                Letters::ShowOfficeError(kNoLetterFields);
+                MSIntgError(kNoLetterFields);
             throw RunFailed{};
         }
     }
@@ -479,7 +480,7 @@ void LetterRun::SaveLetters()
         std::string path;
         if (attempt == kSaveAttempts || !NextCompanyLetterFileName(path, m_request.m_letterType, date))
         {
-            Letters::ShowOfficeError(kCannotSaveLetters);
+            MSIntgError(kCannotSaveLetters);
             return;
         }
         try
@@ -626,12 +627,12 @@ void InvalidMergeFieldError(const _bstr_t& code)
                 --end;
             if (end > start)
             {
-                Letters::ShowOfficeError(kInvalidFieldNamed, text.substr(start, end - start).c_str());
+                MSIntgErrorEx(kInvalidFieldNamed, text.substr(start, end - start).c_str());
                 return;
             }
         }
     }
-    Letters::ShowOfficeError(kInvalidFields);
+    MSIntgError(kInvalidFields);
 }
 
 unsigned char LHWordCreateLetters(LHWordMailMergeDataType& request)

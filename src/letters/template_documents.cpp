@@ -6,6 +6,7 @@
 #include "include/platform/com/dispatch_call.h"
 #include "include/platform/word/constants.h"
 #include "include/platform/word/dispatch_ids.h"
+#include "src/frame/intgutil/office_messages.h"
 #include "src/letters/letters_usage.h"
 #include "src/letters/word_automation.h"
 #include "src/letters/word_session.h"
@@ -120,7 +121,7 @@ unsigned char LHWordOpenFile(const char* fullPathName)
     catch (const _com_error& error)
     {
         if (error.Error() != S_OK)
-            Letters::ShowOfficeError(kCannotOpen);
+            MSIntgError(kCannotOpen);
         try
         {
             Dispatch::Call(word, Id::Application::kQuit, Dispatch::Missing, Dispatch::Missing, Dispatch::Missing);
@@ -154,7 +155,7 @@ void LHWordSetLetterType(const char* fullPathName, LHLetterTypes type)
     catch (const _com_error& error)
     {
         if (error.Error() != S_OK)
-            Letters::ShowOfficeError(kCannotRetag);
+            MSIntgError(kCannotRetag);
         CloseUnsaved(document);
         // A session whose Word has quit is of no use to the next operation.
         if (QuitWordIfIdle(word, true))

@@ -1,12 +1,7 @@
 #include "src/letters/word_automation.h"
 
-#include "include/host/forms/messages.h"
-#include "include/host/util/ops.h"
-#include "include/host/util/tstring.h"
-#include "include/platform/com/activation.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/word/dispatch_ids.h"
-#include "src/frame/module_instance.h"
 
 #include <array>
 
@@ -18,22 +13,10 @@ int32_t gWordVersion = 0;
 namespace
 {
 
-constexpr char16_t kWordProgId[] = u"Word.Application";
-constexpr SHORT kOfficeErrors = 1700;
-constexpr SHORT kFixedWords = 1702;
-constexpr SHORT kNotInstalled = 1;
-constexpr SHORT kWordName = 7;
-constexpr SHORT kWarning = 0;
 constexpr size_t kRunArguments = 30;
 /// The locales with which the parent's "Run" is asked for and called.
 constexpr LCID kNameLocale = 0x800;
 constexpr LCID kCallLocale = 0x400;
-
-void Trace(const char* format, const char* progId, HRESULT result, const Util::SourceContext& where = {})
-{
-    Util::Ops::MessageFunctor(Util::TraceLevel::Failure, Util::TraceEvent::Failure, where)(format, progId,
-                                                                                           static_cast<int>(result));
-}
 
 /// Raises the error that a call reported through its exception record, whose texts are freed here.
 [[noreturn]] void RaiseReported(EXCEPINFO& exception)
@@ -46,53 +29,6 @@ void Trace(const char* format, const char* progId, HRESULT result, const Util::S
 }
 
 } // namespace
-
-HRESULT StartWord(IDispatchPtr& word)
-{
-    word = nullptr;
-    CLSID clsid{};
-    HRESULT result = CLSIDFromProgID(kWordProgId, &clsid);
-    if (FAILED(result))
-    {
-        Trace("Office Integration Failure: Could not get CLSID from Prog ID %s.\n", "Word.Application", result);
-        return result;
-    }
-    IDispatch* created = nullptr;
-    result = CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, reinterpret_cast<void**>(&created));
-    if (FAILED(result))
-    {
-        Trace("Office Integration Failure: CoCreateInstance failed. Prog ID = %s, HRESULT = %d\n", "Word.Application",
-              result);
-        return result;
-    }
-    word = IDispatchPtr(created, false);
-    return result;
-}
-
-void ShowOfficeError(SHORT id)
-{
-    WarnMsgO(kWarning, {}, GetModuleInstance(), kOfficeErrors, id, false);
-}
-
-void ShowOfficeError(SHORT id, const char* parameter)
-{
-    Util::TString<char> text;
-    text.LoadStringA(GetModuleInstance(), kOfficeErrors, id);
-    Util::TString<char> shown;
-    shown.ReplaceParams(text, parameter);
-    LHWarnMsgO(kWarning, {}, shown.c_str(), false);
-}
-
-void ShowWordNotInstalled()
-{
-    Util::TString<char> name;
-    name.LoadStringA(GetModuleInstance(), kFixedWords, kWordName);
-    Util::TString<char> text;
-    text.LoadStringA(GetModuleInstance(), kOfficeErrors, kNotInstalled);
-    Util::TString<char> shown;
-    shown.ReplaceParams(text, name.c_str(), name.c_str());
-    LHWarnMsgO(kWarning, {}, shown.c_str(), false);
-}
 
 void RunMacro(IDispatch* word, const char* macro)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Starting Word, the messages of its failures, and the two ways in which the add-in template's macros are run.
+// The version of the Word in use, and the two ways in which the add-in template's macros are run.
 
 #include "include/platform/com/com_ptr.h"
 #include "include/platform/com/dispatch_call.h"
@@ -11,16 +11,6 @@
 
 namespace Letters
 {
-
-/// A new instance of "Word.Application" as a local server; the HRESULT, negative on failure after a trace line.
-HRESULT StartWord(IDispatchPtr& word);
-
-/// Shows text `id` of message table 1700 as a warning.
-void ShowOfficeError(SHORT id);
-/// Shows text `id` of message table 1700 with "%1" replaced by `parameter`.
-void ShowOfficeError(SHORT id, const char* parameter);
-/// Shows that Word is not installed (1700/1 with the application's name).
-void ShowWordNotInstalled();
 
 /// The major version of the Word last asked, for the trace lines of the Word layer; 0 until then.
 extern int32_t gWordVersion;

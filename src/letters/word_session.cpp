@@ -6,6 +6,8 @@
 #include "include/platform/com/com_error.h"
 #include "include/platform/word/constants.h"
 #include "include/platform/word/dispatch_ids.h"
+#include "src/frame/intgutil/office_apps.h"
+#include "src/frame/intgutil/office_messages.h"
 #include "src/frame/module_instance.h"
 #include "src/letters/word_automation.h"
 
@@ -44,9 +46,12 @@ CWordApplication::CWordApplication()
     WaitCursor wait;
     try
     {
-        if (FAILED(Letters::StartWord(m_word)))
+        IDispatch* created = nullptr;
+        const HRESULT started = CreateMsoApp(kWordProgId, &created);
+        m_word = IDispatchPtr(created, false);
+        if (FAILED(started))
         {
-            Letters::ShowWordNotInstalled();
+            MSOfficeAppNotInstalled(MSIntgAppWord);
             m_word = nullptr;
             return;
         }
@@ -79,7 +84,7 @@ unsigned char CWordApplication::VersionIsOk(unsigned char showMessage)
     const std::string version = Dispatch::Get<std::string>(m_word, Id::Application::kVersion);
     gWordVersion = static_cast<int32_t>(std::atol(version.c_str()));
     if (gWordVersion < kOldestWord && showMessage)
-        Letters::ShowOfficeError(kTooOld, version.c_str());
+        MSIntgErrorEx(kTooOld, version.c_str());
     return gWordVersion >= kOldestWord;
 }
 
@@ -233,7 +238,7 @@ unsigned char LoadTemplateAddIn()
     }
     catch (const _com_error&)
     {
-        Letters::ShowOfficeError(kAddInNotLoaded);
+        MSIntgError(kAddInNotLoaded);
         return false;
     }
 }
