@@ -4,6 +4,7 @@
 #include "src/letters/merge_field_base.h"
 #include "src/letters/word_session.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -11,6 +12,9 @@ namespace
 
 constexpr uint32_t kAnyLetter = 32;
 constexpr uint32_t kCollectionData = 64;
+/// The bits that mark a byte that continues a UTF-8 character.
+constexpr unsigned char kContinuationMask = 0xC0;
+constexpr unsigned char kContinuationBits = 0x80;
 
 /// A field of the letter request: its mask, description, keyword and the request's text it shows.
 class RequestField : public LHWordMergeFieldBase
@@ -33,10 +37,15 @@ public:
     using LHWordMergeFieldBase::GetDataAsText;
 
 private:
+    /// Copies as much of the text as the buffer takes, never cutting inside a character.
     static char* Copy(char* buffer, const char* text)
     {
-        std::strncpy(buffer, text, kMergeFieldTextSize - 1);
-        buffer[kMergeFieldTextSize - 1] = '\0';
+        size_t length = std::min(std::strlen(text), static_cast<size_t>(kMergeFieldTextSize - 1));
+        while (length > 0 && text[length] != '\0' &&
+               (static_cast<unsigned char>(text[length]) & kContinuationMask) == kContinuationBits)
+            --length;
+        std::memcpy(buffer, text, length);
+        buffer[length] = '\0';
         return buffer;
     }
 

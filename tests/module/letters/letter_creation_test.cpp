@@ -120,6 +120,20 @@ TEST_F(LetterCreation, InvoiceLettersAreShownWithoutBeingSaved)
     EXPECT_THAT(ShownLetters(), ElementsAre("Line: Ann Boss"));
 }
 
+TEST_F(LetterCreation, ALongSignatureIsCutBetweenCharacters)
+{
+    LHWordMailMergeDataType request = Request(WriteTemplate({" MERGEFIELD Signature "}), 1);
+    request.m_letterType = kInvoiceLetter;
+    std::string signature;
+    for (int i = 0; i < 600; ++i)
+        signature += "\xC3\xA9"; // 1,200 bytes of e-acute
+    request.m_signatureName = signature.c_str();
+    ASSERT_TRUE(LHWordCreateLetters(request));
+    const std::vector<std::string> letters = ShownLetters();
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters[0], "Line: " + signature.substr(0, 1022)) << "1,023 bytes would split a character";
+}
+
 TEST_F(LetterCreation, BadTemplatesAreRefusedWithTheirMessage)
 {
     struct Case
