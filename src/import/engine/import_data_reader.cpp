@@ -22,6 +22,8 @@ constexpr std::size_t kMaxPath = 260;
 constexpr const char* kTempPrefix = "LHImport";
 constexpr std::size_t kCopyChunk = 1 << 16;
 constexpr std::uint32_t kLettersInAlphabet = 26;
+/// "An error occurred during import": what a check of Excel answers when nothing more is known.
+constexpr std::uint16_t kImportFailed = 70;
 
 struct KnownExtension
 {
@@ -91,7 +93,7 @@ std::uint16_t ExcelCheckError(int answer)
     for (const Answer& known : kAnswers)
         if (known.answer == answer)
             return known.error;
-    return 70;
+    return kImportFailed;
 }
 
 } // namespace

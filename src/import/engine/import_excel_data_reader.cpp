@@ -274,8 +274,8 @@ Util::Status ImportExcelDataReader::Open()
     {
         try
         {
-            if (m_columnCount < 0)
-                ComputeUsedRange();
+            // Always afresh: rows may have been added since the header was read.
+            ComputeUsedRange();
         }
         catch (const _com_error&)
         {
