@@ -55,6 +55,7 @@ void VendorItemImportRecord::ForgetFindings()
     m_vendorFound = m_itemFound = false;
     m_vendorId = m_itemId = 0;
     m_purchaseUnitId = 0;
+    m_loadFailure.SetSuccess();
 }
 
 Util::Status VendorItemImportRecord::LookupVendor(const Util::TString<char>& name)
