@@ -6,8 +6,10 @@
 #include "include/platform/com/dispatch_object.h"
 #include "include/platform/com/moniker.h"
 #include "include/platform/excel/interfaces.h"
+#include "office/excel/cell_search.h"
 #include "office/workbook/workbook.h"
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,7 +28,7 @@ class Calculation;
 struct SheetNameIndex
 {
     uint64_t generation = UINT64_MAX;
-    std::vector<std::string> names;
+    std::deque<std::string> names; ///< a deque, so that deleting from either end costs nothing extra
 };
 
 class Workbook : public Com::DispatchObject<Workbook, Excel::_Workbook, IPersistFile>
@@ -81,6 +83,8 @@ public:
     /// Marks a change made through the index itself, which stays current.
     void NamesChanged(SheetNameIndex& index);
     class Application& App();
+    /// What the last Find looked for.
+    std::optional<CellSearch>& LastSearch() { return m_search; }
     /// The formula results of the workbook.
     class Calculation& Results();
     bool IsOpen() const { return m_model.has_value(); }
@@ -104,6 +108,7 @@ private:
     bool m_saved = true;
     DWORD m_cookie = 0;
     uint64_t m_generation = 0;
+    std::optional<CellSearch> m_search;
     std::unordered_map<uint32_t, SheetNameIndex> m_nameIndexes;
 };
 
