@@ -6,6 +6,7 @@
 #include "include/platform/com/dispatch_object.h"
 #include "include/platform/com/moniker.h"
 #include "include/platform/excel/interfaces.h"
+#include "office/excel/cell_search.h"
 #include "office/workbook/workbook.h"
 
 #include <deque>
@@ -82,6 +83,8 @@ public:
     /// Marks a change made through the index itself, which stays current.
     void NamesChanged(SheetNameIndex& index);
     class Application& App();
+    /// What the last Find looked for.
+    std::optional<CellSearch>& LastSearch() { return m_search; }
     /// The formula results of the workbook.
     class Calculation& Results();
     bool IsOpen() const { return m_model.has_value(); }
@@ -105,6 +108,7 @@ private:
     bool m_saved = true;
     DWORD m_cookie = 0;
     uint64_t m_generation = 0;
+    std::optional<CellSearch> m_search;
     std::unordered_map<uint32_t, SheetNameIndex> m_nameIndexes;
 };
 
