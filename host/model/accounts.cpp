@@ -90,7 +90,7 @@ protected:
             record.bankNumber.clear();
         company.SaveAccount(record);
         if (isNew && record.type != AccountType::Equity)
-            PostOpeningBalance(company, record.fullName, {},
+            PostOpeningBalance(company, "OB-A" + std::to_string(record.id), record.fullName, {},
                                IsDebitNatured(record.type) ? record.openingBalance : -record.openingBalance,
                                record.openingBalanceDate);
     }

@@ -112,13 +112,14 @@ std::string AccountOfType(Company& company, AccountType type, const char* fallba
     return made.fullName;
 }
 
-void PostOpeningBalance(Company& company, const std::string& account, const std::string& name, Cents debit,
-                        std::optional<Date> date)
+void PostOpeningBalance(Company& company, const std::string& number, const std::string& account,
+                        const std::string& name, Cents debit, std::optional<Date> date)
 {
     if (debit == 0)
         return;
     TransactionRecord journal;
     journal.type = TransactionType::Journal;
+    journal.number = number;
     journal.date = date.value_or(Date::Today());
     journal.memo = kOpeningBalanceMemo;
     journal.name = name;
@@ -242,3 +243,31 @@ Util::Status EDLBaseListElement::EndBulkSession()
 }
 
 } // namespace Brov
+
+struct WriteGroup::State
+{
+    std::unique_ptr<Host::Sqlite::Transaction> transaction;
+};
+
+WriteGroup::WriteGroup() : m_state(std::make_unique<State>())
+{
+    if (Host::Session* session = Host::Session::Current())
+        m_state->transaction = std::make_unique<Host::Sqlite::Transaction>(session->OpenCompany().Database());
+}
+
+WriteGroup::~WriteGroup() = default;
+
+bool WriteGroup::Commit()
+{
+    if (!m_state->transaction)
+        return false;
+    try
+    {
+        m_state->transaction->Commit();
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}

@@ -134,8 +134,9 @@ protected:
     {
         company.SaveName(record);
         if (isNew)
-            PostOpeningBalance(company, AccountOfType(company, AccountType::AccountsReceivable, kReceivables),
-                               record.fullName, record.openingBalance, record.openingBalanceDate);
+            PostOpeningBalance(company, "OB-C" + std::to_string(record.id),
+                               AccountOfType(company, AccountType::AccountsReceivable, kReceivables), record.fullName,
+                               record.openingBalance, record.openingBalanceDate);
     }
 };
 
@@ -180,8 +181,9 @@ protected:
         record.kind = NameKind::Vendor;
         company.SaveName(record);
         if (isNew)
-            PostOpeningBalance(company, AccountOfType(company, AccountType::AccountsPayable, kPayables),
-                               record.fullName, -record.openingBalance, record.openingBalanceDate);
+            PostOpeningBalance(company, "OB-V" + std::to_string(record.id),
+                               AccountOfType(company, AccountType::AccountsPayable, kPayables), record.fullName,
+                               -record.openingBalance, record.openingBalanceDate);
     }
 
 private:
