@@ -157,12 +157,6 @@ CReportDrawSimpleXML* CreateReportDrawSimpleXML()
     return nullptr;
 }
 
-LONG ImportLHCommands::Execute(const CArguments&)
-{
-    TraceMissing();
-    return E_NOTIMPL;
-}
-
 LONG WriteLettersLHCommandHandler::Execute(const CArguments&)
 {
     TraceMissing();

@@ -11,7 +11,6 @@ namespace Host::Cli
 // in place each command says so and fails.
 std::unique_ptr<Command> MakeExportCommand();
 std::unique_ptr<Command> MakeUpdateCommand();
-std::unique_ptr<Command> MakeImportCommand();
 std::unique_ptr<Command> MakeLettersCommand();
 std::unique_ptr<Command> MakeEnvelopeCommand();
 
