@@ -20,10 +20,20 @@ echo "== Its chart of accounts (demo/accounts.csv)"
 "$ledgerhawk" list "$company" accounts >"$demo/accounts.csv"
 tail -n +2 "$demo/accounts.csv" | tr -d '\r' | cut -d, -f1-3 | sed 's/^/   /'
 
+echo "== New customers from a CSV file, the row with a bad balance logged (demo/new-customers-Errors.csv)"
+printf '%s\r\n' "Job or Customer Name,Company Name,Phone,Opening Balance" \
+    "Birchwood Bakery,Birchwood Bakery Ltd,555-0142,250.00" \
+    "Millpond Inn,Millpond Inn,555-0177,12x" >"$demo/new-customers.csv"
+status=0
+"$ledgerhawk" import "$company" customers "$demo/new-customers.csv" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 3 ] # some rows had errors, as planned
+tr -d '\r' <"$demo/new-customers-Errors.csv" | sed 's/^/   /'
+
 cat <<DONE
 
 Made in $demo:
    fernhill.lhc    the company file (SQLite; any SQLite tool can open it)
    customers.csv   its customers, headed by the import's field names
    accounts.csv    its accounts
+   new-customers.csv         customers to import; new-customers-Errors.csv the row that didn't go in
 DONE
