@@ -1,17 +1,17 @@
 #include "src/import/engine/import_data_reader.h"
 
+#include "include/platform/windows/crt.h"
 #include "include/platform/windows/hresult.h"
 #include "src/import/engine/import_delimited_data_reader.h"
+#include "src/import/engine/private_file.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
+#include <fstream>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -56,29 +56,21 @@ bool OpenInAnotherProgram(const std::filesystem::path& file)
            std::filesystem::exists(folder / (".~lock." + name + "#"), ignored);
 }
 
-/// Copies the whole file into an open descriptor; false with errno set on failure.
+/// Copies the whole file into an open descriptor; false on failure.
 bool CopyInto(const std::filesystem::path& from, int target)
 {
-    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (source < 0)
+    std::ifstream source(from, std::ios::binary);
+    if (!source)
         return false;
     std::vector<char> chunk(kCopyChunk);
-    bool copied = true;
-    for (;;)
+    while (source)
     {
-        const ssize_t got = ::read(source, chunk.data(), chunk.size());
-        if (got == 0)
-            break;
-        if (got < 0 || ::write(target, chunk.data(), static_cast<std::size_t>(got)) != got)
-        {
-            copied = false;
-            break;
-        }
+        source.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const auto got = static_cast<unsigned int>(source.gcount());
+        if (got > 0 && _write(target, chunk.data(), got) != static_cast<int>(got))
+            return false;
     }
-    const int error = errno;
-    ::close(source);
-    errno = error;
-    return copied;
+    return source.eof();
 }
 
 } // namespace
@@ -121,14 +113,17 @@ Util::Status ImportDataReader::ValidateFile(Util::TString<char>* fileName, Impor
     if (found == kImportFileNone)
         return errors->StatusFor(ImportError::kUnsupported);
     *fileName = path.c_str();
-    const int probe = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (probe < 0)
+    struct _stat64 about = {};
+    if (_stat64(path.c_str(), &about) != 0)
+        return errors->StatusFor(ImportError::kNotFound);
+    const int probe = _open(path.c_str(), _O_RDONLY | _O_BINARY);
+    if (probe < 0 || (about.st_mode & _S_IFREG) == 0)
+    {
+        if (probe >= 0)
+            _close(probe);
         return errors->StatusFor(IsMissing(errno) ? ImportError::kNotFound : ImportError::kCannotOpen);
-    struct stat about = {};
-    const bool isFile = ::fstat(probe, &about) == 0 && S_ISREG(about.st_mode);
-    ::close(probe);
-    if (!isFile)
-        return errors->StatusFor(ImportError::kCannotOpen);
+    }
+    _close(probe);
     if (type != nullptr)
         *type = found;
     return {};
@@ -199,40 +194,31 @@ std::uint16_t ImportDataReader::MakeTempCopy()
         return ImportError::kNoFile;
     const std::filesystem::path data(m_fileName->c_str());
     // The lock comes first: a file that another program holds open is refused before anything is copied.
-    const int lock = ::open(data.c_str(), O_RDONLY | O_CLOEXEC);
+    const int lock = _sopen(data.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYWR);
     if (lock < 0)
-        return IsMissing(errno) ? ImportError::kNotFound : ImportError::kNotOpenedForCopy;
-    struct flock shared = {};
-    shared.l_type = F_RDLCK;
-    shared.l_whence = SEEK_SET;
-    if (::fcntl(lock, F_OFD_SETLK, &shared) != 0 || OpenInAnotherProgram(data))
+        return IsMissing(errno)  ? ImportError::kNotFound
+               : errno == EACCES ? ImportError::kFileOpen
+                                 : ImportError::kNotOpenedForCopy;
+    if (OpenInAnotherProgram(data))
     {
-        ::close(lock);
+        _close(lock);
         return ImportError::kFileOpen;
     }
-    std::error_code noTemp;
-    std::string pattern =
-        (std::filesystem::temp_directory_path(noTemp) / kTempPrefix).string() + "XXXXXX" + m_tempExtension;
-    if (noTemp)
-    {
-        ::close(lock);
-        return ImportError::kCopyFailed;
-    }
     // Made exclusively, readable by the user alone: nobody can slip a file in under the name.
-    const int copy = ::mkstemps(pattern.data(), static_cast<int>(m_tempExtension.size()));
+    std::string path;
+    const int copy = CreatePrivateFile(kTempPrefix, m_tempExtension, path);
     if (copy < 0)
     {
-        ::close(lock);
+        _close(lock);
         return ImportError::kCopyFailed;
     }
-    m_tempCopy = pattern;
+    m_tempCopy = path;
     const bool copied = CopyInto(data, copy);
-    const int error = errno;
-    if (::close(copy) != 0 || !copied)
+    if (_close(copy) != 0 || !copied)
     {
-        ::close(lock);
+        _close(lock);
         RemoveTempCopy();
-        return IsMissing(error) ? ImportError::kNotFound : ImportError::kCopyFailed;
+        return ImportError::kCopyFailed;
     }
     m_lockHandle = lock;
     return 0;
@@ -247,7 +233,7 @@ void ImportDataReader::RemoveTempCopy()
         m_tempCopy.reset();
     }
     if (m_lockHandle > 0)
-        ::close(m_lockHandle);
+        _close(m_lockHandle);
     m_lockHandle = 0;
 }
 

@@ -1,8 +1,9 @@
 #include "src/import/engine/import_delimited_data_reader.h"
 
+#include "include/platform/windows/crt.h"
+
 #include <array>
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace
 {
@@ -150,7 +151,7 @@ std::uint16_t ImportDelimitedDataReader::ReadLine(std::string& line)
     bool ended = false;
     for (;;)
     {
-        const int c = getc_unlocked(m_stream);
+        const int c = NextByte();
         if (c == EOF)
         {
             if (std::ferror(m_stream) != 0)
@@ -235,7 +236,7 @@ std::uint32_t ImportDelimitedDataReader::EstimateRecordCount()
 {
     if (m_stream == nullptr)
         return 0;
-    const long position = std::ftell(m_stream);
+    const long position = Position();
     const std::int32_t nextRow = m_nextRow;
     if (position < 0)
         return 0;
@@ -249,22 +250,43 @@ std::uint32_t ImportDelimitedDataReader::EstimateRecordCount()
             ++lines;
         }
     std::uint32_t estimate = 0;
-    struct stat about = {};
-    if (lines > 0 && total / static_cast<std::size_t>(lines) > 0 && ::stat(m_fileName->c_str(), &about) == 0)
+    struct _stat64 about = {};
+    if (lines > 0 && total / static_cast<std::size_t>(lines) > 0 && _stat64(m_fileName->c_str(), &about) == 0)
     {
         const auto counted = static_cast<std::int32_t>(static_cast<std::size_t>(about.st_size) /
                                                        (total / static_cast<std::size_t>(lines)));
         estimate = static_cast<std::uint32_t>(static_cast<double>(counted) * kEstimateMargin);
     }
     std::clearerr(m_stream);
+    m_bufferAt = m_bufferEnd = 0;
     if (std::fseek(m_stream, position, SEEK_SET) != 0)
         estimate = kUnknownCount;
     m_nextRow = nextRow;
     return estimate;
 }
 
+int ImportDelimitedDataReader::NextByte()
+{
+    if (m_bufferAt == m_bufferEnd)
+    {
+        m_buffer.resize(kReadChunk);
+        m_bufferEnd = std::fread(m_buffer.data(), 1, m_buffer.size(), m_stream);
+        m_bufferAt = 0;
+        if (m_bufferEnd == 0)
+            return EOF;
+    }
+    return static_cast<unsigned char>(m_buffer[m_bufferAt++]);
+}
+
+long ImportDelimitedDataReader::Position() const
+{
+    const long read = std::ftell(m_stream);
+    return read < 0 ? read : read - static_cast<long>(m_bufferEnd - m_bufferAt);
+}
+
 void ImportDelimitedDataReader::CloseStream()
 {
+    m_bufferAt = m_bufferEnd = 0;
     if (m_stream != nullptr)
         std::fclose(m_stream);
     m_stream = nullptr;
@@ -272,7 +294,8 @@ void ImportDelimitedDataReader::CloseStream()
 
 std::uint16_t ImportDelimitedDataReader::OpenStream(const std::filesystem::path& file)
 {
-    m_stream = std::fopen(file.c_str(), "re");
+    m_stream = std::fopen(file.c_str(), "rb");
+    m_bufferAt = m_bufferEnd = 0;
     if (m_stream == nullptr)
         return errno == ENOENT ? ImportError::kNotFound : ImportError::kCsvNotOpened;
     return 0;

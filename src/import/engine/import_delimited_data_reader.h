@@ -31,6 +31,10 @@ private:
     std::uint16_t ReadLine(std::string& line);
     std::uint32_t EstimateRecordCount();
     void CloseStream();
+    /// The next byte of the stream, read in chunks; EOF at the end.
+    int NextByte();
+    /// Where the next byte lies in the stream.
+    long Position() const;
     void AppendField(std::string field, int& column, bool defaultNames);
     std::uint16_t OpenStream(const std::filesystem::path& file);
 
@@ -38,6 +42,10 @@ private:
     std::FILE* m_stream = nullptr;
     bool m_open = false;
     std::uint32_t m_recordCount = kUnknownCount;
+    static constexpr std::size_t kReadChunk = 1 << 16;
+    std::vector<char> m_buffer;
+    std::size_t m_bufferAt = 0;
+    std::size_t m_bufferEnd = 0;
 };
 
 /// The pieces of a line between delimiters; a single empty piece at the end is dropped.

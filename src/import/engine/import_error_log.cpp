@@ -2,15 +2,14 @@
 
 #include "include/host/forms/file_dialogs.h"
 #include "include/host/forms/messages.h"
+#include "include/platform/windows/crt.h"
 #include "src/frame/module_instance.h"
 #include "src/import/engine/import_mapping.h"
 #include "src/import/engine/import_record.h"
 #include "src/import/engine/import_types.h"
+#include "src/import/engine/private_file.h"
 
 #include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -77,7 +76,7 @@ ImportErrorLog::~ImportErrorLog()
 void ImportErrorLog::CloseFile()
 {
     if (m_file >= 0)
-        ::close(m_file);
+        _close(m_file);
     m_file = -1;
 }
 
@@ -88,14 +87,11 @@ bool ImportErrorLog::InitializeErrorLog(ImportMapping* mapping, char separator)
         return false;
     m_mapping = mapping;
     m_separator = std::string("\"") + separator + "\"";
-    std::error_code noTemp;
-    std::string pattern = (std::filesystem::temp_directory_path(noTemp) / kTempPrefix).string() + "XXXXXX";
-    if (noTemp)
-        return false;
-    m_file = ::mkstemp(pattern.data());
+    std::string path;
+    m_file = CreatePrivateFile(kTempPrefix, ".tmp", path);
     if (m_file < 0)
         return false;
-    m_tempPath = pattern;
+    m_tempPath = path;
     std::unique_ptr<ImportType> type;
     if (ImportType::CreateImportType(mapping->GetImportType(), &type).Failed())
         return false;
@@ -123,7 +119,7 @@ bool ImportErrorLog::WriteLine(Util::TString<char>* line)
         return false;
     *line += "\r\n";
     const std::size_t length = line->GetLength();
-    return ::write(m_file, line->c_str(), length) == static_cast<ssize_t>(length);
+    return _write(m_file, line->c_str(), static_cast<unsigned int>(length)) == static_cast<int>(length);
 }
 
 bool ImportErrorLog::WriteRecordError(ImportRecord* record, bool partiallyImported,

@@ -57,8 +57,15 @@ DataListInfo FieldArrayInfo(std::size_t count)
 void CopyText(char* field, std::size_t characters, const char* text)
 {
     std::memset(field, 0, characters + 1);
-    if (text != nullptr)
-        std::strncpy(field, text, characters);
+    if (text == nullptr)
+        return;
+    // Cut to fit, but never inside a character.
+    constexpr unsigned char kContinuationMask = 0xC0, kContinuation = 0x80;
+    std::size_t length = strnlen(text, characters);
+    if (length == characters)
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & kContinuationMask) == kContinuation)
+            --length;
+    std::memcpy(field, text, length);
 }
 
 Util::Status Failed(const char* what)
@@ -153,20 +160,27 @@ Util::Status ImportMapping::ReadFields()
     if (!m_fieldsPending)
         return {};
     m_fields.clear();
-    m_fieldsPending = false;
     if (fieldCount == 0)
+    {
+        m_fieldsPending = false;
         return {};
+    }
     std::vector<ImportMappingFldData> entries(fieldCount, ImportMappingFldData{});
     const DataListInfo info = FieldArrayInfo(fieldCount);
     CompressedRecordBuffer buffer(entries.data(), info, 0);
     // A mapping whose fields can't be read is no mapping: saying so beats importing into no fields.
     if (DBRecord(kCompanyFile, kFieldTable, static_cast<std::int32_t>(mappingId)).Read(buffer) != kDBRecordFound)
         return Failed("The fields of the mapping could not be read.");
+    // Every stored field names a target field: a zero means that the record was shorter than its count.
+    if (std::any_of(entries.begin(), entries.end(),
+                    [](const ImportMappingFldData& entry) { return entry.fieldId == 0; }))
+        return Failed("The fields of the mapping are incomplete.");
     for (const ImportMappingFldData& entry : entries)
     {
         m_fields.push_back(std::make_unique<ImportMappingFld>());
         m_fields.back()->AssignRecord(entry);
     }
+    m_fieldsPending = false;
     return {};
 }
 

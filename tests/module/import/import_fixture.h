@@ -7,6 +7,7 @@
 #include "host/forms/model/front_end.h"
 #include "host/settings/session.h"
 #include "include/host/settings/preferences.h"
+#include "src/import/engine/import_delimited_data_reader.h"
 #include "src/import/engine/import_manager.h"
 #include "tests/support/files/scratch_folder.h"
 
