@@ -52,16 +52,16 @@ void WriteMemory(void* address, LONG size, LONGLONG value)
 }
 } // namespace
 
-Object::Object(Manager& owner, const ObjectSpec& spec) : m_owner(owner), m_spec(spec), m_title(spec.caption)
+Object::Object(Manager& owner, const ObjectSpec& layout) : m_owner(owner), m_spec(layout), m_title(layout.caption)
 {
-    m_visible = !spec.Has("hidden");
-    m_enabled = !spec.Has("disabled");
-    m_bold = spec.Has("bold");
-    m_maxLength = spec.Number("max").value_or(0);
-    if (spec.Has("multiline"))
+    m_visible = !layout.Has("hidden");
+    m_enabled = !layout.Has("disabled");
+    m_bold = layout.Has("bold");
+    m_maxLength = layout.Number("max").value_or(0);
+    if (layout.Has("multiline"))
         m_flags |= kFormObjMultiLine;
-    if (spec.kind == ObjectKind::Check || spec.kind == ObjectKind::Radio)
-        m_number = spec.Has("checked") ? RadioValue() : 0;
+    if (layout.kind == ObjectKind::Check || layout.kind == ObjectKind::Radio)
+        m_number = layout.Has("checked") ? RadioValue() : 0;
 }
 
 Object::~Object()

@@ -54,8 +54,9 @@ std::string FrameText(SHORT formId, const std::string& title)
 class WizardRun
 {
 public:
-    WizardRun(HINSTANCE module, CWizardIF& wizard, const Forms::WizardSpec& spec)
-        : m_module(module), m_wizard(wizard), m_spec(spec), m_frame(Forms::ParseForm(FrameText(spec.id, spec.title)))
+    WizardRun(HINSTANCE module, CWizardIF& wizard, const Forms::WizardSpec& layout)
+        : m_module(module), m_wizard(wizard), m_spec(layout),
+          m_frame(Forms::ParseForm(FrameText(layout.id, layout.title)))
     {
         m_wizard.m_run = this;
     }
@@ -114,7 +115,7 @@ public:
             return true;
         }
         SHORT pane = m_wizard.m_pane;
-        SHORT target = next != 0 ? next : m_pane->Spec().next;
+        SHORT target = next != 0 ? next : m_pane->Layout().next;
         if (!m_wizard.OnNext(pane, &target))
             return false;
         if (Ended())
@@ -179,7 +180,7 @@ private:
                 return Finish();
             return false;
         case WizardButton::Help:
-            Forms::CurrentFrontEnd().ShowHelp(m_pane != nullptr ? m_pane->Spec().help : std::string());
+            Forms::CurrentFrontEnd().ShowHelp(m_pane != nullptr ? m_pane->Layout().help : std::string());
             return true;
         default:
             return true;
@@ -188,7 +189,7 @@ private:
 
     bool Back()
     {
-        SHORT previous = m_pane->Spec().previous;
+        SHORT previous = m_pane->Layout().previous;
         m_wizard.GetPrevPane(m_wizard.m_pane, &previous);
         m_wizard.ClearPrevPane(m_wizard.m_pane, &previous);
         if (previous == 0)
@@ -217,11 +218,11 @@ private:
 
     void ShowPane(SHORT paneId)
     {
-        const Forms::FormSpec* spec = Forms::LoadForm(m_module, paneId);
+        const Forms::FormSpec* layout = Forms::LoadForm(m_module, paneId);
         Forms::Object* holder = m_window->Form().Find(kPaneObject);
-        if (spec == nullptr || holder == nullptr)
+        if (layout == nullptr || holder == nullptr)
             return;
-        auto pane = std::make_unique<Forms::Manager>(*m_window, m_module, *spec, holder);
+        auto pane = std::make_unique<Forms::Manager>(*m_window, m_module, *layout, holder);
         pane->SetProc(&PaneProc);
         for (const auto& object : pane->Objects())
             for (const Forms::ObjectSettings& settings : m_bindings[object->Id()])
@@ -230,8 +231,8 @@ private:
         holder->subForms[0] = std::move(pane);
         m_pane = holder->subForms[0].get();
         m_wizard.m_pane = paneId;
-        FormWinSetObjTitle(m_window, kHeadingObject, spec->title.c_str());
-        m_wizard.m_next = spec->next;
+        FormWinSetObjTitle(m_window, kHeadingObject, layout->title.c_str());
+        m_wizard.m_next = layout->next;
         m_pane->Send(FormEvent::SubFormMade, nullptr, reinterpret_cast<LONGLONG>(static_cast<SubFormTag*>(m_pane)), 0);
         m_wizard.OnPaneInit(m_pane, paneId);
         ArrangeButtons();
@@ -239,10 +240,10 @@ private:
 
     void ArrangeButtons()
     {
-        SHORT previous = m_pane->Spec().previous;
+        SHORT previous = m_pane->Layout().previous;
         m_wizard.GetPrevPane(m_wizard.m_pane, &previous);
         m_wizard.ClearPrevPane(m_wizard.m_pane, &previous);
-        bool last = m_pane->Spec().next == 0;
+        bool last = m_pane->Layout().next == 0;
         FormWinTag* window = m_window;
         (previous != 0 ? FormWinEnableObj : FormWinDisableObj)(window, WizardButton::Back);
         (last ? FormWinHideObj : FormWinShowObj)(window, WizardButton::Next);
@@ -276,10 +277,10 @@ void CWizardIF::DoNext(SHORT next)
 
 SHORT Wizard(HINSTANCE module, SHORT formId, HWND, CWizardIF* wizard, ...)
 {
-    std::optional<Forms::WizardSpec> spec = Forms::LoadWizard(module, formId);
-    if (!spec || wizard == nullptr)
+    std::optional<Forms::WizardSpec> layout = Forms::LoadWizard(module, formId);
+    if (!layout || wizard == nullptr)
         return WizardButton::Cancel;
-    WizardRun run(module, *wizard, *spec);
+    WizardRun run(module, *wizard, *layout);
     Forms::SettingsList settings;
     va_start(settings.list, wizard);
     bool read = run.ReadBindings(settings);
