@@ -71,6 +71,22 @@ TEST_F(UnattendedImport, DuplicatesAreKeptOrReplacedAsAsked)
     EXPECT_EQ(StoredValue(m_company, "SELECT company_name FROM names WHERE full_name = 'Acme'"), "New");
 }
 
+TEST_F(UnattendedImport, RowsWithErrorsGoInWithoutTheBadFieldOrNotAtAll)
+{
+    const std::string csv = m_folder.Write("typed.csv", "Job or Customer Name,Customer Type\nAcme,Bad::Type\n");
+    const std::string log = m_folder / "log.csv";
+    const ProgramResult imported = Ledgerhawk({"import", m_company, "customers", csv, "--log", log});
+    EXPECT_EQ(imported.status, 3) << imported.err;
+    EXPECT_EQ(imported.out, log + "\n");
+    EXPECT_THAT(FileContent(log), HasSubstr("Partially Imported"));
+    EXPECT_EQ(Count("names", "full_name = 'Acme'"), "1");
+
+    const std::string other = m_folder.Write("other.csv", "Job or Customer Name,Customer Type\nBolt,Bad::Type\n");
+    EXPECT_EQ(Ledgerhawk({"import", m_company, "customers", other, "--errors", "skip", "--log", log}).status, 3);
+    EXPECT_EQ(Count("names", "full_name = 'Bolt'"), "0");
+    EXPECT_THAT(FileContent(log), HasSubstr("Not Imported"));
+}
+
 TEST_F(UnattendedImport, RefusalsChangeNothingAndSaySo)
 {
     const std::string unnamed = m_folder.Write("unnamed.csv", "Who,What\nAcme,Old\n");
