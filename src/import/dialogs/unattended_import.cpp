@@ -156,8 +156,10 @@ LONG Run(const CArguments& arguments)
     const Util::Status result = manager.Import(static_cast<std::uint32_t>(mappingId));
     const std::string log = Argument(arguments, "log");
     manager.FinishErrorLog(log.empty() ? nullptr : log.c_str());
-    if (result.Failed() && manager.GetImportedCount() == 0)
-        throw Refusal(result.Text().empty() ? "The import failed." : result.Text());
+    // Rows committed before a failure stay in the books, but the run still failed.
+    if (result.Failed())
+        throw Refusal((result.Text().empty() ? std::string("The import failed.") : result.Text()) + " " +
+                      std::to_string(manager.GetImportedCount()) + " rows were imported.");
     return manager.GetErrorCount() > 0 ? kImportRowsHadErrors : S_OK;
 }
 

@@ -98,7 +98,7 @@ TEST_F(UnattendedImport, RefusalsChangeNothingAndSaySo)
         const char* says;
     } cases[] = {
         {{"customers", unnamed}, 1, "No column"},
-        {{"customers", m_folder / "missing.csv"}, 1, ""},
+        {{"customers", m_folder / "missing.csv"}, 1, "could not be found"},
         {{"customers", good, "--mapping", "Nothing"}, 1, "no mapping \"Nothing\""},
         {{"customers", good, "--duplicates", "merge"}, 2, ""},
         {{"customers"}, 2, ""},
