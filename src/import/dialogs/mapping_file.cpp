@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -238,7 +239,16 @@ const ImportMapping* ImportMappingsImporter::GetMapping(std::int32_t index) cons
 Util::Status ImportMappingsImporter::Add(ImportMappingMgr& mappings, const ImportMapping& mapping) const
 {
     std::int32_t id = 0;
-    Util::Status added = mappings.AddMapping(mapping, &id);
+    Util::Status added;
+    try
+    {
+        added = mappings.AddMapping(mapping, &id);
+    }
+    catch (const std::exception& failure)
+    {
+        // The company file refused the write; the user hears of it like any other failed store.
+        added.SetFailure(E_FAIL, failure.what());
+    }
     if (added.Failed())
         LHWarnMsgO(0, Util::SourceContext(),
                    (std::string("Mapping ") + mapping.GetName() + " could not be stored. " + added.Text()).c_str(),

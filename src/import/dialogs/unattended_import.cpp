@@ -7,7 +7,9 @@
 #include "src/import/engine/import_manager.h"
 
 #include <array>
+#include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -94,7 +96,22 @@ public:
                                                    : added.Text());
         }
     }
-    ~HeadingMapping() { m_mappings.DeleteMapping(m_id); }
+    ~HeadingMapping()
+    {
+        try
+        {
+            m_mappings.DeleteMapping(m_id);
+        }
+        catch (const std::exception& failure)
+        {
+            // The import itself is over; the user learns that its passing mapping stayed behind.
+            LHWarnMsgO(
+                0, Util::SourceContext(),
+                (std::string("The mapping made from the file's headings could not be removed. ") + failure.what())
+                    .c_str(),
+                false);
+        }
+    }
     HeadingMapping(const HeadingMapping&) = delete;
     HeadingMapping& operator=(const HeadingMapping&) = delete;
 
@@ -171,9 +188,10 @@ LONG RunUnattendedImport(const CArguments& arguments)
     {
         return Run(arguments);
     }
-    catch (const Refusal& refusal)
+    catch (const std::exception& failure)
     {
-        LHWarnMsgO(0, Util::SourceContext(), refusal.what(), false);
+        // A refusal of ours, or the company file refusing a write: either way the user is told and the run fails.
+        LHWarnMsgO(0, Util::SourceContext(), failure.what(), false);
         return E_FAIL;
     }
 }

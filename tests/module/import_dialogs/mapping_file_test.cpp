@@ -119,6 +119,29 @@ TEST_F(MappingFile, AFileThatIsNotWholeOffersNothing)
     }
 }
 
+TEST_F(MappingFile, AMappingThatCannotBeStoredIsReported)
+{
+    AddMapping(ImportTypes::kCustomer, kCustomerFields, "Shop customers");
+    const std::string file = Export();
+    OpenAnotherCompany();
+    // Another program refuses every new mapping record, as a full disk would.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(m_company->File().c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.type = 52 "
+                           "BEGIN SELECT RAISE(FAIL, 'disk full'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    ImportMappingsImporter importer;
+    ASSERT_TRUE(importer.Read(Util::TString<char>(file.c_str())).Succeeded());
+    EXPECT_TRUE(importer.Import(Mappings(), 1).Failed());
+    ASSERT_EQ(m_frontEnd.asked.size(), 1u);
+    EXPECT_THAT(m_frontEnd.asked.front(), HasSubstr("Mapping Shop customers could not be stored."));
+    EXPECT_TRUE(Names().empty());
+}
+
 TEST_F(MappingFile, AReadOnlyFileIsRead)
 {
     AddMapping(ImportTypes::kCustomer, kCustomerFields, "Shop customers");
