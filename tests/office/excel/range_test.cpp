@@ -216,7 +216,7 @@ TEST_F(RangeTest, FindGoesByColumnsAfterTheCellWrapsAndSurvivesClearedCells)
         order.push_back(found.Address(false, false));
         if (order.size() == 2)
             m_sheet.Range("C3").ClearContents();
-        found = cells.FindNext(found);
+        found = m_sheet.Cells().FindNext(found); // any range of the sheet repeats the last search
     } while (found && found.Address(false, false) != first && order.size() < 10);
     EXPECT_EQ(order, (std::vector<std::string>{"B1", "B2", "A5"}));
     EXPECT_FALSE(cells.Find("=SUM*", m_sheet.Range("A1"), Excel::xlFormulas, Excel::xlWhole, Excel::xlByRows));
