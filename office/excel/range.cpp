@@ -57,6 +57,7 @@ const Com::DispatchTable<Range>& Range::Table()
         Com::Property<&R::NumberFormat, &R::SetNumberFormat>(Id::kNumberFormatLocal, "NumberFormatLocal"),
         Com::Getter<&R::Font>(Id::kFont, "Font"),
         Com::Getter<&R::Interior>(Id::kInterior, "Interior"),
+        Com::Getter<&R::Borders>(Id::kBorders, "Borders"),
         Com::Property<&R::HorizontalAlignment, &R::SetHorizontalAlignment>(Id::kHorizontalAlignment,
                                                                            "HorizontalAlignment"),
         Com::Property<&R::VerticalAlignment, &R::SetVerticalAlignment>(Id::kVerticalAlignment, "VerticalAlignment"),
@@ -71,6 +72,14 @@ const Com::DispatchTable<Range>& Range::Table()
         Com::Property<&R::RowHeight, &R::SetRowHeight>(Id::kRowHeight, "RowHeight"),
         Com::Setter<&R::SetUseStandardWidth>(Id::kUseStandardWidth, "UseStandardWidth"),
         Com::Setter<&R::SetUseStandardHeight>(Id::kUseStandardHeight, "UseStandardHeight"),
+        Com::Method<&R::AutoFit>(Id::kAutoFit, "AutoFit"),
+        Com::Method<&R::AutoFilter>(Id::kAutoFilter, "AutoFilter"),
+        Com::Method<&R::ClearOutline>(Id::kClearOutline, "ClearOutline"),
+        Com::Method<&R::Find>(Id::kFind, "Find"),
+        Com::Method<&R::FindNext>(Id::kFindNext, "FindNext"),
+        Com::Method<&R::AddComment>(Id::kAddComment, "AddComment"),
+        Com::Getter<&R::Comment>(Id::kComment, "Comment"),
+        Com::Method<&R::ClearNotes>(Id::kClearNotes, "ClearNotes"),
     };
     return table;
 }
@@ -166,7 +175,6 @@ IDispatchPtr Range::Item(const VARIANT& row, const VARIANT& column)
     Sheet();
     const Office::CellRange& first = First();
     const int32_t columns = first.last.column - first.first.column + 1;
-    const int32_t rows = first.last.row - first.first.row + 1;
     int32_t rowOffset = 0;
     int32_t columnOffset = 0;
     if (!IsMissing(column))
@@ -188,7 +196,6 @@ IDispatchPtr Range::Item(const VARIANT& row, const VARIANT& column)
         rowOffset = index / columns;
         columnOffset = index % columns;
     }
-    (void)rows;
     const Office::CellAddress cell{first.first.row + rowOffset, first.first.column + columnOffset};
     if (cell.row < 1 || cell.row > Settings().sheetRows || cell.column < 1 || cell.column > Office::kMaxColumns)
         Refuse("The index is out of range");

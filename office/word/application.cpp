@@ -67,7 +67,7 @@ std::vector<Application*> Application::Running()
     return Instances();
 }
 
-Application::Application() : m_windowState(Word::wdWindowStateNormal)
+Application::Application() : m_windowState(Word::wdWindowStateNormal), m_self(this)
 {
     Instances().push_back(this);
 }
@@ -182,6 +182,7 @@ void Application::Quit(const VARIANT&, const VARIANT&, const VARIANT&)
         document->Detach();
     m_documents.clear();
     std::erase(Instances(), this);
+    m_self = nullptr;
 }
 
 void Application::Activate()

@@ -113,6 +113,8 @@ private:
     int32_t m_viewType = kPrintView;
     std::set<DISPID> m_optionsOff;
     std::set<std::string> m_macros; ///< in lower case
+    /// The instance lives until it quits, as its process would, whoever still holds it.
+    _com_ptr_t<Application> m_self;
 };
 
 } // namespace WordServer

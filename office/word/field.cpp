@@ -18,4 +18,14 @@ const Com::DispatchTable<Field>& Field::Table()
     return table;
 }
 
+std::string Field::Code() const
+{
+    return m_entry.code;
+}
+
+int32_t Field::Type() const
+{
+    return m_entry.type;
+}
+
 } // namespace WordServer

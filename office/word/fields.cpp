@@ -18,6 +18,11 @@ const Com::DispatchTable<Fields>& Fields::Table()
     return table;
 }
 
+int32_t Fields::Count() const
+{
+    return static_cast<int32_t>(m_fields.size());
+}
+
 IDispatchPtr Fields::Item(int32_t index) const
 {
     if (index < 1 || index > Count())

@@ -15,7 +15,7 @@ public:
 
     explicit Fields(std::vector<FieldEntry> fields) : m_fields(std::move(fields)) {}
 
-    int32_t Count() const { return static_cast<int32_t>(m_fields.size()); }
+    int32_t Count() const;
     IDispatchPtr Item(int32_t index) const;
 
 private:

@@ -18,4 +18,14 @@ const Com::DispatchTable<MailMergeField>& MailMergeField::Table()
     return table;
 }
 
+std::string MailMergeField::Code() const
+{
+    return m_entry.code;
+}
+
+int32_t MailMergeField::Type() const
+{
+    return m_entry.type;
+}
+
 } // namespace WordServer

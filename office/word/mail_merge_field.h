@@ -15,8 +15,8 @@ public:
 
     explicit MailMergeField(FieldEntry entry) : m_entry(std::move(entry)) {}
 
-    std::string Code() const { return m_entry.code; }
-    int32_t Type() const { return m_entry.type; }
+    std::string Code() const;
+    int32_t Type() const;
 
 private:
     FieldEntry m_entry;

@@ -18,6 +18,11 @@ const Com::DispatchTable<MailMergeFields>& MailMergeFields::Table()
     return table;
 }
 
+int32_t MailMergeFields::Count() const
+{
+    return static_cast<int32_t>(m_fields.size());
+}
+
 IDispatchPtr MailMergeFields::Item(int32_t index) const
 {
     if (index < 1 || index > Count())

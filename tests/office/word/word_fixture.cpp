@@ -105,6 +105,16 @@ std::vector<std::string> JsonList(const std::string& json)
     return items;
 }
 
+/// Raises the error that a call reported through its exception record, whose texts are freed here.
+[[noreturn]] void RaiseReported(EXCEPINFO& exception)
+{
+    const _com_error error(exception);
+    SysFreeString(exception.bstrDescription);
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrHelpFile);
+    throw error;
+}
+
 } // namespace
 
 WordServerTest::WordServerTest()
@@ -160,7 +170,7 @@ _variant_t WordServerTest::RunMacro(IDispatch* application, const std::vector<_v
     const HRESULT answer =
         parent->Invoke(run, IID_NULL, 0x400, DISPATCH_METHOD, &parameters, &result, &exception, nullptr);
     if (answer == DISP_E_EXCEPTION)
-        throw _com_error(exception);
+        RaiseReported(exception);
     if (FAILED(answer))
         throw _com_error(answer);
     return _variant_t(result, false);
