@@ -23,6 +23,28 @@ std::optional<DateType32> DayOf(const std::optional<Host::Date>& date)
     return date ? std::optional<DateType32>(DayOf(*date)) : std::nullopt;
 }
 
+std::optional<DateType32> DayOf(const std::optional<Host::Date>& date);
+
+const char* JobStatusText(Host::JobStatus status)
+{
+    switch (status)
+    {
+    case Host::JobStatus::Pending:
+        return "Pending";
+    case Host::JobStatus::Awarded:
+        return "Awarded";
+    case Host::JobStatus::InProgress:
+        return "In progress";
+    case Host::JobStatus::Closed:
+        return "Closed";
+    case Host::JobStatus::NotAwarded:
+        return "Not awarded";
+    case Host::JobStatus::None:
+        break;
+    }
+    return "None";
+}
+
 NameData ToNameData(const Host::NameRecord& record)
 {
     NameData name;
@@ -43,7 +65,30 @@ NameData ToNameData(const Host::NameRecord& record)
     name.accountNumber = record.accountNumber;
     name.terms = record.terms;
     std::copy(record.address.begin(), record.address.end(), name.address.begin());
+    std::copy(record.shippingAddress.begin(), record.shippingAddress.end(), name.shippingAddress.begin());
     name.currency = record.currency;
+    name.alternatePhone = record.alternatePhone;
+    name.alternateContact = record.alternateContact;
+    name.customerType = record.customerType;
+    name.vendorType = record.vendorType;
+    name.jobType = record.jobType;
+    name.salesRep = record.salesRep;
+    name.resaleNumber = record.resaleNumber;
+    name.taxId = record.taxId;
+    name.printOnCheckAs = record.printOnCheckAs;
+    name.creditLimitCents = record.creditLimit;
+    name.jobDescription = record.jobDescription;
+    name.jobStatus = JobStatusText(record.jobStatus);
+    name.jobStartDate = DayOf(record.jobStartDate);
+    name.jobProjectedDate = DayOf(record.jobProjectedDate);
+    name.jobEndDate = DayOf(record.jobEndDate);
+    std::copy(record.custom.begin(), record.custom.end(), name.custom.begin());
+    name.ssn = record.ssn;
+    name.hireDate = DayOf(record.hireDate);
+    name.sickHours = record.sickHours;
+    name.vacationHours = record.vacationHours;
+    name.annualSalaryCents = record.annualSalary;
+    name.hourlyPayCents = record.hourlyPay;
     return name;
 }
 
@@ -62,9 +107,12 @@ public:
         CompanyData company;
         company.name = info.name;
         std::copy(info.address.begin(), info.address.end(), company.address.begin());
+        company.legalName = info.legalName;
+        company.taxId = info.taxId;
         company.phone = info.phone;
         company.fax = info.fax;
         company.email = info.email;
+        company.webSite = info.webSite;
         return company;
     }
 
@@ -76,16 +124,19 @@ public:
         return names;
     }
 
-    std::optional<NameData> Name(std::int32_t record) const override
-    {
-        const auto found = Open().NameById(record);
-        return found ? std::optional<NameData>(ToNameData(*found)) : std::nullopt;
-    }
+    std::optional<NameData> Name(std::int32_t record) const override { return WithBalances(Open().NameById(record)); }
 
     std::optional<NameData> FindName(const std::string& fullName) const override
     {
-        const auto found = Open().FindName(fullName);
-        return found ? std::optional<NameData>(ToNameData(*found)) : std::nullopt;
+        return WithBalances(Open().FindName(fullName));
+    }
+
+    std::vector<NameCustomFieldData> NameCustomFields() const override
+    {
+        std::vector<NameCustomFieldData> fields;
+        for (const Host::NameCustomFieldRecord& record : Open().NameCustomFields())
+            fields.push_back({record.field, record.label, record.forCustomers, record.forVendors, record.forEmployees});
+        return fields;
     }
 
     std::vector<OpenTransactionData> OpenCustomerTransactions(DateType32 asOf) const override
@@ -128,13 +179,55 @@ public:
         data.amountCents = found->amount;
         data.memo = found->memo;
         for (const Host::LineRecord& line : found->lines)
-            if (!line.item.empty())
-                data.lines.push_back(ToLineData(line));
+        {
+            if (line.item.empty())
+                continue;
+            data.lines.push_back(ToLineData(line));
+            const auto item = Open().FindItem(line.item);
+            if (item && item->type == Host::ItemType::SalesTaxItem)
+            {
+                data.salesTaxCents += line.amount < 0 ? -line.amount : line.amount;
+                data.salesTaxRate = item->price;
+            }
+        }
         return data;
     }
 
 private:
     static Host::Company& Open() { return Host::Session::Current()->OpenCompany(); }
+
+    // What a name owes today: its opening balance and its open transactions, with or without its jobs. A payment's
+    // money left over counts against what is owed.
+    static std::optional<NameData> WithBalances(const std::optional<Host::NameRecord>& record)
+    {
+        if (!record)
+            return std::nullopt;
+        NameData name = ToNameData(*record);
+        name.endingBalanceCents = record->openingBalance;
+        name.totalEndingBalanceCents = record->openingBalance;
+        for (const Host::OpenTransaction& open : Open().OpenTransactions(Host::Date::Today()))
+        {
+            const std::int64_t owed = open.type == Host::TransactionType::Payment ? -open.balance : open.balance;
+            if (open.nameId == record->id)
+                name.endingBalanceCents += owed;
+            if (open.nameId == record->id || IsBelow(open.nameId, record->id))
+                name.totalEndingBalanceCents += owed;
+        }
+        return name;
+    }
+
+    static bool IsBelow(std::int64_t nameId, std::int64_t ancestor)
+    {
+        auto name = Open().NameById(nameId);
+        constexpr int kDeepestJob = 64;
+        for (int depth = 0; name && name->parentId && depth < kDeepestJob; ++depth)
+        {
+            if (*name->parentId == ancestor)
+                return true;
+            name = Open().NameById(*name->parentId);
+        }
+        return false;
+    }
 
     static TransactionLineData ToLineData(const Host::LineRecord& line)
     {

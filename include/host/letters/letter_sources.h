@@ -17,6 +17,7 @@ namespace HostLetters
 /// Record number of no name.
 inline constexpr std::int32_t kNoRecord = 0;
 inline constexpr std::size_t kAddressLines = 5;
+inline constexpr std::size_t kNameCustomFields = 30;
 
 enum class NameKind : std::int32_t
 {
@@ -28,9 +29,9 @@ enum class NameKind : std::int32_t
 
 struct CompanyData
 {
-    std::string name;
+    std::string name, legalName, taxId;
     std::array<std::string, kAddressLines> address;
-    std::string phone, fax, email;
+    std::string phone, fax, email, webSite;
 };
 
 struct NameData
@@ -41,9 +42,33 @@ struct NameData
     bool inactive = false;
     std::string fullName; ///< "Customer:Job" for a job
     std::string companyName, salutation, firstName, middleInitial, lastName;
-    std::string contact, phone, fax, email, accountNumber, terms;
+    std::string contact, phone, fax, alternatePhone, alternateContact, email, accountNumber, terms;
     std::array<std::string, kAddressLines> address;
+    std::array<std::string, kAddressLines> shippingAddress;
     std::string currency; ///< empty: the home currency
+    std::string customerType, vendorType, jobType, salesRep, resaleNumber, taxId, printOnCheckAs;
+    std::optional<std::int64_t> creditLimitCents;
+    std::string jobDescription, jobStatus; ///< the status as the host shows it
+    std::optional<DateType32> jobStartDate, jobProjectedDate, jobEndDate;
+    /// What the name owes (or is owed) today: its own, and with its jobs.
+    std::int64_t endingBalanceCents = 0;
+    std::int64_t totalEndingBalanceCents = 0;
+    std::array<std::string, kNameCustomFields> custom;
+    // An employee's payroll data; empty for other names.
+    std::string ssn;
+    std::optional<DateType32> hireDate;
+    std::string sickHours, vacationHours;
+    std::optional<std::int64_t> annualSalaryCents, hourlyPayCents;
+};
+
+/// A custom field of names and the kinds of name that use it.
+struct NameCustomFieldData
+{
+    std::int32_t index = 0; ///< 0 to kNameCustomFields - 1
+    std::string label;
+    bool forCustomers = false;
+    bool forVendors = false;
+    bool forEmployees = false;
 };
 
 /// The host's target types of open transactions. Only charges are owed; a payment or credit with money left is not.
@@ -86,6 +111,8 @@ struct TransactionData
     std::optional<DateType32> dueDate;
     std::int32_t name = kNoRecord; ///< kNoRecord when the transaction is for no name
     std::int64_t amountCents = 0;
+    std::int64_t salesTaxCents = 0;
+    std::string salesTaxRate; ///< "8.25%", or empty without sales tax
     std::string memo;
     std::vector<TransactionLineData> lines; ///< the item lines, without the line that carries the total
 };
@@ -102,6 +129,7 @@ public:
     virtual std::vector<NameData> Names(NameKind kind) const = 0;
     virtual std::optional<NameData> Name(std::int32_t record) const = 0;
     virtual std::optional<NameData> FindName(const std::string& fullName) const = 0;
+    virtual std::vector<NameCustomFieldData> NameCustomFields() const = 0;
     /// Open transactions of customers and jobs at the end of a day, by due date.
     virtual std::vector<OpenTransactionData> OpenCustomerTransactions(DateType32 asOf) const = 0;
     virtual std::optional<TransactionData> FindTransaction(TransactionKind kind, const std::string& number) const = 0;
