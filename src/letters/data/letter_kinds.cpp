@@ -1,4 +1,4 @@
-#include "src/letters/data/letter_types.h"
+#include "src/letters/data/letter_kinds.h"
 
 #include <array>
 
@@ -16,14 +16,14 @@ constexpr std::int32_t kNoNameList = -1;
 
 // Indexed by the kind.
 constexpr std::array<KindRow, 8> kKinds{{
-    {kLetterEstimate, kNoNameList, "Estimate"},
-    {kLetterCustomer, 1, "Customer"},
-    {kLetterVendor, 2, "Vendor"},
-    {kLetterEmployee, 3, "Employee"},
-    {kLetterOtherNames, 4, "Other Name"},
-    {kLetterAllNames, 0, "All Name"},
-    {kLetterCollection, 1, "Collection"},
-    {kLetterInvoice, kNoNameList, "Invoice"},
+    {kEstimateLetter, kNoNameList, "Estimate"},
+    {kCustomerLetter, 1, "Customer"},
+    {kVendorLetter, 2, "Vendor"},
+    {kEmployeeLetter, 3, "Employee"},
+    {kOtherNamesLetter, 4, "Other Name"},
+    {kAllNamesLetter, 0, "All Name"},
+    {kCollectionLetter, 1, "Collection"},
+    {kInvoiceLetter, kNoNameList, "Invoice"},
 }};
 
 const KindRow& RowOf(std::int16_t kind)

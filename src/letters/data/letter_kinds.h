@@ -1,22 +1,11 @@
 #pragma once
 
-// The two numberings of letter types: the host's (commands, module functions, the Word layer, the template folders,
-// the merge request) and the wizard's own kinds (its radio buttons and per-kind preferences).
+// The wizard's own numbering of letter types (its radio buttons and per-kind preferences), and its conversion to
+// the host's numbering.
+
+#include "src/letters/letter_types.h"
 
 #include <cstdint>
-
-enum LHLetterTypes : std::int32_t
-{
-    kLetterCollection = 0,
-    kLetterCustomer = 1,
-    kLetterVendor = 2,
-    kLetterEmployee = 3,
-    kLetterOtherNames = 4,
-    kLetterAllNames = 5,
-    kLetterInvoice = 6,
-    kLetterEstimate = 7,
-    kLetterCustomiseTemplates = 99,
-};
 
 enum LetterKind : std::int16_t
 {

@@ -1,4 +1,4 @@
-#include "src/letters/data/letter_types.h"
+#include "src/letters/data/letter_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@ TEST(LetterTypes, KindsAndTypesConvertBothWays)
         LHLetterTypes type;
         std::int32_t nameList;
     };
-    const Case cases[] = {{0, kLetterEstimate, -1},  {1, kLetterCustomer, 1},   {2, kLetterVendor, 2},
-                          {3, kLetterEmployee, 3},   {4, kLetterOtherNames, 4}, {5, kLetterAllNames, 0},
-                          {6, kLetterCollection, 1}, {7, kLetterInvoice, -1}};
+    const Case cases[] = {{0, kEstimateLetter, -1},  {1, kCustomerLetter, 1},   {2, kVendorLetter, 2},
+                          {3, kEmployeeLetter, 3},   {4, kOtherNamesLetter, 4}, {5, kAllNamesLetter, 0},
+                          {6, kCollectionLetter, 1}, {7, kInvoiceLetter, -1}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(WizardKindToLetterType(c.kind), c.type) << c.kind;
@@ -23,9 +23,9 @@ TEST(LetterTypes, KindsAndTypesConvertBothWays)
 
 TEST(LetterTypes, UnknownValuesFallBackToEstimate)
 {
-    EXPECT_EQ(LetterTypeToWizardKind(kLetterCustomiseTemplates), kKindEstimate);
+    EXPECT_EQ(LetterTypeToWizardKind(kCustomiseLetterTemplates), kKindEstimate);
     EXPECT_EQ(LetterTypeToWizardKind(8), kKindEstimate);
-    EXPECT_EQ(WizardKindToLetterType(9), kLetterEstimate);
+    EXPECT_EQ(WizardKindToLetterType(9), kEstimateLetter);
     EXPECT_EQ(WizardKindToNameList(9), -1);
     EXPECT_STREQ(WizardKindName(4), "Other Name");
 }
