@@ -116,18 +116,6 @@ LHCommand* CreateWriteLettersCommand()
     return new WriteLettersLHCommandHandler(GetModuleInstance(), "write_letters");
 }
 
-void CreateLHWordSystemClosed() {}
-
-void DestroyLHWordSystemClosed()
-{
-    ReleaseWordApplication();
-}
-
-void ReleaseWordApplication()
-{
-    // No Word session can have been started.
-}
-
 void SetUpdateWorksheetOptions(ExcelExportOptions*, const char*, const char*)
 {
     TraceMissing();
@@ -137,24 +125,6 @@ HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, uns
 {
     TraceMissing();
     return E_NOTIMPL;
-}
-
-CReportDrawXaml* CreateReportDrawXaml()
-{
-    TraceMissing();
-    return nullptr;
-}
-
-CReportDrawXML* CreateReportDrawXML()
-{
-    TraceMissing();
-    return nullptr;
-}
-
-CReportDrawSimpleXML* CreateReportDrawSimpleXML()
-{
-    TraceMissing();
-    return nullptr;
 }
 
 LONG ImportLHCommands::Execute(const CArguments&)
