@@ -233,6 +233,11 @@ TEST_F(RangeTest, ACellTakesOneCommentAndItIsSaved)
     box.ScaleWidth(2.0, false);
     box.ScaleHeight(3 * 2.25, false);
     EXPECT_DOUBLE_EQ(box.Width(), 216);
+    Xl::Font text = box.TextFrame().Characters().Font();
+    text.SetBold(true);
+    EXPECT_TRUE(static_cast<bool>(text.Bold()));
+    text.SetBold(false);
+    EXPECT_FALSE(static_cast<bool>(text.Bold()));
     const std::string file = m_folder / "notes.xlsx";
     Xl::Workbook(App().ActiveWorkbook()).SaveAs(file);
     EXPECT_EQ(ReadWithOpenpyxl(file, "print(book.active['B4'].comment.text)"), "Deleted row: Rent 1,200.00\n");
