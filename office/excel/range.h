@@ -134,6 +134,7 @@ private:
     void WriteAll(const VARIANT& value, bool r1c1);
     _variant_t ReadAll(const std::function<_variant_t(Office::CellAddress)>& read);
     _variant_t FormulaOf(Office::CellAddress cell, bool r1c1);
+    _variant_t SharedFormulaText(Office::CellAddress cell, int32_t group, bool r1c1);
 
     IDispatchPtr Next(Office::CellAddress after);
     bool Matches(const struct CellSearch& search, Office::CellAddress cell);

@@ -23,6 +23,13 @@ namespace ExcelServer
 class Application;
 class Calculation;
 
+/// Where the formulas that shared formulas of one sheet take their text from: the master cell of each group.
+struct SharedFormulaIndex
+{
+    uint64_t generation = UINT64_MAX;
+    std::unordered_map<int32_t, Office::CellAddress> masters;
+};
+
 /// The names that belong to one sheet, in their order, kept between calls so that walking and deleting them by
 /// position costs nothing extra; rebuilt after any other change to the workbook.
 struct SheetNameIndex
@@ -80,6 +87,8 @@ public:
     SheetNameIndex& NamesOf(uint32_t sheetId);
     /// Counts the changes, so that what was worked out from the workbook can tell when it is out of date.
     uint64_t Generation() const { return m_generation; }
+    /// The index of a sheet's shared formulas, current.
+    SharedFormulaIndex& SharedFormulasOf(uint32_t sheetId);
     /// Marks a change made through the index itself, which stays current.
     void NamesChanged(SheetNameIndex& index);
     class Application& App();
@@ -110,6 +119,7 @@ private:
     uint64_t m_generation = 0;
     std::optional<CellSearch> m_search;
     std::unordered_map<uint32_t, SheetNameIndex> m_nameIndexes;
+    std::unordered_map<uint32_t, SharedFormulaIndex> m_sharedFormulas;
 };
 
 } // namespace ExcelServer

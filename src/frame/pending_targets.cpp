@@ -6,7 +6,6 @@
 #include "src/frame/commands/module_commands.h"
 #include "src/frame/module_instance.h"
 #include "src/frame/module_targets.h"
-#include "src/letters/letter_paths.h"
 
 namespace
 {
@@ -115,13 +114,6 @@ LONG PrintEnvelopeForTransactionName(CTransaction*)
 LHCommand* CreateWriteLettersCommand()
 {
     return new WriteLettersLHCommandHandler(GetModuleInstance(), "write_letters");
-}
-
-bool NextCompanyLetterFileName(std::string&, LHLetterTypes, const char*)
-{
-    // Without the letter folders the letters are shown unsaved, after the message that says so.
-    TraceMissing();
-    return false;
 }
 
 void SetUpdateWorksheetOptions(ExcelExportOptions*, const char*, const char*)
