@@ -114,7 +114,7 @@ TEST_F(MergeFields, CollectionFieldsNeedARecordWithRows)
 {
     CWLCustCollectInfo empty;
     EXPECT_EQ(m_byKeyword.at("InvoiceNumber")->GetDataAsText(&empty), nullptr);
-    EXPECT_EQ(m_byKeyword.at("OverdueInvCount")->GetDataAsText(nullptr), nullptr);
+    EXPECT_EQ(m_byKeyword.at("OverdueInvCount")->GetDataAsText(static_cast<CWLCustCollectInfo*>(nullptr)), nullptr);
 
     CWLCustCollectInfo record;
     const std::int32_t smith = static_cast<std::int32_t>(m_company->FindName("Smith")->id);
