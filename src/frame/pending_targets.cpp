@@ -6,7 +6,6 @@
 #include "src/frame/commands/module_commands.h"
 #include "src/frame/module_instance.h"
 #include "src/frame/module_targets.h"
-#include "src/letters/letter_paths.h"
 
 namespace
 {
@@ -117,25 +116,12 @@ LHCommand* CreateWriteLettersCommand()
     return new WriteLettersLHCommandHandler(GetModuleInstance(), "write_letters");
 }
 
-bool NextCompanyLetterFileName(std::string&, LHLetterTypes, const char*)
-{
-    // Without the letter folders the letters are shown unsaved, after the message that says so.
-    TraceMissing();
-    return false;
-}
-
 void SetUpdateWorksheetOptions(ExcelExportOptions*, const char*, const char*)
 {
     TraceMissing();
 }
 
 HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)
-{
-    TraceMissing();
-    return E_NOTIMPL;
-}
-
-LONG ImportLHCommands::Execute(const CArguments&)
 {
     TraceMissing();
     return E_NOTIMPL;
