@@ -127,12 +127,6 @@ HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, uns
     return E_NOTIMPL;
 }
 
-LONG ImportLHCommands::Execute(const CArguments&)
-{
-    TraceMissing();
-    return E_NOTIMPL;
-}
-
 LONG WriteLettersLHCommandHandler::Execute(const CArguments&)
 {
     TraceMissing();
