@@ -124,11 +124,37 @@ public:
         return names;
     }
 
-    std::optional<NameData> Name(std::int32_t record) const override { return WithBalances(Open().NameById(record)); }
+    std::optional<NameData> Name(std::int32_t record) const override
+    {
+        const auto found = Open().NameById(record);
+        return found ? std::optional<NameData>(ToNameData(*found)) : std::nullopt;
+    }
 
     std::optional<NameData> FindName(const std::string& fullName) const override
     {
-        return WithBalances(Open().FindName(fullName));
+        const auto found = Open().FindName(fullName);
+        return found ? std::optional<NameData>(ToNameData(*found)) : std::nullopt;
+    }
+
+    // Its opening balance and its open transactions, with or without its jobs. A payment's money left over counts
+    // against what is owed.
+    NameBalances Balances(std::int32_t record) const override
+    {
+        NameBalances balances;
+        const auto name = Open().NameById(record);
+        if (!name)
+            return balances;
+        balances.endingCents = name->openingBalance;
+        balances.totalEndingCents = name->openingBalance;
+        for (const Host::OpenTransaction& open : Open().OpenTransactions(Host::Date::Today()))
+        {
+            const std::int64_t owed = open.type == Host::TransactionType::Payment ? -open.balance : open.balance;
+            if (open.nameId == name->id)
+                balances.endingCents += owed;
+            if (open.nameId == name->id || IsBelow(open.nameId, name->id))
+                balances.totalEndingCents += owed;
+        }
+        return balances;
     }
 
     std::vector<NameCustomFieldData> NameCustomFields() const override
@@ -195,26 +221,6 @@ public:
 
 private:
     static Host::Company& Open() { return Host::Session::Current()->OpenCompany(); }
-
-    // What a name owes today: its opening balance and its open transactions, with or without its jobs. A payment's
-    // money left over counts against what is owed.
-    static std::optional<NameData> WithBalances(const std::optional<Host::NameRecord>& record)
-    {
-        if (!record)
-            return std::nullopt;
-        NameData name = ToNameData(*record);
-        name.endingBalanceCents = record->openingBalance;
-        name.totalEndingBalanceCents = record->openingBalance;
-        for (const Host::OpenTransaction& open : Open().OpenTransactions(Host::Date::Today()))
-        {
-            const std::int64_t owed = open.type == Host::TransactionType::Payment ? -open.balance : open.balance;
-            if (open.nameId == record->id)
-                name.endingBalanceCents += owed;
-            if (open.nameId == record->id || IsBelow(open.nameId, record->id))
-                name.totalEndingBalanceCents += owed;
-        }
-        return name;
-    }
 
     static bool IsBelow(std::int64_t nameId, std::int64_t ancestor)
     {

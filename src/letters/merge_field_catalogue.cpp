@@ -1,7 +1,8 @@
 // The vocabulary of the letters: every value that a template can carry as a merge field, in catalogue order. The
 // order decides which field wins when a field code holds several keywords.
 
-#include "include/host/letters/name_record.h"
+#include "include/host/letters/letter_sources.h"
+#include "include/host/model/vendor_items.h"
 #include "include/host/settings/preferences.h"
 #include "src/letters/data/collection_info.h"
 #include "src/letters/data/letter_text.h"
@@ -16,6 +17,7 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace
@@ -176,22 +178,44 @@ private:
     Value m_value;
 };
 
+/// The recipient's name as the fields of one row read it: the letters ask field after field for the same name, so
+/// the last one read is kept for the next field.
+class NameReader
+{
+public:
+    const NameData* Read(const CName* name)
+    {
+        const HostLetters::LetterSource* source = HostLetters::LetterSource::Current();
+        if (!name || !source)
+            return nullptr;
+        if (!m_name || m_name->record != name->GetRecNum())
+            m_name = source->Name(name->GetRecNum());
+        return m_name ? &*m_name : nullptr;
+    }
+
+private:
+    std::optional<NameData> m_name;
+};
+
 class NameField : public CatalogueField
 {
 public:
     using Value = std::function<std::string(const NameData&)>;
-    NameField(uint32_t mask, const char* description, const char* keyword, Value value)
-        : CatalogueField(mask, description, keyword), m_value(std::move(value))
+    NameField(std::shared_ptr<NameReader> reader, uint32_t mask, const char* description, const char* keyword,
+              Value value)
+        : CatalogueField(mask, description, keyword), m_reader(std::move(reader)), m_value(std::move(value))
     {
     }
     MergeFieldDataSource GetDataSource() override { return kFromNameRecord; }
     char* GetDataAsText(char* buffer, CName* name) override
     {
-        return CopyText(buffer, name ? m_value(name->Data()) : std::string());
+        const NameData* data = m_reader->Read(name);
+        return CopyText(buffer, data ? m_value(*data) : std::string());
     }
     using CatalogueField::GetDataAsText;
 
 private:
+    std::shared_ptr<NameReader> m_reader;
     Value m_value;
 };
 
@@ -199,16 +223,18 @@ private:
 class CustomNameField final : public CatalogueField
 {
 public:
-    explicit CustomNameField(const HostLetters::NameCustomFieldData& field)
-        : CatalogueField(MaskOf(field), field.label.c_str(), KeywordOf(field).c_str()), m_field(field)
+    CustomNameField(std::shared_ptr<NameReader> reader, const HostLetters::NameCustomFieldData& field)
+        : CatalogueField(MaskOf(field), field.label.c_str(), KeywordOf(field).c_str()), m_reader(std::move(reader)),
+          m_field(field)
     {
     }
     MergeFieldDataSource GetDataSource() override { return kFromNameRecord; }
     char* GetDataAsText(char* buffer, CName* name) override
     {
-        if (!name || !UsedFor(name->Data().kind))
+        const NameData* data = m_reader->Read(name);
+        if (!data || !UsedFor(data->kind))
             return CopyText(buffer, "");
-        return CopyText(buffer, name->Data().custom[static_cast<std::size_t>(m_field.index)]);
+        return CopyText(buffer, data->custom[static_cast<std::size_t>(m_field.index)]);
     }
     using CatalogueField::GetDataAsText;
 
@@ -235,6 +261,7 @@ private:
                (m_field.forEmployees && kind == HostLetters::NameKind::Employee);
     }
 
+    std::shared_ptr<NameReader> m_reader;
     HostLetters::NameCustomFieldData m_field;
 };
 
@@ -378,10 +405,16 @@ void AddRequestField(MergeFieldList& fields, uint32_t mask, const char* descript
     fields.push_back(std::make_unique<RequestField>(mask, description, keyword, std::move(value)));
 }
 
-void AddNameFields(MergeFieldList& fields)
+HostLetters::NameBalances BalancesOf(const NameData& name)
+{
+    const HostLetters::LetterSource* source = HostLetters::LetterSource::Current();
+    return source ? source->Balances(name.record) : HostLetters::NameBalances{};
+}
+
+void AddNameFields(MergeFieldList& fields, const std::shared_ptr<NameReader>& reader)
 {
     const auto add = [&](uint32_t mask, const char* description, const char* keyword, NameField::Value value) {
-        fields.push_back(std::make_unique<NameField>(mask, description, keyword, std::move(value)));
+        fields.push_back(std::make_unique<NameField>(reader, mask, description, keyword, std::move(value)));
     };
     const auto text = [](std::string NameData::*member) {
         return [member](const NameData& name) { return name.*member; };
@@ -425,15 +458,15 @@ void AddNameFields(MergeFieldList& fields)
         return NameMoney(name, name.kind == HostLetters::NameKind::Vendor ? -limit : limit);
     });
     add(kVendors, "Open Balance", "VendorOpenBalance", [](const NameData& name) {
-        const std::int64_t balance = name.totalEndingBalanceCents;
+        const std::int64_t balance = BalancesOf(name).totalEndingCents;
         return NameMoney(name, name.kind == HostLetters::NameKind::Vendor ? -balance : balance);
     });
     add(kCustomers, "Customer Open Balance", "CustomerOpenBalance", [](const NameData& name) {
         const auto top = TopOf(name);
-        return NameMoney(name, top ? top->totalEndingBalanceCents : 0);
+        return NameMoney(name, top ? BalancesOf(*top).totalEndingCents : 0);
     });
     add(kCustomers, "Job Open Balance", "JobOpenBalance",
-        [](const NameData& name) { return NameMoney(name, name.endingBalanceCents); });
+        [](const NameData& name) { return NameMoney(name, BalancesOf(name).endingCents); });
     add(kCustomers, "Job Description", "JobDescription", text(&NameData::jobDescription));
     add(kCustomers, "Job Type", "JobType", text(&NameData::jobType));
     add(kCustomers, "Job Status", "JobStatus", text(&NameData::jobStatus));
@@ -499,13 +532,14 @@ void AddTransactionFields(MergeFieldList& fields, uint32_t mask, const char* wor
         CollectionField::Shape{ItemRows, ItemColumns, true});
 }
 
-void AddJobField(MergeFieldList& fields, uint32_t mask, const char* description, const char* keyword)
+void AddJobField(MergeFieldList& fields, const std::shared_ptr<NameReader>& reader, uint32_t mask,
+                 const char* description, const char* keyword)
 {
-    fields.push_back(
-        std::make_unique<NameField>(mask, description, keyword, [](const NameData& name) { return name.fullName; }));
+    fields.push_back(std::make_unique<NameField>(reader, mask, description, keyword,
+                                                 [](const NameData& name) { return name.fullName; }));
 }
 
-void AddCustomFields(MergeFieldList& fields)
+void AddCustomFields(MergeFieldList& fields, const std::shared_ptr<NameReader>& reader)
 {
     const HostLetters::LetterSource* source = HostLetters::LetterSource::Current();
     if (!source)
@@ -515,7 +549,7 @@ void AddCustomFields(MergeFieldList& fields)
     for (const HostLetters::NameCustomFieldData& field : custom)
         if (field.index >= 0 && static_cast<std::size_t>(field.index) < HostLetters::kNameCustomFields &&
             CustomNameField::MaskOf(field) != 0)
-            fields.push_back(std::make_unique<CustomNameField>(field));
+            fields.push_back(std::make_unique<CustomNameField>(reader, field));
 }
 
 } // namespace
@@ -523,6 +557,7 @@ void AddCustomFields(MergeFieldList& fields)
 MergeFieldList MakeMergeFieldCatalogue()
 {
     MergeFieldList fields;
+    const auto reader = std::make_shared<NameReader>();
     AddCompanyFields(fields);
     AddRequestField(
         fields, kAnyLetter, "Letter Author's Name", "Signature",
@@ -532,14 +567,14 @@ MergeFieldList MakeMergeFieldCatalogue()
     });
     AddRequestField(fields, kAnyLetter, "Date Letter was Created", "LetterDate",
                     [](const LHWordMailMergeDataType& request) { return LetterDateText(request.m_letterDate); });
-    AddNameFields(fields);
+    AddNameFields(fields, reader);
     AddRequestField(fields, kCollectionData, "Range(days) of Overdue Invoices", "OverdueRange",
                     [](const LHWordMailMergeDataType& request) { return std::string(request.m_overdueRange.c_str()); });
     AddCollectionFields(fields);
-    AddJobField(fields, kInvoiceData, "Invoice Job Name", "InvoiceJob");
+    AddJobField(fields, reader, kInvoiceData, "Invoice Job Name", "InvoiceJob");
     AddTransactionFields(fields, kInvoiceData, "Invoice");
-    AddJobField(fields, kEstimateData, "Estimate Job Name", "EstimateJob");
+    AddJobField(fields, reader, kEstimateData, "Estimate Job Name", "EstimateJob");
     AddTransactionFields(fields, kEstimateData, "Estimate");
-    AddCustomFields(fields);
+    AddCustomFields(fields, reader);
     return fields;
 }

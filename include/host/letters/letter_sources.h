@@ -50,15 +50,19 @@ struct NameData
     std::optional<std::int64_t> creditLimitCents;
     std::string jobDescription, jobStatus; ///< the status as the host shows it
     std::optional<DateType32> jobStartDate, jobProjectedDate, jobEndDate;
-    /// What the name owes (or is owed) today: its own, and with its jobs.
-    std::int64_t endingBalanceCents = 0;
-    std::int64_t totalEndingBalanceCents = 0;
     std::array<std::string, kNameCustomFields> custom;
     // An employee's payroll data; empty for other names.
     std::string ssn;
     std::optional<DateType32> hireDate;
     std::string sickHours, vacationHours;
     std::optional<std::int64_t> annualSalaryCents, hourlyPayCents;
+};
+
+/// What a name owes (or is owed) today: its own, and with its jobs.
+struct NameBalances
+{
+    std::int64_t endingCents = 0;
+    std::int64_t totalEndingCents = 0;
 };
 
 /// A custom field of names and the kinds of name that use it.
@@ -129,6 +133,7 @@ public:
     virtual std::vector<NameData> Names(NameKind kind) const = 0;
     virtual std::optional<NameData> Name(std::int32_t record) const = 0;
     virtual std::optional<NameData> FindName(const std::string& fullName) const = 0;
+    virtual NameBalances Balances(std::int32_t record) const = 0;
     virtual std::vector<NameCustomFieldData> NameCustomFields() const = 0;
     /// Open transactions of customers and jobs at the end of a day, by due date.
     virtual std::vector<OpenTransactionData> OpenCustomerTransactions(DateType32 asOf) const = 0;

@@ -67,7 +67,7 @@ TEST_F(WordSession, TheLetterToolsPutTheCatalogueIntoTheMenuWithTheLogoLast)
     ASSERT_TRUE(InstallLetterTools());
     const std::vector<WordServer::MenuItem>& menu = Running().front()->AddIn().menu;
     ASSERT_EQ(menu.size(), gWordApplication->Fields().size() + 1);
-    EXPECT_EQ(menu.front().keyword, "Signature");
+    EXPECT_EQ(menu.front().keyword, "MyCompanyName");
     EXPECT_EQ(menu.front().mask, "32");
     EXPECT_EQ(menu.front().macro, "LHAddMergeField");
     EXPECT_EQ(menu.back().text, "Insert My Company Logo");

@@ -1,6 +1,6 @@
 #include "host/company/company.h"
 #include "host/settings/session.h"
-#include "include/host/letters/name_record.h"
+#include "include/host/model/vendor_items.h"
 #include "include/host/settings/preferences.h"
 #include "src/letters/data/collection_info.h"
 #include "src/letters/mail_merge_data.h"
@@ -59,7 +59,7 @@ protected:
     std::string NameText(const char* keyword, const char* fullName)
     {
         const auto record = m_company->FindName(fullName);
-        CName name(*HostLetters::LetterSource::Current()->Name(static_cast<std::int32_t>(record->id)));
+        CName name(static_cast<std::int32_t>(record->id), 1);
         char buffer[kMergeFieldTextSize];
         return m_byKeyword.at(keyword)->GetDataAsText(buffer, &name);
     }
