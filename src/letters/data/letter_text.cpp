@@ -55,7 +55,8 @@ std::string LetterAmountText(std::int64_t cents)
 std::string LetterDateText(DateType32 day)
 {
     const CivilDay civil = ToCivil(day);
-    char text[16];
+    // Room for any year the day number can give, so that the text is never cut.
+    char text[32];
     std::snprintf(text, sizeof text, "%02u/%02u/%04d", civil.month, civil.day, civil.year);
     return text;
 }
