@@ -23,73 +23,6 @@ void DoExcel()
     TraceMissing();
 }
 
-HRESULT ExportExcelReport(ExcelExportOptions*, ExcelWorkbookHolder*, char*, CReport*, CReportDraw**)
-{
-    TraceMissing();
-    return E_NOTIMPL;
-}
-
-void ExportExcelReportEnd(CReportDraw*)
-{
-    // No drawer can have been made, so there is none to destroy.
-}
-
-ExcelExportOptions* RunSendReportToExcelDialog(bool, LONG, LONG, SHORT)
-{
-    TraceMissing();
-    return nullptr;
-}
-
-bool IsExcelAvailable()
-{
-    return false;
-}
-
-bool EditAdvancedExcelOptions()
-{
-    TraceMissing();
-    return false;
-}
-
-ExcelWorkbookHolder* CreateNewExcelFile(const char*, char*)
-{
-    TraceMissing();
-    return nullptr;
-}
-
-ExcelWorkbookHolder* CreateNewExcelWorkbook()
-{
-    TraceMissing();
-    return nullptr;
-}
-
-void ShowExcelToUser(ExcelWorkbookHolder*)
-{
-    TraceMissing();
-}
-
-void ReleaseExcelWorkbook(ExcelWorkbookHolder*)
-{
-    // No holder can have been made, so there is none to free.
-}
-
-LONG GetExcelExportMode(ExcelExportOptions*)
-{
-    TraceMissing();
-    return -1;
-}
-
-unsigned char IsExportGuideSheetIncluded(ExcelExportOptions*)
-{
-    return 0;
-}
-
-bool UpgradeExcelExportPrefs(SHORT)
-{
-    TraceMissing();
-    return false;
-}
-
 void RunInvoiceLetterWizard(CTransaction*)
 {
     TraceMissing();
@@ -126,11 +59,6 @@ void DestroyLHWordSystemClosed()
 void ReleaseWordApplication()
 {
     // No Word session can have been started.
-}
-
-void SetUpdateWorksheetOptions(ExcelExportOptions*, const char*, const char*)
-{
-    TraceMissing();
 }
 
 HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)
