@@ -1,6 +1,8 @@
 #include "host/cli/command.h"
 #include "host/cli/output.h"
 #include "host/company/company_error.h"
+#include "host/forms/qt/front_end_choice.h"
+#include "host/forms/unattended/answers.h"
 
 #include <algorithm>
 #include <exception>
@@ -63,6 +65,15 @@ int main(int argc, char** argv)
     }
 
     SetVerbose(options.verbose);
+    try
+    {
+        Forms::ChooseFrontEnd(options.answers);
+    }
+    catch (const Unattended::AnswersError& error)
+    {
+        Say(error.what());
+        return kWrongUsage;
+    }
     for (const std::unique_ptr<Command>& command : commands)
     {
         if (!app.got_subcommand(command->Name()))

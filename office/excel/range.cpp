@@ -71,6 +71,11 @@ const Com::DispatchTable<Range>& Range::Table()
         Com::Property<&R::RowHeight, &R::SetRowHeight>(Id::kRowHeight, "RowHeight"),
         Com::Setter<&R::SetUseStandardWidth>(Id::kUseStandardWidth, "UseStandardWidth"),
         Com::Setter<&R::SetUseStandardHeight>(Id::kUseStandardHeight, "UseStandardHeight"),
+        Com::Method<&R::Find>(Id::kFind, "Find"),
+        Com::Method<&R::FindNext>(Id::kFindNext, "FindNext"),
+        Com::Method<&R::AddComment>(Id::kAddComment, "AddComment"),
+        Com::Getter<&R::Comment>(Id::kComment, "Comment"),
+        Com::Method<&R::ClearNotes>(Id::kClearNotes, "ClearNotes"),
     };
     return table;
 }
@@ -166,7 +171,6 @@ IDispatchPtr Range::Item(const VARIANT& row, const VARIANT& column)
     Sheet();
     const Office::CellRange& first = First();
     const int32_t columns = first.last.column - first.first.column + 1;
-    const int32_t rows = first.last.row - first.first.row + 1;
     int32_t rowOffset = 0;
     int32_t columnOffset = 0;
     if (!IsMissing(column))
@@ -188,7 +192,6 @@ IDispatchPtr Range::Item(const VARIANT& row, const VARIANT& column)
         rowOffset = index / columns;
         columnOffset = index % columns;
     }
-    (void)rows;
     const Office::CellAddress cell{first.first.row + rowOffset, first.first.column + columnOffset};
     if (cell.row < 1 || cell.row > Settings().sheetRows || cell.column < 1 || cell.column > Office::kMaxColumns)
         Refuse("The index is out of range");

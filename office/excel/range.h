@@ -7,6 +7,7 @@
 #include "office/workbook/cell_reference.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,17 @@ public:
     void SetUseStandardWidth(bool standard);
     void SetUseStandardHeight(bool standard);
 
+    // Searching (range_find.cpp).
+    IDispatchPtr Find(const VARIANT& what, const VARIANT& after, const VARIANT& lookIn, const VARIANT& lookAt,
+                      const VARIANT& order, const VARIANT& direction, const VARIANT& matchCase,
+                      const VARIANT& matchByte, const VARIANT& searchFormat);
+    IDispatchPtr FindNext(const VARIANT& after);
+
+    // Notes (range_comments.cpp).
+    IDispatchPtr AddComment(const VARIANT& text);
+    IDispatchPtr Comment();
+    void ClearNotes();
+
     // For the objects of the range's formats.
     Office::Worksheet& Sheet();
     Workbook& Book() { return *m_workbook; }
@@ -115,10 +127,26 @@ private:
     _variant_t ReadAll(const std::function<_variant_t(Office::CellAddress)>& read);
     _variant_t FormulaOf(Office::CellAddress cell, bool r1c1);
 
+    /// What the last Find looked for, which FindNext repeats, and the cells that held something when it began, in
+    /// its order; each is looked at again when its turn comes, so cells cleared in between are passed over.
+    struct Search
+    {
+        std::string pattern;
+        bool formulas = true;
+        bool whole = false;
+        bool byColumns = false;
+        bool backwards = false;
+        bool matchCase = false;
+        std::vector<Office::CellAddress> cells;
+    };
+    IDispatchPtr Next(Office::CellAddress after);
+    bool Matches(Office::CellAddress cell);
+
     _com_ptr_t<Workbook> m_workbook;
     uint32_t m_sheetId;
     std::vector<Office::CellRange> m_areas;
     RangeSpan m_span;
+    std::optional<Search> m_search;
 };
 
 /// The range that a text names on a sheet: "B3", "$B$3:C9", "=Sheet1!B3", "D:D", "12:12", "A1,B5", a defined name.

@@ -76,6 +76,8 @@ public:
     void Changed();
     /// The index of a sheet's names, current.
     SheetNameIndex& NamesOf(uint32_t sheetId);
+    /// Counts the changes, so that what was worked out from the workbook can tell when it is out of date.
+    uint64_t Generation() const { return m_generation; }
     /// Marks a change made through the index itself, which stays current.
     void NamesChanged(SheetNameIndex& index);
     class Application& App();

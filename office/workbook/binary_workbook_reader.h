@@ -7,7 +7,8 @@ namespace Office
 
 class Workbook;
 
-/// Reads a binary workbook: sheet names and values, read-only.
+/// Reads a binary workbook: sheet names and values, read-only. The reading runs in a child process, so that a
+/// damaged file can at worst make it fail.
 class BinaryWorkbookReader
 {
 public:

@@ -126,20 +126,20 @@ std::string_view BuiltInNumberFormat(uint32_t id)
     return {};
 }
 
-template <typename Spec>
-uint32_t StyleSheet::Add(Pool<Spec>& pool, const Spec& spec, std::string key)
+template <typename Entry>
+uint32_t StyleSheet::Add(Pool<Entry>& pool, const Entry& entry, std::string key)
 {
     const auto found = pool.index.find(key);
     if (found != pool.index.end())
         return found->second;
     const auto index = static_cast<uint32_t>(pool.items.size());
-    pool.items.push_back(spec);
+    pool.items.push_back(entry);
     pool.index.emplace(std::move(key), index);
     return index;
 }
 
-template <typename Spec, typename Read, typename Write>
-void StyleSheet::Load(Pool<Spec>& pool, std::string_view container, Read read, Write write)
+template <typename Entry, typename Read, typename Write>
+void StyleSheet::Load(Pool<Entry>& pool, std::string_view container, Read read, Write write)
 {
     const pugi::xml_node node = ChildNamed(m_document.document_element(), container);
     for (const pugi::xml_node child : node.children())
@@ -147,14 +147,14 @@ void StyleSheet::Load(Pool<Spec>& pool, std::string_view container, Read read, W
         if (child.type() != pugi::node_element)
             continue;
         // Entries that are equal read as one key; the first keeps it, and every one keeps its place.
-        Spec spec = read(child);
-        pool.index.emplace(write(spec), static_cast<uint32_t>(pool.items.size()));
-        pool.items.push_back(std::move(spec));
+        Entry entry = read(child);
+        pool.index.emplace(write(entry), static_cast<uint32_t>(pool.items.size()));
+        pool.items.push_back(std::move(entry));
     }
     if (pool.items.empty())
     {
         // A style sheet without entries still has entry 0 in the eyes of every cell.
-        Spec fallback{};
+        Entry fallback{};
         pool.index.emplace(write(fallback), 0);
         pool.items.push_back(fallback);
         pool.readCount = 0;
@@ -264,8 +264,8 @@ bool StyleSheet::Changed() const
            m_formats.items.size() > m_formats.readCount;
 }
 
-template <typename Spec, typename Write>
-void StyleSheet::Store(Pool<Spec>& pool, std::string_view container, std::string_view, Write write)
+template <typename Entry, typename Write>
+void StyleSheet::Store(Pool<Entry>& pool, std::string_view container, std::string_view, Write write)
 {
     if (pool.items.size() == pool.readCount)
         return;

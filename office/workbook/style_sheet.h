@@ -53,21 +53,21 @@ public:
     std::string Serialize();
 
 private:
-    template <typename Spec>
+    template <typename Entry>
     struct Pool
     {
-        std::vector<Spec> items;
+        std::vector<Entry> items;
         std::unordered_map<std::string, uint32_t> index;
         size_t readCount = 0; ///< entries that were in the file
     };
 
     StyleSheet() = default;
-    template <typename Spec>
-    static uint32_t Add(Pool<Spec>& pool, const Spec& spec, std::string key);
-    template <typename Spec, typename Read, typename Write>
-    void Load(Pool<Spec>& pool, std::string_view container, Read read, Write write);
-    template <typename Spec, typename Write>
-    void Store(Pool<Spec>& pool, std::string_view container, std::string_view before, Write write);
+    template <typename Entry>
+    static uint32_t Add(Pool<Entry>& pool, const Entry& entry, std::string key);
+    template <typename Entry, typename Read, typename Write>
+    void Load(Pool<Entry>& pool, std::string_view container, Read read, Write write);
+    template <typename Entry, typename Write>
+    void Store(Pool<Entry>& pool, std::string_view container, std::string_view before, Write write);
 
     pugi::xml_document m_document;
     std::string m_prefix; ///< the prefix of the part's elements ("x:"), when it uses one

@@ -253,29 +253,29 @@ CellFormat ReadCellFormat(const pugi::xml_node& node)
     }
     if (const pugi::xml_node alignment = ChildNamed(node, "alignment"))
     {
-        AlignmentSpec& spec = format.alignment;
+        AlignmentSpec& entry = format.alignment;
         for (const pugi::xml_attribute attribute : alignment.attributes())
         {
             const std::string_view name = attribute.name();
             if (name == "horizontal")
-                spec.horizontal = attribute.value();
+                entry.horizontal = attribute.value();
             else if (name == "vertical")
-                spec.vertical = attribute.value();
+                entry.vertical = attribute.value();
             else if (name == "wrapText")
-                spec.wrapText = attribute.as_bool();
+                entry.wrapText = attribute.as_bool();
             else if (name == "shrinkToFit")
-                spec.shrinkToFit = attribute.as_bool();
+                entry.shrinkToFit = attribute.as_bool();
             else if (name == "indent")
-                spec.indent = attribute.as_int();
+                entry.indent = attribute.as_int();
             else if (name == "textRotation")
-                spec.textRotation = attribute.as_int();
+                entry.textRotation = attribute.as_int();
             else
-                spec.other += " " + std::string(name) + "=\"" + EscapedAttribute(attribute.value()) + "\"";
+                entry.other += " " + std::string(name) + "=\"" + EscapedAttribute(attribute.value()) + "\"";
         }
-        if (spec.horizontal == "general")
-            spec.horizontal.clear();
-        if (spec.vertical == "bottom")
-            spec.vertical.clear();
+        if (entry.horizontal == "general")
+            entry.horizontal.clear();
+        if (entry.vertical == "bottom")
+            entry.vertical.clear();
     }
     if (const pugi::xml_node protection = ChildNamed(node, "protection"))
     {
@@ -308,21 +308,21 @@ std::string WriteCellFormat(const CellFormat& format)
     out += ">";
     if (!format.alignment.IsDefault())
     {
-        const AlignmentSpec& spec = format.alignment;
+        const AlignmentSpec& entry = format.alignment;
         out += "<alignment";
-        if (!spec.horizontal.empty())
-            out += " horizontal=\"" + EscapedAttribute(spec.horizontal) + "\"";
-        if (!spec.vertical.empty())
-            out += " vertical=\"" + EscapedAttribute(spec.vertical) + "\"";
-        if (spec.textRotation != 0)
-            out += " textRotation=\"" + std::to_string(spec.textRotation) + "\"";
-        if (spec.wrapText)
+        if (!entry.horizontal.empty())
+            out += " horizontal=\"" + EscapedAttribute(entry.horizontal) + "\"";
+        if (!entry.vertical.empty())
+            out += " vertical=\"" + EscapedAttribute(entry.vertical) + "\"";
+        if (entry.textRotation != 0)
+            out += " textRotation=\"" + std::to_string(entry.textRotation) + "\"";
+        if (entry.wrapText)
             out += " wrapText=\"1\"";
-        if (spec.indent != 0)
-            out += " indent=\"" + std::to_string(spec.indent) + "\"";
-        if (spec.shrinkToFit)
+        if (entry.indent != 0)
+            out += " indent=\"" + std::to_string(entry.indent) + "\"";
+        if (entry.shrinkToFit)
             out += " shrinkToFit=\"1\"";
-        out += spec.other + "/>";
+        out += entry.other + "/>";
     }
     if (protection)
         out += std::string("<protection") + (format.locked ? "" : " locked=\"0\"") +

@@ -91,12 +91,6 @@ LONG ImportLHCommands::Execute(const CArguments&)
     return E_NOTIMPL;
 }
 
-LONG SyncContactCommand::Execute(const CArguments&)
-{
-    TraceMissing();
-    return E_NOTIMPL;
-}
-
 LONG WriteLettersLHCommandHandler::Execute(const CArguments&)
 {
     TraceMissing();

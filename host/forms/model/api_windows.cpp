@@ -60,10 +60,10 @@ private:
 BOOL FormWinCreate(HINSTANCE module, SHORT formId, FormProc proc, void* owner, LONG, HWND, LONG, LONG, void* refCon,
                    SHORT, SHORT* result, ...)
 {
-    const Forms::FormSpec* spec = Forms::LoadForm(module, formId);
-    if (spec == nullptr)
+    const Forms::FormSpec* layout = Forms::LoadForm(module, formId);
+    if (layout == nullptr)
         return FALSE;
-    Window window(module, *spec, proc, owner, refCon, result);
+    Window window(module, *layout, proc, owner, refCon, result);
     va_list settings;
     va_start(settings, result);
     bool built = window.Build(settings);

@@ -80,6 +80,8 @@ public:
     virtual void RunModal(Window& window) = 0;
     /// The model changed what a shown window shows.
     virtual void Changed(Window&) {}
+    /// A progress bar of a shown window moved while the window's code runs: a front end lets the user in.
+    virtual void Progressing(Window&) {}
     virtual SHORT Ask(MessageRequest& message) = 0;
     virtual std::optional<std::string> ChooseFile(const FileRequest& request) = 0;
     virtual std::optional<std::string> ChooseFolder(const std::string& title) = 0;

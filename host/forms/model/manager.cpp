@@ -6,11 +6,11 @@
 namespace Forms
 {
 
-Manager::Manager(Window& window, HINSTANCE module, const FormSpec& spec, Object* container)
-    : m_window(window), m_module(module), m_spec(spec), m_container(container)
+Manager::Manager(Window& window, HINSTANCE module, const FormSpec& layout, Object* container)
+    : m_window(window), m_module(module), m_spec(layout), m_container(container)
 {
     std::string label;
-    for (const ObjectSpec& child : spec.root.children)
+    for (const ObjectSpec& child : layout.root.children)
     {
         Add(child, nullptr, label);
         label = child.kind == ObjectKind::Label ? child.caption : std::string();
@@ -19,18 +19,18 @@ Manager::Manager(Window& window, HINSTANCE module, const FormSpec& spec, Object*
 
 Manager::~Manager() = default;
 
-void Manager::Add(const ObjectSpec& spec, Object* container, const std::string& lastLabel)
+void Manager::Add(const ObjectSpec& layout, Object* container, const std::string& lastLabel)
 {
-    m_objects.push_back(std::make_unique<Object>(*this, spec));
+    m_objects.push_back(std::make_unique<Object>(*this, layout));
     Object* object = m_objects.back().get();
     object->SetContainer(container);
-    if (std::optional<LONG> columns = spec.Number("columns"))
+    if (std::optional<LONG> columns = layout.Number("columns"))
         if (auto loaded = LoadColumnSet(m_module, static_cast<SHORT>(*columns)))
             object->SetColumns(std::move(*loaded));
-    if (spec.caption.empty())
-        object->SetLabel(spec.attributes.count("label") ? spec.Attribute("label") : lastLabel);
+    if (layout.caption.empty())
+        object->SetLabel(layout.attributes.count("label") ? layout.Attribute("label") : lastLabel);
     std::string label;
-    for (const ObjectSpec& child : spec.children)
+    for (const ObjectSpec& child : layout.children)
     {
         Add(child, object, label);
         label = child.kind == ObjectKind::Label ? child.caption : std::string();
@@ -53,7 +53,7 @@ std::vector<Object*> Manager::BoundObjects() const
 {
     std::vector<Object*> bound;
     for (const auto& object : m_objects)
-        if (object->Spec().Has("bound"))
+        if (object->Layout().Has("bound"))
             bound.push_back(object.get());
     return bound;
 }

@@ -1,6 +1,8 @@
 #include "host/forms/model/object.h"
 
+#include "host/forms/model/front_end.h"
 #include "host/forms/model/manager.h"
+#include "host/forms/model/session.h"
 #include "host/forms/model/window.h"
 #include "include/host/forms/fobinder.h"
 #include "include/host/util/tstring.h"
@@ -50,16 +52,16 @@ void WriteMemory(void* address, LONG size, LONGLONG value)
 }
 } // namespace
 
-Object::Object(Manager& owner, const ObjectSpec& spec) : m_owner(owner), m_spec(spec), m_title(spec.caption)
+Object::Object(Manager& owner, const ObjectSpec& layout) : m_owner(owner), m_spec(layout), m_title(layout.caption)
 {
-    m_visible = !spec.Has("hidden");
-    m_enabled = !spec.Has("disabled");
-    m_bold = spec.Has("bold");
-    m_maxLength = spec.Number("max").value_or(0);
-    if (spec.Has("multiline"))
+    m_visible = !layout.Has("hidden");
+    m_enabled = !layout.Has("disabled");
+    m_bold = layout.Has("bold");
+    m_maxLength = layout.Number("max").value_or(0);
+    if (layout.Has("multiline"))
         m_flags |= kFormObjMultiLine;
-    if (spec.kind == ObjectKind::Check || spec.kind == ObjectKind::Radio)
-        m_number = spec.Has("checked") ? RadioValue() : 0;
+    if (layout.kind == ObjectKind::Check || layout.kind == ObjectKind::Radio)
+        m_number = layout.Has("checked") ? RadioValue() : 0;
 }
 
 Object::~Object()
@@ -89,7 +91,10 @@ LONGLONG Object::Request(SHORT code, LONGLONG value, LONGLONG)
         return m_progress;
     case FormObjRequest::SetProgress:
         m_progress = static_cast<LONG>(std::clamp<LONGLONG>(value, 0, kProgressEnd));
-        break;
+        m_owner.GetWindow().Changed();
+        if (Session::Get().IsOpen(&m_owner.GetWindow()))
+            CurrentFrontEnd().Progressing(m_owner.GetWindow());
+        return 0;
     default:
         return 0;
     }

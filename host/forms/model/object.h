@@ -59,14 +59,14 @@ struct TableColumn
 class Object final : public FormObjTag, public TableTag, public SubTabTag
 {
 public:
-    Object(Manager& owner, const ObjectSpec& spec);
+    Object(Manager& owner, const ObjectSpec& layout);
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     LONGLONG Request(SHORT code, LONGLONG value, LONGLONG reserved) override;
 
-    const ObjectSpec& Spec() const { return m_spec; }
+    const ObjectSpec& Layout() const { return m_spec; }
     SHORT Id() const { return m_spec.id; }
     ObjectKind Kind() const { return m_spec.kind; }
     Manager& Owner() const { return m_owner; }

@@ -330,15 +330,15 @@ std::vector<ColumnSpec> ParseColumnSet(const std::string& text)
         const Line& line = lines[at];
         if (line.tokens[0].text != "column")
             Fail(line.number, "a column is 'column [ID] \"title\" width=N kind=N max=N [check]'");
-        ObjectSpec spec = ParseObject(line, ObjectKind::Label);
+        ObjectSpec layout = ParseObject(line, ObjectKind::Label);
         ColumnSpec column;
-        column.id = spec.id;
-        column.title = spec.caption;
-        column.width = spec.Number("width").value_or(0);
-        column.kind = spec.Number("kind").value_or(0);
-        column.maxLength = spec.Number("max").value_or(0);
-        column.check = spec.Has("check");
-        column.align = spec.Attribute("align");
+        column.id = layout.id;
+        column.title = layout.caption;
+        column.width = layout.Number("width").value_or(0);
+        column.kind = layout.Number("kind").value_or(0);
+        column.maxLength = layout.Number("max").value_or(0);
+        column.check = layout.Has("check");
+        column.align = layout.Attribute("align");
         columns.push_back(column);
     }
     return columns;
@@ -348,11 +348,11 @@ WizardSpec ParseWizard(const std::string& text)
 {
     std::vector<Line> lines = Lines(text);
     const Line& line = Heading(lines, "wizard");
-    ObjectSpec spec = ParseObject(line, ObjectKind::Label);
-    std::optional<LONG> first = spec.Number("first");
+    ObjectSpec layout = ParseObject(line, ObjectKind::Label);
+    std::optional<LONG> first = layout.Number("first");
     if (!first)
         Fail(line.number, "a wizard names its first pane: first=ID");
-    return {spec.id, spec.caption, static_cast<SHORT>(*first)};
+    return {layout.id, layout.caption, static_cast<SHORT>(*first)};
 }
 
 std::string ParseTabLabel(const std::string& text)

@@ -38,11 +38,11 @@ void ForEachObject(Manager& manager, const std::function<void(Object&)>& visit)
 }
 } // namespace
 
-Window::Window(HINSTANCE module, const FormSpec& spec, FormProc proc, void* owner, void* refCon, SHORT* result)
-    : m_module(module), m_spec(spec), m_proc(proc), m_owner(owner), m_refCon(refCon), m_result(result),
-      m_title(spec.title)
+Window::Window(HINSTANCE module, const FormSpec& layout, FormProc proc, void* owner, void* refCon, SHORT* result)
+    : m_module(module), m_spec(layout), m_proc(proc), m_owner(owner), m_refCon(refCon), m_result(result),
+      m_title(layout.title)
 {
-    m_manager = std::make_unique<Manager>(*this, module, spec, nullptr);
+    m_manager = std::make_unique<Manager>(*this, module, layout, nullptr);
 }
 
 Window::~Window() = default;
@@ -96,10 +96,10 @@ bool Window::Open()
             object.rowModel = reinterpret_cast<void*>(object.tableProc(&object, TableEvent::Create, 0, nullptr));
         if (object.Kind() == ObjectKind::SubForm && object.subFormProc != nullptr)
         {
-            const FormSpec* spec = LoadForm(m_module, static_cast<SHORT>(object.Spec().Number("form").value_or(0)));
-            if (spec == nullptr)
+            const FormSpec* layout = LoadForm(m_module, static_cast<SHORT>(object.Layout().Number("form").value_or(0)));
+            if (layout == nullptr)
                 return;
-            auto form = std::make_unique<Manager>(*this, m_module, *spec, &object);
+            auto form = std::make_unique<Manager>(*this, m_module, *layout, &object);
             form->SetProc(object.subFormProc);
             Manager& shown = *(object.subForms[0] = std::move(form));
             shown.Send(FormEvent::SubFormMade, nullptr, reinterpret_cast<LONGLONG>(static_cast<SubFormTag*>(&shown)),
@@ -108,8 +108,8 @@ bool Window::Open()
         }
     });
     for (const auto& object : m_manager->Objects())
-        if (object->Kind() == ObjectKind::Tabs && object->subTabProc != nullptr && !object->Spec().children.empty())
-            ActivateTab(*object, object->Spec().children.front().id);
+        if (object->Kind() == ObjectKind::Tabs && object->subTabProc != nullptr && !object->Layout().children.empty())
+            ActivateTab(*object, object->Layout().children.front().id);
     Send(FormEvent::Showing, nullptr, 0, 0);
     Send(FormEvent::Refresh, nullptr, 0, 0);
     return true;
@@ -211,8 +211,8 @@ bool Window::Click(Object& object)
     LONGLONG answer = form.Send(FormEvent::Clicked, &object, 0, 0);
     if (Low16(answer) == kFormClickGoOn)
     {
-        if (object.Kind() == ObjectKind::Link && !object.Spec().Attribute("topic").empty())
-            CurrentFrontEnd().ShowHelp(object.Spec().Attribute("topic"));
+        if (object.Kind() == ObjectKind::Link && !object.Layout().Attribute("topic").empty())
+            CurrentFrontEnd().ShowHelp(object.Layout().Attribute("topic"));
         if (object.Id() == FormButton::Help && object.Kind() == ObjectKind::Button)
             CurrentFrontEnd().ShowHelp(HelpTopic());
     }
@@ -372,9 +372,9 @@ bool Window::SelectTab(Object& object, SHORT tabId)
 
 bool Window::ActivateTab(Object& tabs, SHORT tabId)
 {
-    auto tab = std::find_if(tabs.Spec().children.begin(), tabs.Spec().children.end(),
+    auto tab = std::find_if(tabs.Layout().children.begin(), tabs.Layout().children.end(),
                             [&](const ObjectSpec& child) { return child.id == tabId; });
-    if (tab == tabs.Spec().children.end() || tabs.subTabProc == nullptr)
+    if (tab == tabs.Layout().children.end() || tabs.subTabProc == nullptr)
         return false;
     LONGLONG procedure = 0;
     LONGLONG accepted = 0;
@@ -388,10 +388,10 @@ bool Window::ActivateTab(Object& tabs, SHORT tabId)
     auto& form = tabs.subForms[tabId];
     if (form == nullptr)
     {
-        const FormSpec* spec = LoadForm(m_module, static_cast<SHORT>(tab->Number("form").value_or(0)));
-        if (spec == nullptr)
+        const FormSpec* layout = LoadForm(m_module, static_cast<SHORT>(tab->Number("form").value_or(0)));
+        if (layout == nullptr)
             return false;
-        form = std::make_unique<Manager>(*this, m_module, *spec, &tabs);
+        form = std::make_unique<Manager>(*this, m_module, *layout, &tabs);
         form->SetProc(reinterpret_cast<SubFormProc>(procedure));
         form->Send(FormEvent::SubFormMade, nullptr, reinterpret_cast<LONGLONG>(static_cast<SubFormTag*>(form.get())),
                    0);
@@ -428,7 +428,7 @@ Object* Window::DefaultButton() const
     std::function<void(Manager&)> look = [&](Manager& form) {
         for (const auto& object : form.Objects())
         {
-            if (found == nullptr && object->Kind() == ObjectKind::Button && object->Spec().Has("default"))
+            if (found == nullptr && object->Kind() == ObjectKind::Button && object->Layout().Has("default"))
                 found = object.get();
             for (const auto& [tab, sub] : object->subForms)
                 look(*sub);

@@ -23,14 +23,14 @@ namespace Forms
 class Window final : public FormWinTag
 {
 public:
-    Window(HINSTANCE module, const FormSpec& spec, FormProc proc, void* owner, void* refCon, SHORT* result);
+    Window(HINSTANCE module, const FormSpec& layout, FormProc proc, void* owner, void* refCon, SHORT* result);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     HINSTANCE Module() const { return m_module; }
     SHORT FormId() const { return m_spec.id; }
-    const FormSpec& Spec() const { return m_spec; }
+    const FormSpec& Layout() const { return m_spec; }
     Manager& Form() const { return *m_manager; }
     void* RefCon() const { return m_refCon; }
     void* Owner() const { return m_owner; }

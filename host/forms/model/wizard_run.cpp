@@ -26,6 +26,8 @@ constexpr SHORT Extra = 60;
 } // namespace WizardButton
 
 constexpr SHORT kPaneObject = 1;
+/// The heading above the pane, with the pane's title; an id that no pane uses.
+constexpr SHORT kHeadingObject = 32000;
 constexpr LONGLONG kRefused = 1;
 
 /// The window around the panes, in the resource format.
@@ -35,6 +37,7 @@ std::string FrameText(SHORT formId, const std::string& title)
     for (char c : title)
         quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
     return "form " + std::to_string(formId) + " \"" + quoted + "\"\n" +
+           "text 32000 bold\n"
            "subform 1\n"
            "buttons\n"
            "  button 60 \"\" hidden\n"
@@ -51,8 +54,9 @@ std::string FrameText(SHORT formId, const std::string& title)
 class WizardRun
 {
 public:
-    WizardRun(HINSTANCE module, CWizardIF& wizard, const Forms::WizardSpec& spec)
-        : m_module(module), m_wizard(wizard), m_spec(spec), m_frame(Forms::ParseForm(FrameText(spec.id, spec.title)))
+    WizardRun(HINSTANCE module, CWizardIF& wizard, const Forms::WizardSpec& layout)
+        : m_module(module), m_wizard(wizard), m_spec(layout),
+          m_frame(Forms::ParseForm(FrameText(layout.id, layout.title)))
     {
         m_wizard.m_run = this;
     }
@@ -111,7 +115,7 @@ public:
             return true;
         }
         SHORT pane = m_wizard.m_pane;
-        SHORT target = next != 0 ? next : m_pane->Spec().next;
+        SHORT target = next != 0 ? next : m_pane->Layout().next;
         if (!m_wizard.OnNext(pane, &target))
             return false;
         if (Ended())
@@ -176,7 +180,7 @@ private:
                 return Finish();
             return false;
         case WizardButton::Help:
-            Forms::CurrentFrontEnd().ShowHelp(m_pane != nullptr ? m_pane->Spec().help : std::string());
+            Forms::CurrentFrontEnd().ShowHelp(m_pane != nullptr ? m_pane->Layout().help : std::string());
             return true;
         default:
             return true;
@@ -185,7 +189,7 @@ private:
 
     bool Back()
     {
-        SHORT previous = m_pane->Spec().previous;
+        SHORT previous = m_pane->Layout().previous;
         m_wizard.GetPrevPane(m_wizard.m_pane, &previous);
         m_wizard.ClearPrevPane(m_wizard.m_pane, &previous);
         if (previous == 0)
@@ -214,11 +218,11 @@ private:
 
     void ShowPane(SHORT paneId)
     {
-        const Forms::FormSpec* spec = Forms::LoadForm(m_module, paneId);
+        const Forms::FormSpec* layout = Forms::LoadForm(m_module, paneId);
         Forms::Object* holder = m_window->Form().Find(kPaneObject);
-        if (spec == nullptr || holder == nullptr)
+        if (layout == nullptr || holder == nullptr)
             return;
-        auto pane = std::make_unique<Forms::Manager>(*m_window, m_module, *spec, holder);
+        auto pane = std::make_unique<Forms::Manager>(*m_window, m_module, *layout, holder);
         pane->SetProc(&PaneProc);
         for (const auto& object : pane->Objects())
             for (const Forms::ObjectSettings& settings : m_bindings[object->Id()])
@@ -227,7 +231,8 @@ private:
         holder->subForms[0] = std::move(pane);
         m_pane = holder->subForms[0].get();
         m_wizard.m_pane = paneId;
-        m_wizard.m_next = spec->next;
+        FormWinSetObjTitle(m_window, kHeadingObject, layout->title.c_str());
+        m_wizard.m_next = layout->next;
         m_pane->Send(FormEvent::SubFormMade, nullptr, reinterpret_cast<LONGLONG>(static_cast<SubFormTag*>(m_pane)), 0);
         m_wizard.OnPaneInit(m_pane, paneId);
         ArrangeButtons();
@@ -235,10 +240,10 @@ private:
 
     void ArrangeButtons()
     {
-        SHORT previous = m_pane->Spec().previous;
+        SHORT previous = m_pane->Layout().previous;
         m_wizard.GetPrevPane(m_wizard.m_pane, &previous);
         m_wizard.ClearPrevPane(m_wizard.m_pane, &previous);
-        bool last = m_pane->Spec().next == 0;
+        bool last = m_pane->Layout().next == 0;
         FormWinTag* window = m_window;
         (previous != 0 ? FormWinEnableObj : FormWinDisableObj)(window, WizardButton::Back);
         (last ? FormWinHideObj : FormWinShowObj)(window, WizardButton::Next);
@@ -272,10 +277,10 @@ void CWizardIF::DoNext(SHORT next)
 
 SHORT Wizard(HINSTANCE module, SHORT formId, HWND, CWizardIF* wizard, ...)
 {
-    std::optional<Forms::WizardSpec> spec = Forms::LoadWizard(module, formId);
-    if (!spec || wizard == nullptr)
+    std::optional<Forms::WizardSpec> layout = Forms::LoadWizard(module, formId);
+    if (!layout || wizard == nullptr)
         return WizardButton::Cancel;
-    WizardRun run(module, *wizard, *spec);
+    WizardRun run(module, *wizard, *layout);
     Forms::SettingsList settings;
     va_start(settings.list, wizard);
     bool read = run.ReadBindings(settings);

@@ -184,14 +184,14 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
     case ObjectKind::Picture: {
         auto* label = new QLabel(parent);
         label->setPixmap(
-            PlainPicture(Text(object.Title()), object.Spec().Number("bitmap").value_or(object.Id()), kPictureSize));
+            PlainPicture(Text(object.Title()), object.Layout().Number("bitmap").value_or(object.Id()), kPictureSize));
         widget = label;
         break;
     }
     case ObjectKind::PictureButton: {
         auto* button = new QToolButton(parent);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIcon(QIcon(PlainPicture(Text(object.Title()), object.Spec().Number("bitmap").value_or(object.Id()),
+        button->setIcon(QIcon(PlainPicture(Text(object.Title()), object.Layout().Number("bitmap").value_or(object.Id()),
                                            kPictureButtonSize)));
         button->setIconSize(QSize(kPictureButtonSize, kPictureButtonSize));
         connect(button, &QToolButton::clicked, this, [this, &object] {
@@ -204,7 +204,7 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
     case ObjectKind::Button: {
         auto* button = new QPushButton(parent);
         button->setAutoDefault(false);
-        button->setDefault(object.Spec().Has("default") ||
+        button->setDefault(object.Layout().Has("default") ||
                            (object.Id() == FormButton::Ok && !m_window.DefaultButton()));
         if (m_window.DefaultButton() == &object)
             button->setDefault(true);
@@ -316,12 +316,12 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
     }
     case ObjectKind::Tabs: {
         auto* tabs = new QTabWidget(parent);
-        for (const Forms::ObjectSpec& tab : object.Spec().children)
+        for (const Forms::ObjectSpec& tab : object.Layout().children)
             tabs->addTab(new QWidget(tabs), Text(tab.caption));
         connect(tabs, &QTabWidget::currentChanged, this, [this, &object, tabs](int index) {
             if (m_syncing || index < 0)
                 return;
-            m_window.SelectTab(object, object.Spec().children[static_cast<std::size_t>(index)].id);
+            m_window.SelectTab(object, object.Layout().children[static_cast<std::size_t>(index)].id);
             BuildTabPage(object, tabs->currentIndex());
             After();
         });
@@ -367,9 +367,9 @@ void FormDialog::Place(Object& object, QWidget* widget, QBoxLayout* layout)
 void FormDialog::BuildTabPage(Object& tabs, int index)
 {
     auto* widget = static_cast<QTabWidget*>(m_widgets[&tabs]);
-    if (widget == nullptr || index < 0 || static_cast<std::size_t>(index) >= tabs.Spec().children.size())
+    if (widget == nullptr || index < 0 || static_cast<std::size_t>(index) >= tabs.Layout().children.size())
         return;
-    SHORT id = tabs.Spec().children[static_cast<std::size_t>(index)].id;
+    SHORT id = tabs.Layout().children[static_cast<std::size_t>(index)].id;
     auto form = tabs.subForms.find(id);
     QWidget* page = widget->widget(index);
     if (form == tabs.subForms.end() || page->layout() != nullptr)
@@ -528,7 +528,7 @@ void FormDialog::SyncObject(Object& object, QWidget* widget)
         break;
     case ObjectKind::Tabs: {
         auto* tabs = static_cast<QTabWidget*>(widget);
-        const auto& children = object.Spec().children;
+        const auto& children = object.Layout().children;
         for (std::size_t index = 0; index < children.size(); ++index)
             if (children[index].id == object.activeTab)
             {

@@ -80,13 +80,16 @@ void FrontEnd::RunModal(Forms::Window& window)
 void FrontEnd::Changed(Forms::Window& window)
 {
     auto found = Dialogs().find(&window);
-    if (found == Dialogs().end())
-        return;
-    found->second->Sync();
-    // A dialog that changes while its code runs (a progress bar moving row by row) stays alive: it is drawn, and the
-    // user's keys and clicks reach it.
+    if (found != Dialogs().end())
+        found->second->Sync();
+}
+
+void FrontEnd::Progressing(Forms::Window& window)
+{
+    // A dialog whose progress bar moves while its code runs stays alive: it is drawn, and the user's keys and clicks
+    // reach it (the Stop button, or Escape through the thread's queue).
     static bool pumping = false;
-    if (window.Busy() > 0 && !pumping)
+    if (window.Busy() > 0 && !pumping && Dialogs().count(&window) != 0)
     {
         pumping = true;
         QApplication::processEvents();

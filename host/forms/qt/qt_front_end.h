@@ -20,6 +20,7 @@ public:
 
     void RunModal(Forms::Window& window) override;
     void Changed(Forms::Window& window) override;
+    void Progressing(Forms::Window& window) override;
     SHORT Ask(Forms::MessageRequest& message) override;
     std::optional<std::string> ChooseFile(const Forms::FileRequest& request) override;
     std::optional<std::string> ChooseFolder(const std::string& title) override;

@@ -210,11 +210,12 @@ std::optional<std::string> FrontEnd::ChooseFolder(const std::string& title)
                   " open");
 }
 
-void Install(Answers answers)
+FrontEnd& Install(Answers answers)
 {
     static std::unique_ptr<FrontEnd> installed;
     installed = std::make_unique<FrontEnd>(std::move(answers));
     Forms::SetFrontEnd(installed.get());
+    return *installed;
 }
 
 } // namespace Unattended

@@ -25,8 +25,9 @@ public:
     std::optional<std::string> ChooseFile(const Forms::FileRequest& request) override;
     std::optional<std::string> ChooseFolder(const std::string& title) override;
 
-    /// The dialogs answered so far.
+    /// The dialogs answered so far, and whether every answer was used.
     std::size_t Answered() const { return m_next; }
+    bool UsedAll() const { return m_next == m_answers.Dialogs().size(); }
 
 private:
     const DialogAnswers& Next(const std::string& what, const std::vector<std::string>& names);
@@ -39,6 +40,6 @@ private:
 };
 
 /// Installs answers as the form system's front end for the rest of the process.
-void Install(Answers answers);
+FrontEnd& Install(Answers answers);
 
 } // namespace Unattended

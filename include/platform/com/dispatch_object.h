@@ -435,10 +435,12 @@ struct PropertyMember
     template <class Object>
     Detail::MemberEntry Entry() const
     {
+        // Compared by type, not by value: with the undefined-behaviour sanitizer a member pointer compared with null
+        // is no constant expression.
         Detail::MemberEntry entry{id, name};
-        if constexpr (Get != nullptr)
+        if constexpr (!std::is_null_pointer_v<decltype(Get)>)
             entry.get = &Detail::CallThunk<Object, Get>;
-        if constexpr (Put != nullptr)
+        if constexpr (!std::is_null_pointer_v<decltype(Put)>)
             entry.put = &Detail::PutThunk<Object, Put>;
         return entry;
     }

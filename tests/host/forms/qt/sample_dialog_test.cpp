@@ -237,6 +237,8 @@ TEST_F(QtForms, AWizardShowsOnePaneAfterTheOther)
         auto* next = Widget<QPushButton>(dialog, 55);
         AnswerMessage("OK");
         QTest::mouseClick(next, Qt::LeftButton);
+        // The warning has gone, and the wizard has the keyboard again.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
         Press(Widget<QRadioButton>(dialog, 2));
         Screenshot(dialog, "wizard-first-pane.png");
         QTest::mouseClick(next, Qt::LeftButton);
@@ -255,5 +257,79 @@ TEST_F(QtForms, AWizardShowsOnePaneAfterTheOther)
     EXPECT_EQ(wizard.data.choice, 2);
     EXPECT_STREQ(wizard.data.name.c_str(), "Acme");
 }
+
+} // namespace
+
+#include "include/platform/windows/messages.h"
+
+namespace
+{
+
+/// A run that moves a progress bar row by row and looks for Escape in the thread's queue, as the import centre's
+/// template import does; its Stop button asks it to stop too.
+struct LongRun
+{
+    bool stopRequested = false;
+    int rows = 0;
+    bool sawEscape = false;
+};
+
+constexpr int kRunRows = 2000;
+
+LONGLONG LongRunProc(FormWinTag* window, SHORT event, FormObjTag*, SHORT objectId, LONGLONG, LONGLONG)
+{
+    auto* run = static_cast<LongRun*>(FormWinGetRefCon(window));
+    if (event != FormEvent::Clicked)
+        return 0;
+    if (objectId == 2)
+        run->stopRequested = true;
+    if (objectId != 1)
+        return 0;
+    FormObjTag* bar = FormWinGetObjHandle(window, 3);
+    for (run->rows = 0; run->rows < kRunRows && !run->stopRequested; ++run->rows)
+    {
+        bar->Request(FormObjRequest::SetProgress, run->rows * 100 / kRunRows, 0);
+        MSG message;
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE) && message.message == WM_KEYDOWN &&
+            message.wParam == VK_ESCAPE)
+            run->sawEscape = run->stopRequested = true;
+    }
+    return 0;
+}
+
+class LongRunTest : public QtForms, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LongRunTest, EscapeOrStopReachesARunThatMovesItsProgressBar)
+{
+    bool byEscape = GetParam();
+    HINSTANCE module = reinterpret_cast<HINSTANCE>(&LongRunProc);
+    Forms::RegisterResourceText(
+        module, Forms::ResourceType::Form, 78,
+        "form 78 \"Adding Data\"\nprogress 3\nbuttons\n button 1 \"&Add\"\n button 2 \"&Stop\"\n"
+        " button 52 \"Close\"\nend\n");
+    LongRun run;
+    WhenShown<FormsQt::FormDialog>([byEscape](FormsQt::FormDialog& dialog) {
+        // Pressed once the run is under way: the timer fires while the progress bar moves.
+        QTimer::singleShot(5, [&dialog, byEscape] {
+            if (byEscape)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                QTest::mouseClick(dialog.WidgetOf(2), Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog.WidgetOf(1), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible()) << "Escape during the run is the run's, not the window's";
+        QTest::mouseClick(dialog.WidgetOf(52), Qt::LeftButton);
+    });
+    SHORT result = 0;
+    FormWinCreate(module, 78, LongRunProc, nullptr, 0, nullptr, 0, 0, &run, 1, &result, 0);
+    EXPECT_TRUE(run.stopRequested);
+    EXPECT_LT(run.rows, kRunRows);
+    EXPECT_EQ(run.sawEscape, byEscape);
+    EXPECT_EQ(result, 52);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeyAndByButton, LongRunTest, testing::Values(true, false));
 
 } // namespace

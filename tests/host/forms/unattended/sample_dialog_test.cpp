@@ -35,10 +35,12 @@ protected:
 
     SHORT RunWith(const std::string& script)
     {
-        ::Unattended::Install(::Unattended::Answers::Parse(script, "test.answers"));
+        ::Unattended::FrontEnd& frontEnd = ::Unattended::Install(::Unattended::Answers::Parse(script, "test.answers"));
         try
         {
-            return Sample::Run(options);
+            SHORT result = Sample::Run(options);
+            EXPECT_TRUE(frontEnd.UsedAll());
+            return result;
         }
         catch (const RunEnded& ended)
         {

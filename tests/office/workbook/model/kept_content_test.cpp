@@ -55,6 +55,28 @@ TEST(BinaryWorkbook, OpensReadOnlyWithSheetsValuesAndDates)
     }
 }
 
+TEST(BinaryWorkbook, DamagedOnesFailPlainly)
+{
+    ScratchFolder folder;
+    const std::string whole = FileContent(BinaryWorkbook(folder, false));
+    for (size_t cut : {whole.size() / 2, whole.size() - 1, size_t{600}})
+        EXPECT_THROW(Workbook::Open(folder.Write("cut.xls", whole.substr(0, cut))), PackageError) << cut;
+    for (size_t step = 512; step < whole.size(); step += 97)
+    {
+        std::string damaged = whole;
+        for (size_t at = step; at < damaged.size(); at += 211)
+            damaged[at] = static_cast<char>(damaged[at] ^ 0x5A);
+        // Either it still reads or it fails with the workbook error; it never takes the process down.
+        try
+        {
+            Workbook::Open(folder.Write("damaged.xls", damaged));
+        }
+        catch (const PackageError&)
+        {
+        }
+    }
+}
+
 TEST(KeptContent, ChartFollowsInsertedRowsAndOpensInLibreOffice)
 {
     ScratchFolder folder;

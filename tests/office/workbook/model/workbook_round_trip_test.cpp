@@ -130,6 +130,20 @@ TEST(WorkbookReading, RefusesWhatIsNotAWorkbook)
     };
     for (const auto& bad : cases)
         EXPECT_THROW(Workbook::Open(folder.Write(bad.name, bad.content)), PackageError) << bad.name;
+
+    // A password-protected workbook is a compound file that holds the encrypted package.
+    std::string encrypted = std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(1000, '\0');
+    for (const char c : std::string_view("EncryptedPackage"))
+        encrypted += std::string{c, '\0'};
+    try
+    {
+        Workbook::Open(folder.Write("secret.xlsx", encrypted));
+        FAIL() << "opened an encrypted workbook";
+    }
+    catch (const PackageError& error)
+    {
+        EXPECT_EQ(error.Fault(), PackageFault::Encrypted);
+    }
 }
 
 } // namespace

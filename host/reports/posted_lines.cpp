@@ -1,0 +1,78 @@
+#include "host/reports/posted_lines.h"
+
+#include "host/company/company.h"
+
+#include <map>
+
+namespace Host::Reports
+{
+namespace
+{
+
+/// Finds the customer of a name once, however many lines carry it.
+class CustomerCache
+{
+public:
+    explicit CustomerCache(const Company& company) : m_company(company) {}
+
+    LineCustomer Find(const std::string& fullName)
+    {
+        if (fullName.empty())
+            return {};
+        const auto known = m_found.find(fullName);
+        if (known != m_found.end())
+            return known->second;
+        return m_found[fullName] = Look(fullName);
+    }
+
+private:
+    LineCustomer Look(const std::string& fullName) const
+    {
+        std::optional<NameRecord> name = m_company.FindName(fullName);
+        // A job's customer is the first level of its name.
+        while (name && name->kind == NameKind::Customer && name->parentId)
+            name = m_company.NameById(*name->parentId);
+        if (!name || name->kind != NameKind::Customer)
+            return {};
+        return {name->id, name->fullName};
+    }
+
+    const Company& m_company;
+    std::map<std::string, LineCustomer> m_found;
+};
+
+} // namespace
+
+PostedLines::PostedLines(const Company& company, std::optional<Date> from, std::optional<Date> through)
+    : m_accounts(company.Accounts()), m_transactions(company.Transactions(from, through))
+{
+    std::map<std::string, const AccountRecord*> accounts;
+    for (const AccountRecord& account : m_accounts)
+        accounts[account.fullName] = &account;
+    CustomerCache customers(company);
+    for (const TransactionRecord& transaction : m_transactions)
+    {
+        if (transaction.type == TransactionType::Estimate)
+            continue;
+        for (const LineRecord& line : transaction.lines)
+        {
+            const auto account = accounts.find(line.account);
+            if (account == accounts.end() || account->second->type == AccountType::NonPosting)
+                continue;
+            m_lines.push_back({&transaction, &line, account->second,
+                               customers.Find(line.name.empty() ? transaction.name : line.name)});
+        }
+    }
+}
+
+std::optional<Date> PostedLines::FirstDate() const
+{
+    return m_lines.empty() ? std::nullopt : std::optional<Date>(m_lines.front().transaction->date);
+}
+
+std::optional<Date> PostedLines::LastDate() const
+{
+    return m_lines.empty() ? std::nullopt : std::optional<Date>(m_lines.back().transaction->date);
+}
+
+} // namespace Host::Reports
