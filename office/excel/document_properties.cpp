@@ -68,7 +68,7 @@ const Com::DispatchTable<DocumentProperties>& DocumentProperties::Table()
     static const Com::DispatchTable<D> table{
         ServerClass(),
         Com::Getter<&D::Count>(Id::kCount, "Count"),
-        Com::Getter<&D::Item>(DISPID_VALUE, "Item"),
+        Com::Getter<&D::Item>(Id::kItem, "Item"),
     };
     return table;
 }

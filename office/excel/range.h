@@ -71,6 +71,7 @@ public:
     void SetNumberFormat(const std::string& format);
     IDispatchPtr Font();
     IDispatchPtr Interior();
+    IDispatchPtr Borders();
     _variant_t HorizontalAlignment();
     void SetHorizontalAlignment(int32_t alignment);
     _variant_t VerticalAlignment();
@@ -92,6 +93,11 @@ public:
     void SetRowHeight(double height);
     void SetUseStandardWidth(bool standard);
     void SetUseStandardHeight(bool standard);
+    void AutoFit();
+    /// Puts a filter on the range, or takes the sheet's filter away when it has one.
+    _variant_t AutoFilter(const VARIANT& field, const VARIANT& criteria, const VARIANT& op, const VARIANT& criteria2,
+                          const VARIANT& visibleDropDown);
+    void ClearOutline();
 
     // Searching (range_find.cpp).
     IDispatchPtr Find(const VARIANT& what, const VARIANT& after, const VARIANT& lookIn, const VARIANT& lookAt,

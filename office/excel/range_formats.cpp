@@ -1,4 +1,5 @@
 #include "include/platform/excel/constants.h"
+#include "office/excel/borders.h"
 #include "office/excel/font.h"
 #include "office/excel/interior.h"
 #include "office/excel/range.h"
@@ -126,6 +127,12 @@ IDispatchPtr Range::Interior()
 {
     Sheet();
     return IDispatchPtr(Com::Make<ExcelServer::Interior>(_com_ptr_t<Range>(this)));
+}
+
+IDispatchPtr Range::Borders()
+{
+    Sheet();
+    return IDispatchPtr(Com::Make<ExcelServer::Borders>(_com_ptr_t<Range>(this)));
 }
 
 void Range::Clear()

@@ -2,6 +2,8 @@
 #include "office/excel/server_error.h"
 #include "office/excel/server_settings.h"
 #include "office/excel/workbook.h"
+#include "office/workbook/column_fit.h"
+#include "office/workbook/sheet_settings.h"
 #include "office/workbook/sheet_structure.h"
 
 #include <cmath>
@@ -280,6 +282,69 @@ void Range::SetUseStandardHeight(bool standard)
             it->second.format.height = 0;
             it->second.format.customHeight = false;
         }
+    sheet.MarkChanged();
+    m_workbook->Changed();
+}
+
+void Range::AutoFit()
+{
+    CheckWritable();
+    Office::Worksheet& sheet = Sheet();
+    for (const Office::CellRange& area : m_areas)
+    {
+        if (WholeRows(area) && !WholeColumns(area))
+        {
+            // Rows fit their text when they keep no height of their own.
+            auto& rows = sheet.Cells().Rows();
+            for (auto it = rows.lower_bound(area.first.row); it != rows.end() && it->first <= area.last.row; ++it)
+                it->second.format.customHeight = false;
+            sheet.MarkChanged();
+        }
+        else if (WholeColumns(area) || m_span == RangeSpan::Columns)
+            Office::FitColumns(m_workbook->Model(), sheet, area.first.column, area.last.column);
+        else
+            Refuse("AutoFit method of Range class failed: fit whole rows or columns");
+    }
+    m_workbook->Changed();
+}
+
+_variant_t Range::AutoFilter(const VARIANT& field, const VARIANT&, const VARIANT&, const VARIANT&, const VARIANT&)
+{
+    CheckWritable();
+    if (!IsMissing(field))
+        Refuse("Filtering by a condition is not offered; a filter is put on or taken off");
+    Office::Worksheet& sheet = Sheet();
+    if (Office::AutoFilterOf(sheet))
+        Office::SetAutoFilter(m_workbook->Model(), sheet, std::nullopt);
+    else
+    {
+        // A filter covers the cells in use below and beside a single cell, as the user's click on one does.
+        Office::CellRange range = First();
+        if (range.first == range.last)
+            range = sheet.Cells().Bounds().value_or(range);
+        Office::SetAutoFilter(m_workbook->Model(), sheet, range);
+    }
+    m_workbook->Changed();
+    return _variant_t(true);
+}
+
+void Range::ClearOutline()
+{
+    CheckWritable();
+    Office::Worksheet& sheet = Sheet();
+    for (const Office::CellRange& area : m_areas)
+    {
+        auto& rows = sheet.Cells().Rows();
+        for (auto it = rows.lower_bound(area.first.row); it != rows.end() && it->first <= area.last.row; ++it)
+        {
+            it->second.format.outlineLevel = 0;
+            it->second.format.collapsed = false;
+        }
+        sheet.Columns().Update(area.first.column, area.last.column, [](Office::ColumnSpan& span) {
+            span.outlineLevel = 0;
+            span.collapsed = false;
+        });
+    }
     sheet.MarkChanged();
     m_workbook->Changed();
 }

@@ -3,10 +3,7 @@
 #include "include/platform/excel/dispatch_ids.h"
 #include "office/excel/server_error.h"
 #include "office/excel/workbook.h"
-
-#include <pugixml.hpp>
-
-#include <sstream>
+#include "office/workbook/sheet_settings.h"
 
 namespace ExcelServer
 {
@@ -14,64 +11,12 @@ namespace ExcelServer
 namespace
 {
 
-constexpr const char* kViews = "sheetViews";
-constexpr const char* kEmptyViews = "<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>";
-/// A split that is not frozen is kept in twentieths of a point: the default column and row in those.
-constexpr int32_t kColumnTwips = 960;
-constexpr int32_t kRowTwips = 300;
-
-/// The view element of the sheet, loaded for editing; the prefix of the sheet's elements is kept.
-class SheetView
+Office::Worksheet& ActiveSheetOf(Workbook& workbook)
 {
-public:
-    explicit SheetView(Office::Worksheet& sheet) : m_sheet(sheet)
-    {
-        std::string xml = sheet.ElementXml(kViews);
-        if (xml.empty())
-            xml = kEmptyViews;
-        if (!m_document.load_buffer(xml.data(), xml.size()))
-            Refuse("The sheet's view could not be read");
-        m_prefix = sheet.Prefix();
-    }
-
-    pugi::xml_node View()
-    {
-        pugi::xml_node views = m_document.document_element();
-        pugi::xml_node view = views.child((m_prefix + "sheetView").c_str());
-        if (!view)
-        {
-            view = views.append_child((m_prefix + "sheetView").c_str());
-            view.append_attribute("workbookViewId") = 0;
-        }
-        return view;
-    }
-    pugi::xml_node Pane() { return View().child((m_prefix + "pane").c_str()); }
-    pugi::xml_node MakePane()
-    {
-        pugi::xml_node pane = Pane();
-        return pane ? pane : View().prepend_child((m_prefix + "pane").c_str());
-    }
-
-    void Save()
-    {
-        std::ostringstream out;
-        m_document.document_element().print(out, "", pugi::format_raw);
-        m_sheet.SetElementXml(kViews, out.str());
-        m_sheet.MarkChanged();
-    }
-
-private:
-    Office::Worksheet& m_sheet;
-    pugi::xml_document m_document;
-    std::string m_prefix;
-};
-
-void SetAttribute(pugi::xml_node node, const char* name, const std::string& value)
-{
-    pugi::xml_attribute attribute = node.attribute(name);
-    if (!attribute)
-        attribute = node.append_attribute(name);
-    attribute.set_value(value.c_str());
+    Office::Workbook& model = workbook.Model();
+    if (model.SheetCount() == 0)
+        Refuse("The workbook has no sheet");
+    return model.Sheet(model.ActiveSheet());
 }
 
 } // namespace
@@ -93,82 +38,37 @@ const Com::DispatchTable<Window>& Window::Table()
 
 Window::Window(_com_ptr_t<Workbook> workbook) : m_workbook(std::move(workbook)) {}
 
-static Office::Worksheet& ActiveSheetOf(Workbook& workbook)
-{
-    Office::Workbook& model = workbook.Model();
-    if (model.SheetCount() == 0)
-        Refuse("The workbook has no sheet");
-    return model.Sheet(model.ActiveSheet());
-}
-
 bool Window::DisplayGridlines()
 {
-    SheetView view(ActiveSheetOf(*m_workbook));
-    return view.View().attribute("showGridLines").as_bool(true);
+    return Office::ShowsGridlines(ActiveSheetOf(*m_workbook));
 }
 
 void Window::SetDisplayGridlines(bool show)
 {
-    SheetView view(ActiveSheetOf(*m_workbook));
-    if (show)
-        view.View().remove_attribute("showGridLines");
-    else
-        SetAttribute(view.View(), "showGridLines", "0");
-    view.Save();
+    Office::SetShowsGridlines(ActiveSheetOf(*m_workbook), show);
     m_workbook->Changed();
 }
 
-Window::Panes Window::Read()
+Office::Panes Window::Read()
 {
-    SheetView view(ActiveSheetOf(*m_workbook));
-    const pugi::xml_node pane = view.Pane();
-    Panes panes;
-    if (!pane)
-        return panes;
-    panes.frozen = std::string_view(pane.attribute("state").as_string()).starts_with("frozen");
-    const double x = pane.attribute("xSplit").as_double();
-    const double y = pane.attribute("ySplit").as_double();
-    panes.columns = static_cast<int32_t>(panes.frozen ? x : x / kColumnTwips);
-    panes.rows = static_cast<int32_t>(panes.frozen ? y : y / kRowTwips);
-    return panes;
+    return Office::PanesOf(ActiveSheetOf(*m_workbook));
 }
 
-void Window::Write(const Panes& panes)
+void Window::Write(const Office::Panes& panes)
 {
-    SheetView view(ActiveSheetOf(*m_workbook));
-    if (panes.columns <= 0 && panes.rows <= 0)
-        view.View().remove_child(view.Pane());
-    else
-    {
-        pugi::xml_node pane = view.MakePane();
-        for (const char* name : {"xSplit", "ySplit", "topLeftCell", "activePane", "state"})
-            pane.remove_attribute(name);
-        const int32_t x = panes.frozen ? panes.columns : panes.columns * kColumnTwips;
-        const int32_t y = panes.frozen ? panes.rows : panes.rows * kRowTwips;
-        if (panes.columns > 0)
-            SetAttribute(pane, "xSplit", std::to_string(x));
-        if (panes.rows > 0)
-            SetAttribute(pane, "ySplit", std::to_string(y));
-        SetAttribute(pane, "topLeftCell", Office::CellName({panes.rows + 1, panes.columns + 1}));
-        const char* active = panes.columns > 0 && panes.rows > 0 ? "bottomRight"
-                             : panes.rows > 0                    ? "bottomLeft"
-                                                                 : "topRight";
-        SetAttribute(pane, "activePane", active);
-        SetAttribute(pane, "state", panes.frozen ? "frozen" : "split");
-    }
-    view.Save();
+    Office::SetPanes(ActiveSheetOf(*m_workbook), panes);
     m_workbook->Changed();
 }
 
 bool Window::Split()
 {
-    const Panes panes = Read();
+    const Office::Panes panes = Read();
     return !panes.frozen && (panes.columns > 0 || panes.rows > 0);
 }
 
 void Window::SetSplit(bool split)
 {
-    Panes panes = Read();
+    Office::Panes panes = Read();
     if (!split)
         panes = {};
     else if (panes.columns == 0 && panes.rows == 0)
@@ -185,7 +85,7 @@ void Window::SetSplitColumn(int32_t columns)
 {
     if (columns < 0 || columns >= Office::kMaxColumns)
         Refuse("Unable to set the SplitColumn property of the Window class");
-    Panes panes = Read();
+    Office::Panes panes = Read();
     panes.columns = columns;
     Write(panes);
 }
@@ -199,7 +99,7 @@ void Window::SetSplitRow(int32_t rows)
 {
     if (rows < 0 || rows >= Office::kMaxRows)
         Refuse("Unable to set the SplitRow property of the Window class");
-    Panes panes = Read();
+    Office::Panes panes = Read();
     panes.rows = rows;
     Write(panes);
 }
@@ -211,7 +111,7 @@ bool Window::FreezePanes()
 
 void Window::SetFreezePanes(bool freeze)
 {
-    Panes panes = Read();
+    Office::Panes panes = Read();
     panes.frozen = freeze;
     Write(panes);
 }

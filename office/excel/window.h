@@ -5,6 +5,7 @@
 
 #include "include/platform/com/dispatch_object.h"
 #include "include/platform/excel/interfaces.h"
+#include "office/workbook/sheet_settings.h"
 
 namespace ExcelServer
 {
@@ -30,14 +31,8 @@ public:
     void SetFreezePanes(bool freeze);
 
 private:
-    struct Panes
-    {
-        int32_t columns = 0;
-        int32_t rows = 0;
-        bool frozen = false;
-    };
-    Panes Read();
-    void Write(const Panes& panes);
+    Office::Panes Read();
+    void Write(const Office::Panes& panes);
 
     _com_ptr_t<Workbook> m_workbook;
 };

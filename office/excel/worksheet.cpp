@@ -5,11 +5,13 @@
 #include "office/excel/application.h"
 #include "office/excel/names.h"
 #include "office/excel/ole_objects.h"
+#include "office/excel/page_setup.h"
 #include "office/excel/range.h"
 #include "office/excel/server_error.h"
 #include "office/excel/server_settings.h"
 #include "office/excel/shapes.h"
 #include "office/excel/workbook.h"
+#include "office/workbook/sheet_settings.h"
 
 #include <stdexcept>
 
@@ -56,6 +58,8 @@ const Com::DispatchTable<Worksheet>& Worksheet::Table()
         Com::Getter<&W::Names>(Id::kNames, "Names"),
         Com::Getter<&W::Shapes>(Id::kShapes, "Shapes"),
         Com::Method<&W::OleObjects>(Id::kOleObjects, "OLEObjects"),
+        Com::Getter<&W::PageSetup>(Id::kPageSetup, "PageSetup"),
+        Com::Method<&W::ShowAllData>(Id::kShowAllData, "ShowAllData"),
     };
     return table;
 }
@@ -223,6 +227,21 @@ IDispatchPtr Worksheet::OleObjects(const VARIANT& index)
     if (IsMissing(index))
         return IDispatchPtr(static_cast<Excel::OLEObjects*>(objects.GetInterfacePtr()));
     return objects->Item(index);
+}
+
+IDispatchPtr Worksheet::PageSetup()
+{
+    Sheet();
+    return IDispatchPtr(Com::Make<ExcelServer::PageSetup>(m_workbook, m_sheetId));
+}
+
+void Worksheet::ShowAllData()
+{
+    Office::Worksheet& sheet = Sheet();
+    if (!Office::AutoFilterOf(sheet))
+        Refuse("ShowAllData method of Worksheet class failed: the sheet has no filter");
+    Office::ShowAllData(sheet);
+    m_workbook->Changed();
 }
 
 const Com::DispatchTable<ChartSheet>& ChartSheet::Table()

@@ -41,6 +41,8 @@ public:
     IDispatchPtr Names();
     IDispatchPtr Shapes();
     IDispatchPtr OleObjects(const VARIANT& index);
+    IDispatchPtr PageSetup();
+    void ShowAllData();
 
     Office::Worksheet& Sheet();
     const _com_ptr_t<Workbook>& Book() const { return m_workbook; }
