@@ -88,9 +88,12 @@ void CReportDrawExcel::PutHeaderText(const char* text, int style, int, LONG, LON
 {
     if (!text || line < 1)
         return;
-    m_lastHeaderRow = std::max<int32_t>(m_lastHeaderRow, line);
     if (!Flag(kExcelHeaderOnScreen))
+    {
+        AddPageHeaderText(style, text);
         return;
+    }
+    m_lastHeaderRow = std::max<int32_t>(m_lastHeaderRow, line);
     int32_t column = 1;
     if (style == kHeaderStyleRight)
         column = std::max<int32_t>(2, SheetColumnOf(m_dataColumns));

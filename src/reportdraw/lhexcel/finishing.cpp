@@ -21,6 +21,7 @@ void CReportDrawExcel::AutoFitAndFinish()
     for (const std::string& range : m_boldItalicRanges)
         m_worksheet.Range(range).Font().SetFontStyle("Bold Italic");
     m_boldItalicRanges.clear();
+    WritePageHeader();
     if (Flag(kExcelRepeatRowLabels) && m_firstDataRow > 1)
         m_worksheet.PageSetup().SetPrintTitleRows("$1:$" + std::to_string(m_firstDataRow - 1));
     if (!m_application)

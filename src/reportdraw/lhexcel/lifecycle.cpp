@@ -77,6 +77,8 @@ void CReportDrawExcel::InitializeReport()
 unsigned char CReportDrawExcel::InitializeHeader()
 {
     m_lastHeaderRow = 0;
+    for (std::string& text : m_pageHeader)
+        text.clear();
     return 1;
 }
 
@@ -90,8 +92,8 @@ void CReportDrawExcel::InitializeMainReport(LONG)
 
 void CReportDrawExcel::InitializeColumnTitles()
 {
-    // Without the header on the sheet it is printed in the page header only, and the titles start at the top.
-    m_firstColumnTitleRow = Flag(kExcelHeaderOnScreen) && m_lastHeaderRow > 0 ? m_lastHeaderRow + 2 : 1;
+    // The titles stand right below the header lines on the sheet, or at the top when the header is printed only.
+    m_firstColumnTitleRow = m_lastHeaderRow + 1;
     m_columnTitleLines = 0;
 }
 

@@ -10,6 +10,7 @@
 #include "include/platform/excel/range.h"
 #include "include/platform/excel/worksheet.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -114,6 +115,8 @@ private:
     void OpenTargetSheet();
     void NameDataSheet(int range);
     void AutoFitAndFinish();
+    void AddPageHeaderText(int style, const std::string& text);
+    void WritePageHeader();
 
     Xl::Application m_application;
     Xl::Workbook m_workbook;
@@ -152,5 +155,7 @@ private:
     bool m_recordBoldItalic = false;
     bool m_failed = false;
     std::vector<std::string> m_boldItalicRanges;
+    /// The printed page header's left, centre and right texts, in the page set-up's codes.
+    std::array<std::string, 3> m_pageHeader;
     std::vector<int32_t> m_totalRows;
 };

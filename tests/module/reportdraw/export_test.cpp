@@ -138,20 +138,20 @@ TEST_F(ExportTest, TotalsAreFormulasWhoseResultsAreTheHostsFigures)
     EXPECT_EQ(Read(file, cells), "Acme Bookkeeping||\n"
                                  "Profit & Loss||\n"
                                  "January through February 2026||\n"
-                                 "||\n"
                                  "|Jan|Feb\n"
                                  "Income||\n"
                                  "Sales|1200|950.25\n"
                                  "Consulting|300.5|0\n"
-                                 "Total Income|=ROUND(SUM(B7:B8),5)|=ROUND(SUM(C7:C8),5)\n"
+                                 "Total Income|=ROUND(SUM(B6:B7),5)|=ROUND(SUM(C6:C7),5)\n"
                                  "Expense||\n"
                                  "Rent|500|500\n"
                                  "Refunds|-20|12.1\n"
-                                 "Total Expense|=ROUND(SUM(B11:B12),5)|=ROUND(SUM(C11:C12),5)\n"
-                                 "Net Income|=ROUND(B9-B13,5)|=ROUND(C9-C13,5)\n"
+                                 "Total Expense|=ROUND(SUM(B10:B11),5)|=ROUND(SUM(C10:C11),5)\n"
+                                 "Net Income|=ROUND(B8-B12,5)|=ROUND(C8-C12,5)\n"
+                                 "||\n"
                                  "||\n");
     const char* totals = "sheet = book.worksheets[0]\n"
-                         "for row in (9, 13, 14):\n"
+                         "for row in (8, 12, 13):\n"
                          "    print(*('%.2f' % sheet.cell(row, column).value for column in (2, 3)))\n";
     const HandReport report = ProfitAndLoss();
     std::string expected;
@@ -160,7 +160,7 @@ TEST_F(ExportTest, TotalsAreFormulasWhoseResultsAreTheHostsFigures)
                     Testing::HostTotal(report, report.rows[row], 1) + "\n";
     std::erase(expected, ',');
     EXPECT_EQ(Read(file, totals, true), expected);
-    EXPECT_EQ(Read(file, "print(book.worksheets[0]['B7'].number_format)"), "#,##0.00;-#,##0.00\n");
+    EXPECT_EQ(Read(file, "print(book.worksheets[0]['B6'].number_format)"), "#,##0.00;-#,##0.00\n");
     EXPECT_TRUE(m_frontEnd.m_messages.empty());
 }
 
@@ -171,7 +171,7 @@ TEST_F(ExportTest, TextsStayLiteralWhateverTheyLookLike)
     report.rows[2].title = "=1+1";
     const std::string file = m_folder / "texts.xlsx";
     ASSERT_TRUE(Export(report, file, kHeaderOnSheet));
-    EXPECT_EQ(Read(file, "s = book.worksheets[0]\nprint(repr(s['A7'].value), repr(s['A8'].value))"),
+    EXPECT_EQ(Read(file, "s = book.worksheets[0]\nprint(repr(s['A6'].value), repr(s['A7'].value))"),
               "'00123' '=1+1'\n");
 }
 
@@ -192,6 +192,11 @@ TEST_F(ExportTest, ALongReportSpansSheetsAndItsTotalsReachAcrossThem)
     ASSERT_TRUE(Export(report, file, 0));
 
     EXPECT_EQ(Read(file, "print(book.sheetnames)"), "['LH_Data_Page3', 'LH_Data_Page2', 'LH_Data_Page1']\n");
+    // Each sheet prints the header of the report, once.
+    EXPECT_EQ(Read(file, "for s in book.worksheets: print(repr(s.oddHeader.center.text))"),
+              "'Acme Bookkeeping\\nProfit && Loss\\nJanuary through February 2026'\n"
+              "'Acme Bookkeeping\\nProfit && Loss\\nJanuary through February 2026'\n"
+              "'Acme Bookkeeping\\nProfit && Loss\\nJanuary through February 2026'\n");
     const char* total = "print(book['LH_Data_Page3']['B4'].value)";
     EXPECT_EQ(Read(file, total), "=ROUND(SUM(LH_Data_Page1!B2:B10,LH_Data_Page2!B2:B10,LH_Data_Page3!B2:B3),5)\n");
     std::string expected = Testing::HostTotal(report, report.rows.back(), 0) + "\n";

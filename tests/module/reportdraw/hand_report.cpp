@@ -111,7 +111,7 @@ void DrawReport(CReportDraw& drawer, HandReport report)
     drawer.ValidateTotalNumOfDataRows(static_cast<ULONG>(rowCount));
     drawer.SetHasCashFlowReport(0);
     // Each range holds as many rows as fit below the titles of a sheet; the drawer says how many when asked.
-    const LONG titleRows = report.headerOnSheet ? static_cast<LONG>(report.header.size()) + 2 : 1;
+    const LONG titleRows = report.headerOnSheet ? static_cast<LONG>(report.header.size()) + 1 : 1;
     const LONG perSheet = static_cast<LONG>(sheetRows) - titleRows;
     const int ranges = static_cast<int>((rowCount + perSheet - 1) / perSheet);
     drawer.SetRowRangeLimit(std::max(ranges, 1));
@@ -129,9 +129,8 @@ void DrawReport(CReportDraw& drawer, HandReport report)
             drawer.InitializeHeader();
         }
         drawer.SetNextRowRange();
-        for (LONG line = static_cast<LONG>(report.header.size()); line >= 1; --line)
-            drawer.PutHeaderText(report.header[static_cast<size_t>(line - 1)].c_str(),
-                                 line == 1 ? kHeaderStyleLeft : kHeaderStyleCentre, 0, 1, line);
+        for (LONG line = 1; line <= static_cast<LONG>(report.header.size()); ++line)
+            drawer.PutHeaderText(report.header[static_cast<size_t>(line - 1)].c_str(), kHeaderStyleCentre, 0, 1, line);
         drawer.FinishHeader();
         drawer.InitializeColumnTitles();
         drawer.PutColumnTitle("", 0, 0, 0, 0);
