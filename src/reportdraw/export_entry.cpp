@@ -4,6 +4,8 @@
 #include "include/platform/com/com_error.h"
 #include "include/platform/excel/constants.h"
 #include "include/platform/windows/hresult.h"
+#include "src/frame/excelhelper/excel_helper.h"
+#include "src/frame/intgutil/office_apps.h"
 #include "src/frame/module_targets.h"
 #include "src/reportdraw/lhexcel/drawer_support.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
@@ -22,14 +24,23 @@ constexpr SHORT kCannotOpenDataFile = 3;
 constexpr std::size_t kPathLimit = 260;
 constexpr std::size_t kSheetNameLimit = 41;
 
-/// The running Excel, or a new one.
+/// The running Excel, or a new one; a failure has been reported to the user.
 Xl::Application AttachExcel()
 {
-    IDispatchPtr application;
-    if (FAILED(application.GetActiveObject(Excel::kApplicationProgId)) &&
-        FAILED(application.CreateInstance(Excel::kApplicationProgId, nullptr, CLSCTX_LOCAL_SERVER)))
+    Excel::_ApplicationPtr application;
+    if (!ExcelHelper::GetExcelApplication(application) || !application)
         return Xl::Application();
-    return Xl::Application(application);
+    return Xl::Application(IDispatchPtr(application));
+}
+
+/// The Excel that has the file open, or none.
+Xl::Application ExcelHolding(const std::string& path)
+{
+    Excel::_ApplicationPtr application;
+    if (path.empty() || !IsFileOpenInRunningObjectTable(path.c_str()) ||
+        !ExcelHelper::GetApplicationOfWorkbook(path.c_str(), application) || !application)
+        return Xl::Application();
+    return Xl::Application(IDispatchPtr(application));
 }
 
 /// The workbook of that path that this Excel has open.
@@ -97,12 +108,10 @@ HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* hold
         }
         else
         {
-            const Xl::Application application = AttachExcel();
+            const Xl::Application holding = ExcelHolding(path);
+            const Xl::Application application = holding ? holding : AttachExcel();
             if (!application)
-            {
-                CReportDrawExcel::ShowMessage(kExcelCannotOpenWorkbook, path, sheet);
                 return kExcelCannotOpenWorkbook;
-            }
             if (const HRESULT closed = options ? CloseTargetIfOpen(application, *options) : S_OK; FAILED(closed))
             {
                 CReportDrawExcel::ShowMessage(closed, path, sheet);

@@ -58,10 +58,10 @@ void CReportDrawExcel::OnExcelFailure(const char* what, HRESULT code)
 {
     ReportDraw::TraceDrawer(Util::TraceLevel::Failure,
                             std::string(what) + " failed: " + std::to_string(static_cast<uint32_t>(code)));
-    if (!ReportDraw::IsExcelGone(code) && m_worksheet)
+    if (!ReportDraw::IsExcelGone(code))
         return;
     // Without Excel nothing more can be drawn, and the workbook must not be saved half-made.
-    if (!m_failed && ReportDraw::IsExcelGone(code))
+    if (!m_failed)
         ReportDraw::ShowErrorText(ReportDraw::kExcelGone);
     m_failed = true;
     m_worksheet = Xl::Worksheet();

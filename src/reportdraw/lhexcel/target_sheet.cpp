@@ -74,6 +74,12 @@ unsigned char CReportDrawExcel::CreateAndSetActiveWorksheet(int range)
         NameDataSheet(range);
         made = true;
     });
+    if (!made && !m_failed)
+    {
+        // The target can't be opened or written: one message, and nothing more is drawn or saved.
+        m_failed = true;
+        ShowMessage(kExcelCannotOpenWorkbook, m_options ? m_options->path : "", m_worksheetName);
+    }
     return made ? 1 : 0;
 }
 

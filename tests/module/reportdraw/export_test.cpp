@@ -6,6 +6,7 @@
 #include "include/host/module/functions_interface.h"
 #include "include/platform/com/automation.h"
 #include "include/platform/excel/interfaces.h"
+#include "include/platform/excel/workbook.h"
 #include "office/excel/excel_registration.h"
 #include "office/excel/server_settings.h"
 #include "platform/com/server_faults.h"
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace
@@ -106,6 +108,45 @@ protected:
         ExportExcelReportEnd(drawer);
         ReleaseExcelWorkbook(holder);
         return saved;
+    }
+
+    /// Exports into the workbook that the options name, as a new sheet of it. Answers whether it saved.
+    bool ExportInto(const HandReport& report, const std::string& file, std::uint32_t flags)
+    {
+        CReportDraw* drawer = nullptr;
+        CReport host;
+        const std::uint32_t into = flags | kExcelExistingWorkbook;
+        const HRESULT started =
+            ExportExcelReport(Options(into, kExcelExportNewWorksheet, file), nullptr, nullptr, &host, &drawer);
+        bool saved = false;
+        if (started == S_OK && drawer)
+        {
+            drawer->SetPrefs(Options(into, kExcelExportNewWorksheet, file));
+            Testing::DrawReport(*drawer, report);
+            saved = drawer->SaveExcelFile(true);
+        }
+        ExportExcelReportEnd(drawer);
+        return saved;
+    }
+
+    static std::string Bytes(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+
+    /// A workbook of the user's, saved with one figure on its only sheet.
+    std::string UsersWorkbook(const std::string& name)
+    {
+        const std::string file = m_folder / name;
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        EXPECT_NE(holder, nullptr);
+        const Xl::Workbook workbook{IDispatchPtr(holder->Workbook())};
+        workbook.ActiveSheet().Range("A1").SetValue(42.0);
+        workbook.Save();
+        workbook.Close(false);
+        ReleaseExcelWorkbook(holder);
+        return file;
     }
 
     /// What openpyxl prints of the file: formulas as written, or the values LibreOffice calculated.
@@ -226,6 +267,59 @@ TEST_F(ExportTest, ExcelDyingHalfWayShowsOneMessageAndSavesNothing)
     EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
     std::ifstream after(file, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), original);
+}
+
+TEST_F(ExportTest, ANewSheetInTheUsersWorkbookLeavesItsOtherSheets)
+{
+    const std::string file = UsersWorkbook("book.xlsx");
+    ASSERT_TRUE(ExportInto(ProfitAndLoss(), file, kHeaderOnSheet));
+    EXPECT_EQ(Read(file, "print(len(book.sheetnames), book.worksheets[-1]['A1'].value)\n"
+                         "print(book.worksheets[0]['B8'].value)"),
+              "2 42\n=ROUND(SUM(B6:B7),5)\n");
+    EXPECT_TRUE(m_frontEnd.m_messages.empty());
+}
+
+TEST_F(ExportTest, TargetsThatCantBeWrittenGiveOneMessageAndStayAsTheyWere)
+{
+    struct Target
+    {
+        const char* what;
+        std::function<std::string()> make;
+    };
+    const Target targets[] = {
+        {"a damaged workbook", [&] { return m_folder.Write("damaged.xlsx", "PK\x03\x04 not a workbook at all"); }},
+    };
+    for (const Target& target : targets)
+    {
+        const std::string file = target.make();
+        const std::string before = Bytes(file);
+        m_frontEnd.m_messages.clear();
+        EXPECT_FALSE(ExportInto(ProfitAndLoss(), file, kHeaderOnSheet)) << target.what;
+        EXPECT_EQ(m_frontEnd.m_messages.size(), 1u) << target.what;
+        EXPECT_EQ(Bytes(file), before) << target.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 1) << target.what;
+    }
+}
+
+TEST_F(ExportTest, ATargetOpenWithUnsavedChangesIsRefused)
+{
+    const std::string file = UsersWorkbook("open.xlsx");
+    const std::string before = Bytes(file);
+    IDispatchPtr application;
+    ASSERT_EQ(application.CreateInstance(Excel::kApplicationProgId, nullptr, CLSCTX_LOCAL_SERVER), S_OK);
+    const Xl::Workbook open = Xl::Application(application).Workbooks().Open(file);
+    open.ActiveSheet().Range("A2").SetValue(7.0);
+
+    CReportDraw* drawer = nullptr;
+    CReport host;
+    EXPECT_EQ(ExportExcelReport(Options(kExcelExistingWorkbook, kExcelExportNewWorksheet, file), nullptr, nullptr,
+                                &host, &drawer),
+              kExcelWorkbookOpen);
+    EXPECT_EQ(drawer, nullptr);
+    EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
+    EXPECT_EQ(Read(file, "print(book.worksheets[0]['A2'].value)"), "None\n");
+    EXPECT_EQ(Bytes(file), before);
+    open.Close(false);
 }
 
 } // namespace

@@ -101,8 +101,6 @@ TEST_F(LoadedModule, FeaturesNotInTheModuleYetAnswerPlainly)
     unsigned short size = 0;
     EXPECT_EQ(functions->GetExcelMetadata(path, name, &data, size), E_NOTIMPL);
     EXPECT_EQ(data, nullptr);
-    EXPECT_FALSE(functions->IsExcelAvailable());
-    EXPECT_EQ(functions->CreateNewExcelWorkbook(), nullptr);
     EXPECT_EQ(functions->CreateReportDrawXaml(), nullptr);
     EXPECT_EQ(functions->PrintEnvelopeForTransactionName(nullptr), 0);
 }
