@@ -21,6 +21,26 @@ constexpr int kColumnTitleFontSection = 3;
 /// A weight this heavy or heavier is bold.
 constexpr LONG kBoldWeight = 700;
 
+/// Which header element a header text is, by its place: position 2 holds the company, title and subtitle lines,
+/// position 1 the time, date and basis; anything else has no identity.
+int HeaderNameKind(int, LONG position, LONG line)
+{
+    struct Row
+    {
+        LONG position;
+        LONG line;
+        int kind;
+    };
+    constexpr Row kHeaderKinds[] = {
+        {2, 1, ReportDraw::kNameCompany}, {2, 2, ReportDraw::kNameTitle}, {2, 3, ReportDraw::kNameSubtitle},
+        {1, 1, ReportDraw::kNameTime},    {1, 2, ReportDraw::kNameDate},  {1, 3, ReportDraw::kNameBasis},
+    };
+    for (const Row& row : kHeaderKinds)
+        if (row.position == position && row.line == line)
+            return row.kind;
+    return -1;
+}
+
 } // namespace
 
 Xl::Range CReportDrawExcel::Cell(int32_t column, int32_t row) const
@@ -84,7 +104,7 @@ void CReportDrawExcel::WriteValue(int32_t column, int32_t row, const std::string
     });
 }
 
-void CReportDrawExcel::PutHeaderText(const char* text, int style, int, LONG, LONG line)
+void CReportDrawExcel::PutHeaderText(const char* text, int style, int, LONG position, LONG line)
 {
     if (!text || line < 1)
         return;
@@ -98,6 +118,8 @@ void CReportDrawExcel::PutHeaderText(const char* text, int style, int, LONG, LON
     if (style == kHeaderStyleRight)
         column = std::max<int32_t>(2, SheetColumnOf(m_dataColumns));
     WriteText(column, line, text);
+    if (const int kind = HeaderNameKind(style, position, line); kind >= 0)
+        GiveCellName(kind, column, line);
     Guarded("Formatting the header", [&] {
         if (m_worksheet)
             SetFontOf(Cell(column, line), line == 1 ? kTitleFontSection : kHeaderFontSection);
@@ -111,6 +133,7 @@ void CReportDrawExcel::PutColumnTitle(const char* text, int, int, LONG column, S
     const int32_t sheetColumn = SheetColumnOf(column);
     m_currentColumn = sheetColumn;
     WriteText(sheetColumn, row, text ? text : "");
+    GiveCellName(ReportDraw::kNameColumn, sheetColumn, row, 0, static_cast<uint16_t>(std::max<SHORT>(line, 0)));
     Guarded("Formatting a column title", [&] {
         if (!m_worksheet || sheetColumn < 1)
             return;
@@ -135,6 +158,7 @@ void CReportDrawExcel::PutRowTitle(const char* text, int, int, LONG level, LONG 
     const int32_t column = 1 + std::clamp<int32_t>(level, 0, columns - 1);
     m_widestRowTitle = std::max<int32_t>(m_widestRowTitle, static_cast<int32_t>(std::string(text).size()));
     WriteText(column, SheetRowOf(row), text);
+    GiveCellName(ReportDraw::kNameRow, column, SheetRowOf(row));
 }
 
 void CReportDrawExcel::PutCellMark(SHORT, LONG column, LONG row)
@@ -159,6 +183,7 @@ void CReportDrawExcel::PutDataCell(const char* text, SHORT, int, CellDataType ty
         WriteText(sheetColumn, sheetRow, value);
     else
         WriteValue(sheetColumn, sheetRow, value, type);
+    NoteDataCell(sheetColumn, sheetRow);
 }
 
 void CReportDrawExcel::UnderlineColumnTitle(LONG column, LONG line)

@@ -46,6 +46,7 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
         const Xl::Range cell = Cell(sheetColumn, sheetRow);
         SetNumberFormatOf(cell, type);
         cell.SetFormula(*formula);
+        NoteDataCell(sheetColumn, sheetRow);
     }
     catch (const _com_error& error)
     {

@@ -146,6 +146,8 @@ void CReportDrawExcel::FinishMainReport()
     if (m_rangesToFinish > 0)
         --m_rangesToFinish;
     Guarded("Finishing a sheet", [&] { AutoFitAndFinish(); });
+    if (m_worksheet && !m_dataRows.Write(m_worksheet))
+        ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The data rows could not be named");
     if (m_rangesToFinish > 0)
         return;
     const auto elapsed = std::chrono::steady_clock::now() - gExportStartTime;

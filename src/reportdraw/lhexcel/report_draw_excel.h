@@ -9,6 +9,7 @@
 #include "include/platform/excel/application.h"
 #include "include/platform/excel/range.h"
 #include "include/platform/excel/worksheet.h"
+#include "src/reportdraw/lhexcel/cell_identity.h"
 
 #include <array>
 #include <functional>
@@ -115,6 +116,9 @@ private:
     void OpenTargetSheet();
     void NameDataSheet(int range);
     void AutoFitAndFinish();
+    /// Names the cell with its identity of this kind, when the report gives it one.
+    void GiveCellName(int kind, int32_t column, int32_t row, uint8_t flag = 0, uint16_t discriminator = 0);
+    void NoteDataCell(int32_t column, int32_t row);
     void AddPageHeaderText(int style, const std::string& text);
     void WritePageHeader();
 
@@ -157,5 +161,6 @@ private:
     std::vector<std::string> m_boldItalicRanges;
     /// The printed page header's left, centre and right texts, in the page set-up's codes.
     std::array<std::string, 3> m_pageHeader;
-    std::vector<int32_t> m_totalRows;
+    ReportDraw::CLHDataIdentifier m_dataIdentifier;
+    ReportDraw::CLhXlCellIdentifier m_dataRows{ReportDraw::kNameData};
 };

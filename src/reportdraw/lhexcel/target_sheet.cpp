@@ -55,6 +55,15 @@ void CReportDrawExcel::OpenTargetSheet()
         m_worksheet.SetName(m_worksheetName);
     m_worksheet.Activate();
     m_worksheetReady = true;
+    try
+    {
+        m_dataIdentifier.Attach(m_report);
+    }
+    catch (const ReportDraw::CLHDataIdentifierDataCreationException& error)
+    {
+        // A report without a definition is drawn all the same, only without identities.
+        ReportDraw::TraceDrawer(Util::TraceLevel::Note, error.what());
+    }
 }
 
 unsigned char CReportDrawExcel::CreateAndSetActiveWorksheet(int range)

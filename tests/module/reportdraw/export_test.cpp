@@ -95,8 +95,7 @@ protected:
         if (!holder)
             return false;
         CReportDraw* drawer = nullptr;
-        CReport host;
-        const HRESULT started = ExportExcelReport(Options(flags), holder, nullptr, &host, &drawer);
+        const HRESULT started = ExportExcelReport(Options(flags), holder, nullptr, &m_host, &drawer);
         bool saved = false;
         if (SUCCEEDED(started) && drawer)
         {
@@ -163,6 +162,7 @@ protected:
     static constexpr std::uint32_t kHeaderOnSheet = kExcelHeaderOnScreen | kExcelKeepFonts | kExcelAutoFitColumns;
 
     AnsweringFrontEnd m_frontEnd;
+    CReport m_host;
     std::unique_ptr<OfficeServers::ExcelRegistration> m_registration = OfficeServers::RegisterExcel();
     Testing::ScratchFolder m_folder;
     std::int32_t m_sheetRows = ExcelServer::Settings().sheetRows;
@@ -320,6 +320,28 @@ TEST_F(ExportTest, ATargetOpenWithUnsavedChangesIsRefused)
     EXPECT_EQ(Read(file, "print(book.worksheets[0]['A2'].value)"), "None\n");
     EXPECT_EQ(Bytes(file), before);
     open.Close(false);
+}
+
+TEST_F(ExportTest, CellsOfAReportWithIdentitiesGetHiddenNames)
+{
+    // Rows by an identifying axis (accounts by their keys), columns numbered by the report itself.
+    ReportDefTag definition;
+    definition.rowAxisType = 1;
+    const HandReport report = ProfitAndLoss();
+    for (size_t i = 0; i < report.rows.size(); ++i)
+        definition.rowItems.push_back({static_cast<std::int32_t>(100 + i)});
+    m_host.definition = &definition;
+    const std::string file = m_folder / "named.xlsx";
+    ASSERT_TRUE(Export(report, file, kHeaderOnSheet));
+
+    const char* names = "for item in book.defined_names.definedName:\n"
+                        "    print(item.name, item.attr_text, item.hidden, item.localSheetId)\n";
+    const std::string listed = Read(file, names);
+    for (const char* expected :
+         {"LH_COMPANY_0 Sheet1!$A$1 True 0", "LH_TITLE_2 Sheet1!$A$2 True 0", "LH_COLUMN_1 Sheet1!$B$4 True 0",
+          "LH_ROW_10000 Sheet1!$A$5 True 0", "LH_ROW_10808 Sheet1!$A$13 True 0",
+          "LH_DATA_0 Sheet1!$6:$6,Sheet1!$7:$7,Sheet1!$8:$8,Sheet1!$10:$10,"})
+        EXPECT_NE(listed.find(expected), std::string::npos) << expected << " in\n" << listed;
 }
 
 } // namespace

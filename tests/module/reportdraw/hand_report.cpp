@@ -62,14 +62,38 @@ Formula DescribeTotal(const HandRow& row, LONG column)
     return formula;
 }
 
+/// The records of the rows and columns being drawn, as the engine hands them to the drawer.
+struct Records
+{
+    std::vector<ReportRowRecord> rows;
+    std::vector<ReportDataRecord> columns;
+};
+
+Records& RecordsOf(const HandReport& report)
+{
+    static Records records;
+    if (records.rows.size() == report.rows.size() && records.columns.size() == report.columns.size())
+        return records;
+    records.rows.assign(report.rows.size(), {});
+    for (size_t i = 0; i < report.rows.size(); ++i)
+        records.rows[i].rowItem = static_cast<std::uint32_t>(i);
+    records.columns.assign(report.columns.size(), {});
+    for (size_t i = 0; i < report.columns.size(); ++i)
+        records.columns[i].columnNumber = static_cast<std::uint16_t>(i + 1);
+    return records;
+}
+
 void DrawRow(CReportDraw& drawer, const HandReport& report, LONG index)
 {
     const HandRow& row = report.rows[static_cast<size_t>(index)];
+    Records& records = RecordsOf(report);
+    drawer.SetRowData(&records.rows[static_cast<size_t>(index)]);
     drawer.PrepareSummaryRow(index, 2);
     drawer.PutRowTitle(row.title.c_str(), 0, 0, row.level, index);
     for (size_t column = 0; column < report.columns.size(); ++column)
     {
         const LONG dataColumn = static_cast<LONG>(column) + 1;
+        drawer.SetReportData(&records.columns[column]);
         if (row.totalOf.empty())
         {
             if (column < row.figures.size())
@@ -130,12 +154,15 @@ void DrawReport(CReportDraw& drawer, HandReport report)
         }
         drawer.SetNextRowRange();
         for (LONG line = 1; line <= static_cast<LONG>(report.header.size()); ++line)
-            drawer.PutHeaderText(report.header[static_cast<size_t>(line - 1)].c_str(), kHeaderStyleCentre, 0, 1, line);
+            drawer.PutHeaderText(report.header[static_cast<size_t>(line - 1)].c_str(), kHeaderStyleCentre, 0, 2, line);
         drawer.FinishHeader();
         drawer.InitializeColumnTitles();
         drawer.PutColumnTitle("", 0, 0, 0, 0);
         for (size_t column = 0; column < report.columns.size(); ++column)
+        {
+            drawer.SetReportData(&RecordsOf(report).columns[column]);
             drawer.PutColumnTitle(report.columns[column].c_str(), 0, 0, static_cast<LONG>(column) + 1, 0);
+        }
         drawer.FinishColumnTitles(1);
         drawer.InitializeRowTitles();
         LONG first = 0;
