@@ -6,6 +6,8 @@
 #include "src/frame/commands/module_commands.h"
 #include "src/frame/module_instance.h"
 #include "src/frame/module_targets.h"
+#include "src/letters/host_records.h"
+#include "src/letters/letter_paths.h"
 
 namespace
 {
@@ -49,16 +51,29 @@ LHCommand* CreateWriteLettersCommand()
     return new WriteLettersLHCommandHandler(GetModuleInstance(), "write_letters");
 }
 
-void CreateLHWordSystemClosed() {}
-
-void DestroyLHWordSystemClosed()
+CName* OpenNameRecord(int32_t)
 {
-    ReleaseWordApplication();
+    // Without the host's name list a recipient's fields come out empty and are marked as missing.
+    TraceMissing();
+    return nullptr;
 }
 
-void ReleaseWordApplication()
+void CloseNameRecord(CName*)
 {
-    // No Word session can have been started.
+    // No name record can have been opened.
+}
+
+PrefsTag* CompanyPreferences()
+{
+    TraceMissing();
+    return nullptr;
+}
+
+bool NextCompanyLetterFileName(std::string&, LHLetterTypes, const char*)
+{
+    // Without the letter folders the letters are shown unsaved, after the message that says so.
+    TraceMissing();
+    return false;
 }
 
 HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)

@@ -23,7 +23,8 @@ Excel::_ApplicationPtr ApplicationOf(IDispatch* started)
     return app;
 }
 
-void ShowConnectionError(const _com_error& error, const char* function)
+/// The message for a failed call to a reached Excel; the trace line names the caller.
+void ShowConnectionError(const _com_error& error, const Util::SourceContext& where = {})
 {
     switch (error.Error())
     {
@@ -34,7 +35,8 @@ void ShowConnectionError(const _com_error& error, const char* function)
         MSIntgError(OfficeMessage::kConnectionFailed);
         return;
     default:
-        Failure()("Office Integration Error: %s Com Error#: %x", function, static_cast<unsigned>(error.Error()));
+        Failure(where)("Office Integration Error: GetExcelApplication Com Error#: %x",
+                       static_cast<unsigned>(error.Error()));
         MSIntgError(OfficeMessage::kCouldNotOpen);
     }
 }
@@ -76,7 +78,7 @@ bool ExcelHelper::GetExcelApplication(Excel::_ApplicationPtr& app)
     }
     catch (const _com_error& error)
     {
-        ShowConnectionError(error, "GetExcelApplication");
+        ShowConnectionError(error);
     }
     return false;
 }
