@@ -150,6 +150,12 @@ void CReportDrawExcel::FinishMainReport()
         ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The data rows could not be named");
     if (m_rangesToFinish > 0)
         return;
+    Guarded("Keeping the report's definition", [&] {
+        if (!m_worksheet)
+            return;
+        WriteReportDefinition();
+        WriteProperties();
+    });
     const auto elapsed = std::chrono::steady_clock::now() - gExportStartTime;
     ReportDraw::TraceDrawer(Util::TraceLevel::Timing,
                             "Export took " +

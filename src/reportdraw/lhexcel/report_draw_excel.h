@@ -119,6 +119,9 @@ private:
     /// Names the cell with its identity of this kind, when the report gives it one.
     void GiveCellName(int kind, int32_t column, int32_t row, uint8_t flag = 0, uint16_t discriminator = 0);
     void NoteDataCell(int32_t column, int32_t row);
+    /// Leaves the report's definition and variables in the worksheet, for a later update and for the host.
+    void WriteReportDefinition();
+    void WriteProperties();
     void AddPageHeaderText(int style, const std::string& text);
     void WritePageHeader();
 
@@ -162,5 +165,6 @@ private:
     /// The printed page header's left, centre and right texts, in the page set-up's codes.
     std::array<std::string, 3> m_pageHeader;
     ReportDraw::CLHDataIdentifier m_dataIdentifier;
+    std::uint16_t m_metadataSize = 0;
     ReportDraw::CLhXlCellIdentifier m_dataRows{ReportDraw::kNameData};
 };
