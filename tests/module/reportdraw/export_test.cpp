@@ -78,10 +78,12 @@ protected:
         CoUninitialize();
     }
 
-    static ExcelExportOptions* Options(std::uint32_t flags, ExcelExportMode mode = kExcelExportNewWorksheet,
-                                       const std::string& path = {})
+    /// The options of one export, which the host hands to the start and then to the drawer, which keeps them.
+    static std::unique_ptr<ExcelExportOptions> Options(std::uint32_t flags,
+                                                       ExcelExportMode mode = kExcelExportNewWorksheet,
+                                                       const std::string& path = {})
     {
-        auto* options = new ExcelExportOptions{};
+        auto options = std::make_unique<ExcelExportOptions>();
         options->flags = flags;
         options->mode = mode;
         path.copy(options->path, sizeof(options->path) - 1);
@@ -95,11 +97,12 @@ protected:
         if (!holder)
             return false;
         CReportDraw* drawer = nullptr;
-        const HRESULT started = ExportExcelReport(Options(flags), holder, nullptr, &m_host, &drawer);
+        auto options = Options(flags);
+        const HRESULT started = ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer);
         bool saved = false;
         if (SUCCEEDED(started) && drawer)
         {
-            drawer->SetPrefs(Options(flags));
+            drawer->SetPrefs(options.release());
             Testing::DrawReport(*drawer, report);
             drawer->ExportInstructionSheet();
             saved = drawer->SaveExcelFile(false);
@@ -115,12 +118,12 @@ protected:
         CReportDraw* drawer = nullptr;
         CReport host;
         const std::uint32_t into = flags | kExcelExistingWorkbook;
-        const HRESULT started =
-            ExportExcelReport(Options(into, kExcelExportNewWorksheet, file), nullptr, nullptr, &host, &drawer);
+        auto options = Options(into, kExcelExportNewWorksheet, file);
+        const HRESULT started = ExportExcelReport(options.get(), nullptr, nullptr, &host, &drawer);
         bool saved = false;
         if (started == S_OK && drawer)
         {
-            drawer->SetPrefs(Options(into, kExcelExportNewWorksheet, file));
+            drawer->SetPrefs(options.release());
             Testing::DrawReport(*drawer, report);
             saved = drawer->SaveExcelFile(true);
         }
@@ -254,8 +257,9 @@ TEST_F(ExportTest, ExcelDyingHalfWayShowsOneMessageAndSavesNothing)
     const std::string original((std::istreambuf_iterator<char>(before)), {});
     CReportDraw* drawer = nullptr;
     CReport host;
-    ASSERT_EQ(ExportExcelReport(Options(0), holder, nullptr, &host, &drawer), S_OK);
-    drawer->SetPrefs(Options(kHeaderOnSheet));
+    auto options = Options(kHeaderOnSheet);
+    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &host, &drawer), S_OK);
+    drawer->SetPrefs(options.release());
     Com::Faults::MakeDead(Excel::kApplicationClass, 30);
     Com::Faults::MakeDead(Excel::kWorkbookClass, 30);
     Testing::DrawReport(*drawer, ProfitAndLoss());
@@ -312,7 +316,7 @@ TEST_F(ExportTest, ATargetOpenWithUnsavedChangesIsRefused)
 
     CReportDraw* drawer = nullptr;
     CReport host;
-    EXPECT_EQ(ExportExcelReport(Options(kExcelExistingWorkbook, kExcelExportNewWorksheet, file), nullptr, nullptr,
+    EXPECT_EQ(ExportExcelReport(Options(kExcelExistingWorkbook, kExcelExportNewWorksheet, file).get(), nullptr, nullptr,
                                 &host, &drawer),
               kExcelWorkbookOpen);
     EXPECT_EQ(drawer, nullptr);
@@ -320,6 +324,35 @@ TEST_F(ExportTest, ATargetOpenWithUnsavedChangesIsRefused)
     EXPECT_EQ(Read(file, "print(book.worksheets[0]['A2'].value)"), "None\n");
     EXPECT_EQ(Bytes(file), before);
     open.Close(false);
+}
+
+TEST_F(ExportTest, ATotalTooLongForAFormulaIsTheHostsFigureMarkedRedWithOneNotice)
+{
+    // Alternating signs keep every cell a reference of its own, so the formula outgrows what a cell may hold.
+    HandReport report;
+    report.columns = {"Amount"};
+    HandRow total{"Total", 0, {}, {}, {}, true};
+    for (int i = 0; i < 2000; ++i)
+    {
+        report.rows.push_back({"Line " + std::to_string(i), 0, {std::to_string(i) + ".50"}, {}, {}, true});
+        total.totalOf.push_back(i);
+        total.signs.push_back(static_cast<std::uint8_t>(i % 2));
+    }
+    report.rows.push_back(total);
+    report.rows.push_back(total);
+    const std::string file = m_folder / "long_formula.xlsx";
+    ASSERT_TRUE(Export(report, file, kHeaderOnSheet));
+
+    const std::string expected = Testing::HostTotal(report, total, 0);
+    const char* cells = "s = book.worksheets[0]\n"
+                        "for row in (2005, 2006):\n"
+                        "    c = s.cell(row, 2)\n"
+                        "    print('%.2f' % c.value, c.fill.fill_type, c.fill.fgColor.type, c.fill.fgColor.value)\n";
+    std::string plain = expected;
+    std::erase(plain, ',');
+    // Colour index 3 of the palette, red, is indexed colour 10 in the saved file.
+    EXPECT_EQ(Read(file, cells), plain + " solid indexed 10\n" + plain + " solid indexed 10\n");
+    EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
 }
 
 TEST_F(ExportTest, CellsOfAReportWithIdentitiesGetHiddenNames)
