@@ -20,10 +20,29 @@ echo "== Its chart of accounts (demo/accounts.csv)"
 "$ledgerhawk" list "$company" accounts >"$demo/accounts.csv"
 tail -n +2 "$demo/accounts.csv" | tr -d '\r' | cut -d, -f1-3 | sed 's/^/   /'
 
+echo "== Its profit and loss, month by month (demo/profit-and-loss.csv)"
+"$ledgerhawk" export "$company" profit-and-loss --by month --to "$demo/profit-and-loss.csv" >/dev/null
+grep -E '^(Total Income|Total Expense|Net Income),' "$demo/profit-and-loss.csv" | tr -d '\r' |
+    awk -F, '{ print "   " $1 ": " $NF }'
+
+echo "== Its balance sheet (demo/balance-sheet.csv) and the transactions behind it (demo/transactions.xml)"
+"$ledgerhawk" export "$company" balance-sheet --to "$demo/balance-sheet.csv" >/dev/null
+grep -E '^(Total Assets|Total Liabilities & Equity),' "$demo/balance-sheet.csv" | tr -d '\r' | sed 's/,/: /; s/^/   /'
+"$ledgerhawk" export "$company" transaction-detail --to "$demo/transactions.xml" --simple >/dev/null
+
+echo "== A preview of the profit and loss, without its figures (demo/profit-and-loss.xaml)"
+"$ledgerhawk" export "$company" profit-and-loss --compare --to "$demo/profit-and-loss.xaml" >/dev/null
+
 cat <<DONE
 
 Made in $demo:
    fernhill.lhc    the company file (SQLite; any SQLite tool can open it)
    customers.csv   its customers, headed by the import's field names
    accounts.csv    its accounts
+   profit-and-loss.csv, balance-sheet.csv
+                   two reports, with their figures from the books
+   transactions.xml
+                   every transaction line, grouped by account
+   profit-and-loss.xaml
+                   a preview picture of the report's layout
 DONE

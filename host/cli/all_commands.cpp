@@ -1,4 +1,5 @@
 #include "host/cli/command.h"
+#include "host/cli/commands/export_command.h"
 #include "host/cli/commands/list_command.h"
 #include "host/cli/commands/module_command.h"
 #include "host/cli/commands/new_command.h"
@@ -14,7 +15,7 @@ std::vector<std::unique_ptr<Command>> AllCommands()
     commands.push_back(std::make_unique<NewCommand>());
     commands.push_back(std::make_unique<PostCommand>());
     commands.push_back(std::make_unique<ListCommand>());
-    commands.push_back(MakeExportCommand());
+    commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(MakeUpdateCommand());
     commands.push_back(MakeImportCommand());
     commands.push_back(MakeLettersCommand());

@@ -114,9 +114,11 @@ private:
         return true;
     }
 
-    /// A sheet holds its rows below the header and the column titles.
+    /// A sheet holds its rows below the header and the column titles. A drawer without sheets takes them all at once.
     int RangeCount(ULONG sheetRows) const
     {
+        if (sheetRows == 0)
+            return 1;
         const ULONG above = kHeaderLines + kColumnTitleLines;
         const ULONG perSheet = sheetRows > above ? sheetRows - above : 1;
         return static_cast<int>(std::max<ULONG>(1, (Rows() + perSheet - 1) / perSheet));

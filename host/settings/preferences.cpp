@@ -13,6 +13,8 @@ constexpr const char* kMultiCurrency = "UseMultiCurrency";
 constexpr const char* kUnitsOfMeasure = "UnitsOfMeasure";
 constexpr const char* kAlternateVendors = "AlternateVendors";
 constexpr const char* kTimeFormat = "TimeFormat";
+/// Set in the sample company that "new --sample" makes.
+constexpr const char* kSampleFile = "SampleFile";
 constexpr const char* kPayroll = "PayrollIntegrated";
 
 Host::Company* OpenCompany()
@@ -124,6 +126,11 @@ bool PrefsTag::CanShowAlternateVendorsUI() const
 std::int32_t PrefsTag::GetTimeFormatA() const
 {
     return Number(Read(kCompanyScope, kTimeFormat), 0);
+}
+
+bool PrefsTag::GetCurrentFileIsSample() const
+{
+    return Number(Read(kCompanyScope, kSampleFile), 0) != 0;
 }
 
 PrefsTag* PrefGetPrefHandle()

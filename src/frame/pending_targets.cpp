@@ -82,24 +82,6 @@ HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, uns
     return E_NOTIMPL;
 }
 
-CReportDrawXaml* CreateReportDrawXaml()
-{
-    TraceMissing();
-    return nullptr;
-}
-
-CReportDrawXML* CreateReportDrawXML()
-{
-    TraceMissing();
-    return nullptr;
-}
-
-CReportDrawSimpleXML* CreateReportDrawSimpleXML()
-{
-    TraceMissing();
-    return nullptr;
-}
-
 LONG ImportLHCommands::Execute(const CArguments&)
 {
     TraceMissing();

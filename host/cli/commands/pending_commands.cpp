@@ -1,7 +1,6 @@
 #include "host/cli/commands/pending_commands.h"
 
 #include "host/cli/output.h"
-#include "host/company/values/date.h"
 
 #include <functional>
 #include <map>
@@ -48,40 +47,9 @@ private:
     std::map<std::string, std::vector<std::string>> m_lists;
 };
 
-const CLI::Validator kIsoDate(
-    [](const std::string& text) {
-        return Date::FromIso(text) ? std::string() : "\"" + text + "\" is not a date of the form YYYY-MM-DD";
-    },
-    "YYYY-MM-DD");
-
-const CLI::Validator kOnOff(
-    [](const std::string& text) {
-        const std::size_t equals = text.find('=');
-        const std::string value = equals == std::string::npos ? std::string() : text.substr(equals + 1);
-        return equals > 0 && (value == "on" || value == "off") ? std::string() : "\"" + text + "\" is not NAME=on|off";
-    },
-    "NAME=on|off");
-
 const std::vector<std::string> kLists = {"customers", "vendors", "items", "accounts", "vendor-items"};
-const std::vector<std::string> kReports = {"profit-and-loss", "balance-sheet", "transaction-detail"};
 const std::vector<std::string> kLetterKinds = {"collection", "customer", "vendor",  "employee",
                                                "other",      "all",      "invoice", "estimate"};
-
-void DeclareExport(CLI::App& command, PendingCommand& pending)
-{
-    command.add_option("REPORT", pending.Text("report"), "The report")->required()->check(CLI::IsMember(kReports));
-    command.add_option("--by", pending.Text("by"), "Columns by")->check(CLI::IsMember({"total", "month", "customer"}));
-    command.add_flag("--compare", pending.Flag("compare"), "Add the previous period");
-    command.add_option("--from", pending.Text("from"), "First day")->check(kIsoDate);
-    command.add_option("--through", pending.Text("through"), "Last day")->check(kIsoDate);
-    CLI::Option* to = command.add_option("--to", pending.Text("to"), "The file to write");
-    command.add_option("--sheet", pending.Text("sheet"), "The worksheet")->needs(to);
-    CLI::Option* replace = command.add_flag("--replace", pending.Flag("replace"), "Replace the sheet")->needs(to);
-    CLI::Option* update = command.add_flag("--update", pending.Flag("update"), "Update the sheet")->needs(to);
-    replace->excludes(update);
-    command.add_option("--option", pending.Texts("option"), "An export option")->check(kOnOff)->needs(to);
-    command.add_flag("--simple", pending.Flag("simple"), "The simple XML form")->needs(to);
-}
 
 void DeclareUpdate(CLI::App& command, PendingCommand& pending)
 {
@@ -121,11 +89,6 @@ void DeclareEnvelope(CLI::App& command, PendingCommand& pending)
 }
 
 } // namespace
-
-std::unique_ptr<Command> MakeExportCommand()
-{
-    return std::make_unique<PendingCommand>("export", "Send a report to a workbook or a file", DeclareExport);
-}
 
 std::unique_ptr<Command> MakeUpdateCommand()
 {

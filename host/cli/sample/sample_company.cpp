@@ -28,6 +28,7 @@ void AddSampleBusiness(Company& company)
     info.webSite = "www.fernhill.example";
     company.SaveInfo(info);
     company.SetPreference(kCompanyPreferences, "PayrollIntegrated", "1");
+    company.SetPreference(kCompanyPreferences, "SampleFile", "1");
     AddSampleLists(company);
     std::vector<TransactionRecord> books = SampleBooks(Date::Today());
     company.Post(books);

@@ -28,6 +28,8 @@ public:
     bool CanShowAlternateVendorsUI() const;
     /// Non-zero when durations show as decimal hours.
     std::int32_t GetTimeFormatA() const;
+    /// Whether the open company file is the sample company, whose figures may be shown anywhere.
+    bool GetCurrentFileIsSample() const;
 };
 
 /// The preferences of the open company file; null when none is open.

@@ -72,7 +72,9 @@ TEST(Usage, WrongUsageExitsWithTwoAndUnbuiltCommandsWithOne)
         {{"export", "books.lhc", "profit-and-loss", "--from", "03/01/2026"}, 2, "YYYY-MM-DD"},
         {{"export", "books.lhc", "profit-and-loss", "--sheet", "Report"}, 2, "--to"},
         {{"command", "books.lhc", "lhw:write_letters", "type"}, 2, "ARGUMENT=VALUE"},
-        {{"export", "books.lhc", "balance-sheet"}, 1, "ledgerhawk export: this command is not built yet."},
+        {{"update", "books.lhc", "book.xlsx", "--sheet", "P&L"},
+         1,
+         "ledgerhawk update: this command is not built yet."},
         {{"letters", "books.lhc", "collection", "--template", "Friendly"}, 1, "not built yet"},
     };
     const ScratchFolder folder;

@@ -92,6 +92,14 @@ TEST_F(Engine, SplitsRowsIntoRangesAndMakesEachLaterSheetBeforeItsHeader)
                 ElementsAre("FinishSummaryBody 5", "FinishSummaryBody 11", "FinishSummaryBody 13"));
 }
 
+TEST_F(Engine, ADrawerWithoutSheetsTakesAllRowsAtOnce)
+{
+    m_drawer.sheetRows = 0;
+    ASSERT_EQ(Draw(kQuarter), DrawResult::Drawn);
+    EXPECT_THAT(m_drawer.Calls("SetRowRangeLimit"), ElementsAre("SetRowRangeLimit 1"));
+    EXPECT_EQ(m_drawer.Calls("PutColumnTitle").size(), 1u);
+}
+
 TEST_F(Engine, TotalsAreFormulasOverTheRowsTheyAddUp)
 {
     m_drawer.wantsFormulas = 1;

@@ -2,6 +2,7 @@
 #include "include/host/commands/command_factory.h"
 #include "include/host/commands/instance.h"
 #include "include/host/module/functions_interface.h"
+#include "include/host/reports/report_draw_xaml.h"
 #include "include/host/util/factory_registrar.h"
 #include "include/host/util/tstring.h"
 #include "include/platform/windows/hresult.h"
@@ -101,8 +102,22 @@ TEST_F(LoadedModule, FeaturesNotInTheModuleYetAnswerPlainly)
     unsigned short size = 0;
     EXPECT_EQ(functions->GetExcelMetadata(path, name, &data, size), E_NOTIMPL);
     EXPECT_EQ(data, nullptr);
-    EXPECT_EQ(functions->CreateReportDrawXaml(), nullptr);
     EXPECT_EQ(functions->PrintEnvelopeForTransactionName(nullptr), 0);
+}
+
+TEST_F(LoadedModule, GivesThePreviewAndXmlDrawers)
+{
+    Util::ArgumentPacket0P<void> packet;
+    auto functions = CreateFunctions(packet);
+    ASSERT_TRUE(functions);
+    for (CReportDraw* drawer :
+         std::initializer_list<CReportDraw*>{functions->CreateReportDrawXaml(), functions->CreateReportDrawXML(),
+                                             functions->CreateReportDrawSimpleXML()})
+    {
+        ASSERT_NE(drawer, nullptr);
+        EXPECT_FALSE(drawer->IsExcelDrawer());
+        delete drawer;
+    }
 }
 
 TEST_F(LoadedModule, TheCommandFactoryMakesItsThreeCommands)

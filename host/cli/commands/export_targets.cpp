@@ -1,0 +1,210 @@
+#include "host/cli/commands/export_targets.h"
+
+#include "host/cli/output.h"
+#include "host/reports/report_csv.h"
+#include "host/reports/report_engine.h"
+#include "host/reports/safe_file.h"
+#include "include/host/module/functions_interface.h"
+#include "include/host/reports/excel_export.h"
+#include "include/host/reports/report_draw_xaml.h"
+#include "include/platform/windows/hresult.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace Host::Cli
+{
+namespace
+{
+
+constexpr const char* kCommand = "ledgerhawk export: ";
+
+/// The drawers that the module hands over are the host's to destroy, through the drawer interface.
+struct DestroyDrawer
+{
+    void operator()(CReportDraw* drawer) const { delete drawer; }
+};
+using OwnedDrawer = std::unique_ptr<CReportDraw, DestroyDrawer>;
+
+ExitStatus Failed(const std::string& message)
+{
+    Say(kCommand + message);
+    return kFailed;
+}
+
+ExitStatus Written(const std::filesystem::path& file)
+{
+    ReportWritten(file);
+    return kDone;
+}
+
+/// Draws the report; a stop or a failure is told to the user, and nothing may be saved after it.
+bool Drawn(Reports::DrawnReport& report, CReportDraw& drawer, void* prefs = nullptr)
+{
+    switch (Reports::DrawReport(report, drawer, prefs))
+    {
+    case Reports::DrawResult::Drawn:
+        return true;
+    case Reports::DrawResult::Stopped:
+        Say(std::string(kCommand) + "the export was stopped; nothing was saved.");
+        return false;
+    case Reports::DrawResult::TooLarge:
+        Say(std::string(kCommand) + "the report is too large for its target; nothing was saved.");
+        return false;
+    case Reports::DrawResult::Failed:
+        break;
+    }
+    Say(std::string(kCommand) + "a sheet for the report could not be made; nothing was saved.");
+    return false;
+}
+
+struct OptionFlag
+{
+    const char* name;
+    std::uint32_t flag;
+};
+
+constexpr std::array<OptionFlag, 13> kOptionFlags = {{
+    {"fonts", kExcelKeepFonts},
+    {"colors", kExcelKeepColours},
+    {"spacing", kExcelSpaceBetweenColumns},
+    {"row-height", kExcelKeepRowHeights},
+    {"autofit", kExcelAutoFitColumns},
+    {"freeze", kExcelFreezePanes},
+    {"gridlines", kExcelShowGridlines},
+    {"outline", kExcelAutoOutline},
+    {"filter", kExcelAutoFilter},
+    {"header", kExcelHeaderOnScreen},
+    {"repeat-labels", kExcelRepeatRowLabels},
+    {"tips", kExcelIncludeGuideSheet},
+    {"backup", kExcelKeepBackupSheet},
+}};
+
+/// Applies "NAME=on|off"; false names an option that there is not.
+bool ApplyOption(ExcelExportOptions& options, const std::string& option)
+{
+    const std::size_t equals = option.find('=');
+    const std::string name = option.substr(0, equals);
+    for (const OptionFlag& known : kOptionFlags)
+        if (name == known.name)
+        {
+            options.flags =
+                option.substr(equals + 1) == "on" ? options.flags | known.flag : options.flags & ~known.flag;
+            return true;
+        }
+    return false;
+}
+
+/// Copies a text into a fixed field, refusing one that doesn't fit rather than cutting it into another name.
+template <std::size_t Size>
+bool Fill(char (&field)[Size], const std::string& text)
+{
+    if (text.size() >= Size)
+        return false;
+    std::memcpy(field, text.c_str(), text.size() + 1);
+    return true;
+}
+
+std::string ErrorText(HRESULT result)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(result));
+    return text;
+}
+
+} // namespace
+
+ExitStatus ExportCsv(const Reports::DrawnReport& report, const std::filesystem::path& file)
+{
+    if (!Reports::SaveReportCsv(report.Table(), file))
+        return Failed("cannot write " + file.string() + ".");
+    return Written(file);
+}
+
+ExitStatus ExportXaml(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& report,
+                      const std::filesystem::path& file)
+{
+    OwnedDrawer drawer(module.CreateReportDrawXaml());
+    if (!drawer)
+        return Failed("the module has no preview drawer.");
+    if (!Drawn(report, *drawer))
+        return kFailed;
+    std::string path = file.string();
+    const Util::TString<char> written = static_cast<CReportDrawXaml&>(*drawer).GetXaml(
+        report.rowCount, report.RowTitleColumns(), reinterpret_cast<unsigned char*>(path.data()));
+    if (written.IsEmpty())
+        return Failed("cannot write " + path + ".");
+    return Written(file);
+}
+
+ExitStatus ExportXml(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& report,
+                     const std::filesystem::path& file, bool simple)
+{
+    if (simple)
+    {
+        OwnedDrawer drawer(module.CreateReportDrawSimpleXML());
+        if (!drawer)
+            return Failed("the module has no XML drawer.");
+        if (!Drawn(report, *drawer))
+            return kFailed;
+        if (!static_cast<CReportDrawSimpleXML&>(*drawer).WriteXmlFile(file.c_str()))
+            return Failed("cannot write " + file.string() + ".");
+        return Written(file);
+    }
+    OwnedDrawer drawer(module.CreateReportDrawXML());
+    if (!drawer)
+        return Failed("the module has no XML drawer.");
+    if (!Drawn(report, *drawer))
+        return kFailed;
+    Util::TString<char> text;
+    static_cast<CReportDrawXML&>(*drawer).BuildXml(0, text);
+    if (!Reports::ReplaceFileContent(file, std::string_view(static_cast<const char*>(text), text.GetLength())))
+        return Failed("cannot write " + file.string() + ".");
+    return Written(file);
+}
+
+ExitStatus ExportWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& report,
+                          const WorkbookTarget& target)
+{
+    const bool exists = std::filesystem::exists(target.file);
+    const LONG mode = target.update    ? kExcelExportUpdateWorksheet
+                      : target.replace ? kExcelExportReplaceWorksheet
+                                       : kExcelExportNewWorksheet;
+    ExcelExportOptions* options = module.RunSendReportToExcelDialog(false, static_cast<LONG>(report.Request().kind),
+                                                                    mode, static_cast<SHORT>(report.Request().kind));
+    if (!options)
+        return Failed("sending a report to a workbook is not available in this build.");
+    // The module made the options; once the drawer has them they are its own, and before that they stay with the
+    // module's record of this export.
+    for (const std::string& option : target.options)
+        if (!ApplyOption(*options, option))
+            return Failed("there is no option \"" + option.substr(0, option.find('=')) + "\".");
+    if (!Fill(options->path, target.file.string()) || !Fill(options->worksheetName, target.sheet))
+        return Failed("the file's path or the sheet's name is too long.");
+    options->mode = static_cast<ExcelExportMode>(mode);
+    if (exists)
+        options->flags |= kExcelExistingWorkbook;
+    if (target.replace || target.update)
+        options->flags |= kExcelExistingWorksheet;
+    if (target.update)
+        options->flags |= kExcelUpdateWorksheet;
+    std::string sheet = target.sheet;
+    CReportDraw* made = nullptr;
+    const HRESULT started = module.ExportExcelReport(options, nullptr, sheet.data(), &report, &made);
+    if (FAILED(started) || !made)
+        return Failed("the export could not start (" + ErrorText(started) + ").");
+    const bool drawn = Drawn(report, *made, options);
+    const bool saved = drawn && (made->ExportInstructionSheet(), made->SaveExcelFile(false));
+    if (saved)
+        made->ShowExcel();
+    module.ExportExcelReportEnd(made);
+    if (!drawn)
+        return kFailed;
+    if (!saved)
+        return Failed("cannot save " + target.file.string() + ".");
+    return Written(target.file);
+}
+
+} // namespace Host::Cli

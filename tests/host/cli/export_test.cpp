@@ -1,0 +1,109 @@
+#include "program.h"
+#include "tests/support/files/scratch_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace Testing;
+using ::testing::HasSubstr;
+
+namespace
+{
+
+class Export : public ::testing::Test
+{
+protected:
+    Export()
+    {
+        EXPECT_EQ(Ledgerhawk({"new", m_company, "--sample"}).status, 0);
+        const ProgramResult posted =
+            Ledgerhawk({"post", m_company,
+                        m_folder.Write("journal.csv", "number,date,type,name,account,amount,memo\n"
+                                                      "J1,2030-01-05,journal,,Rent,900.00,January & more\n"
+                                                      "J1,2030-01-05,journal,,Checking,-900.00,\n")});
+        m_posted = posted.status == 0;
+    }
+
+    ProgramResult Run(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), {"export", m_company});
+        return Ledgerhawk(arguments, m_folder.Path());
+    }
+
+    ScratchFolder m_folder;
+    std::string m_company = m_folder / "books.lhc";
+    bool m_posted = false;
+};
+
+TEST_F(Export, WritesEachKindOfFileAndNamesIt)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"profit-and-loss", "--by", "month", "--to", "report.csv"},
+          {"balance-sheet", "--to", "report.xaml"},
+          {"transaction-detail", "--from", "2026-01-01", "--to", "report.xml", "--simple"},
+          {"profit-and-loss", "--compare", "--from", "2026-04-01", "--through", "2026-06-30", "--to", "summary.xml"}})
+    {
+        std::vector<std::string> command = {"export", m_company};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        const ProgramResult result = Ledgerhawk(command, m_folder.Path());
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string file = arguments[arguments.size() - (arguments.back() == "--simple" ? 2 : 1)];
+        EXPECT_EQ(result.out, file + "\n");
+        if (file.ends_with(".csv"))
+            continue;
+        EXPECT_NO_THROW(
+            RunPython("import sys, xml.etree.ElementTree as ET\nET.parse(sys.argv[1])\n", {m_folder / file}))
+            << file;
+    }
+    EXPECT_THAT(FileContent(m_folder / "report.csv"), HasSubstr(",Total\r\nIncome,"));
+}
+
+TEST_F(Export, TheCsvHasTheBooksFigures)
+{
+    ASSERT_TRUE(m_posted);
+    const ProgramResult result = Run({"profit-and-loss", "--from", "2030-01-01", "--to", "pl.csv"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(FileContent(m_folder / "pl.csv"),
+              ",Total\r\nExpense,\r\nRent,900.00\r\nTotal Expense,900.00\r\nNet Income,-900.00\r\n");
+}
+
+TEST_F(Export, WhatCantBeDoneFailsPlainlyAndLeavesNoFile)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int status;
+        const char* message;
+    };
+    for (const Case& refused : std::initializer_list<Case>{
+             {{"profit-and-loss", "--to", "book.xlsx"}, 1, "not available"},
+             {{"profit-and-loss"}, 1, "--to"},
+             {{"profit-and-loss", "--to", "report.pdf"}, 2, "is not a .xlsx"},
+             {{"profit-and-loss", "--to", "report.csv", "--sheet", "P&L"}, 2, "for workbooks"},
+             {{"transaction-detail", "--by", "month", "--to", "report.csv"}, 1, "neither --by nor --compare"},
+             {{"profit-and-loss", "--to", "missing/report.xml"}, 1, "cannot write"}})
+    {
+        const ProgramResult result = Run(refused.arguments);
+        EXPECT_EQ(result.status, refused.status) << refused.arguments.back();
+        EXPECT_THAT(result.err, HasSubstr(refused.message));
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "book.xlsx"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "report.csv"));
+}
+
+TEST_F(Export, AFileThatCantBeReplacedStaysAsItWas)
+{
+    const std::string kept = m_folder.Write("kept.csv", "mine");
+    std::filesystem::create_directory(m_folder / "report.xaml");
+    EXPECT_EQ(Run({"profit-and-loss", "--to", "report.xaml"}).status, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder / "report.xaml"));
+    EXPECT_EQ(FileContent(kept), "mine");
+    const std::size_t files =
+        static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}));
+    EXPECT_EQ(files, 4u); // the books, the journal, kept.csv and the folder
+}
+
+} // namespace
