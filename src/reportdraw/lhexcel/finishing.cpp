@@ -47,7 +47,10 @@ bool CReportDrawExcel::SaveExcelFile(bool close)
         return false;
     try
     {
-        m_workbook.Save();
+        if (m_madeWorkbook && m_options && m_options->path[0] != '\0')
+            m_workbook.SaveAs(m_options->path);
+        else
+            m_workbook.Save();
         if (close)
             m_workbook.Close(false);
         if (m_application)

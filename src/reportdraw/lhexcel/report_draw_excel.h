@@ -151,6 +151,8 @@ private:
     bool m_excelAttached = false;
     bool m_worksheetReady = false;
     bool m_suppliedWorkbook = false;
+    /// The drawer made the workbook; it is saved under the options' path.
+    bool m_madeWorkbook = false;
     bool m_formulasWanted = true;
     bool m_firstRangeNotStarted = true;
     bool m_severalRanges = false;

@@ -44,6 +44,7 @@ void CReportDrawExcel::OpenTargetSheet()
             m_options && m_options->path[0] != '\0' && (Flag(kExcelExistingWorkbook) || Flag(kExcelExistingWorksheet));
         const Xl::Workbooks workbooks = m_application.Workbooks();
         m_workbook = existing ? workbooks.Open(m_options->path) : workbooks.Add();
+        m_madeWorkbook = !existing;
         if (existing && !Flag(kExcelExistingWorksheet))
             m_worksheet = m_workbook.Worksheets().AddBefore(m_workbook.ActiveSheet());
         else if (existing)

@@ -25,8 +25,8 @@
 namespace
 {
 
-using Testing::HandReport;
-using Testing::HandRow;
+using ExcelReport::HandReport;
+using ExcelReport::HandRow;
 
 /// Answers every message and keeps what it was asked.
 class AnsweringFrontEnd final : public Forms::FrontEnd
@@ -103,7 +103,7 @@ protected:
         if (SUCCEEDED(started) && drawer)
         {
             drawer->SetPrefs(options.release());
-            Testing::DrawReport(*drawer, report);
+            ExcelReport::DrawReport(*drawer, report);
             drawer->ExportInstructionSheet();
             saved = drawer->SaveExcelFile(false);
         }
@@ -124,7 +124,7 @@ protected:
         if (started == S_OK && drawer)
         {
             drawer->SetPrefs(options.release());
-            Testing::DrawReport(*drawer, report);
+            ExcelReport::DrawReport(*drawer, report);
             saved = drawer->SaveExcelFile(true);
         }
         ExportExcelReportEnd(drawer);
@@ -200,8 +200,8 @@ TEST_F(ExportTest, TotalsAreFormulasWhoseResultsAreTheHostsFigures)
     const HandReport report = ProfitAndLoss();
     std::string expected;
     for (size_t row : {3u, 7u, 8u})
-        expected += Testing::HostTotal(report, report.rows[row], 0) + " " +
-                    Testing::HostTotal(report, report.rows[row], 1) + "\n";
+        expected += ExcelReport::HostTotal(report, report.rows[row], 0) + " " +
+                    ExcelReport::HostTotal(report, report.rows[row], 1) + "\n";
     std::erase(expected, ',');
     EXPECT_EQ(Read(file, totals, true), expected);
     EXPECT_EQ(Read(file, "print(book.worksheets[0]['B6'].number_format)"), "#,##0.00;-#,##0.00\n");
@@ -243,7 +243,7 @@ TEST_F(ExportTest, ALongReportSpansSheetsAndItsTotalsReachAcrossThem)
               "'Acme Bookkeeping\\nProfit && Loss\\nJanuary through February 2026'\n");
     const char* total = "print(book['LH_Data_Page3']['B4'].value)";
     EXPECT_EQ(Read(file, total), "=ROUND(SUM(LH_Data_Page1!B2:B10,LH_Data_Page2!B2:B10,LH_Data_Page3!B2:B3),5)\n");
-    std::string expected = Testing::HostTotal(report, report.rows.back(), 0) + "\n";
+    std::string expected = ExcelReport::HostTotal(report, report.rows.back(), 0) + "\n";
     std::erase(expected, ',');
     EXPECT_EQ(Read(file, "print('%.2f' % book['LH_Data_Page3']['B4'].value)", true), expected);
 }
@@ -262,7 +262,7 @@ TEST_F(ExportTest, ExcelDyingHalfWayShowsOneMessageAndSavesNothing)
     drawer->SetPrefs(options.release());
     Com::Faults::MakeDead(Excel::kApplicationClass, 30);
     Com::Faults::MakeDead(Excel::kWorkbookClass, 30);
-    Testing::DrawReport(*drawer, ProfitAndLoss());
+    ExcelReport::DrawReport(*drawer, ProfitAndLoss());
     EXPECT_FALSE(drawer->SaveExcelFile(false));
     ExportExcelReportEnd(drawer);
     ReleaseExcelWorkbook(holder);
@@ -343,7 +343,7 @@ TEST_F(ExportTest, ATotalTooLongForAFormulaIsTheHostsFigureMarkedRedWithOneNotic
     const std::string file = m_folder / "long_formula.xlsx";
     ASSERT_TRUE(Export(report, file, kHeaderOnSheet));
 
-    const std::string expected = Testing::HostTotal(report, total, 0);
+    const std::string expected = ExcelReport::HostTotal(report, total, 0);
     const char* cells = "s = book.worksheets[0]\n"
                         "for row in (2005, 2006):\n"
                         "    c = s.cell(row, 2)\n"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace Testing
+namespace ExcelReport
 {
 
 namespace
@@ -177,4 +177,4 @@ void DrawReport(CReportDraw& drawer, HandReport report)
     }
 }
 
-} // namespace Testing
+} // namespace ExcelReport

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Testing
+namespace ExcelReport
 {
 
 /// One row: a title at a level, figures in the data columns, or totals over earlier rows of the same column.
@@ -40,4 +40,4 @@ std::string HostTotal(const HandReport& report, const HandRow& row, size_t colum
 /// Draws the report as the engine does: initialise, limits, ranges, header, titles, rows and the finish.
 void DrawReport(CReportDraw& drawer, HandReport report);
 
-} // namespace Testing
+} // namespace ExcelReport
