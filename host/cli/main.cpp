@@ -3,6 +3,7 @@
 #include "host/company/company_error.h"
 #include "host/forms/qt/front_end_choice.h"
 #include "host/forms/unattended/answers.h"
+#include "include/platform/com/automation.h"
 #include "office/excel/excel_registration.h"
 
 #include <algorithm>
@@ -66,7 +67,9 @@ int main(int argc, char** argv)
     }
 
     SetVerbose(options.verbose);
-    // The office servers that the module activates by ProgID are known for as long as the program runs.
+    // The program's thread uses COM, as a desktop application's does; the office servers that the module activates
+    // by ProgID are known for as long as the program runs.
+    CoInitialize(nullptr);
     const auto excel = OfficeServers::RegisterExcel();
     try
     {

@@ -23,73 +23,6 @@ void DoExcel()
     TraceMissing();
 }
 
-HRESULT ExportExcelReport(ExcelExportOptions*, ExcelWorkbookHolder*, char*, CReport*, CReportDraw**)
-{
-    TraceMissing();
-    return E_NOTIMPL;
-}
-
-void ExportExcelReportEnd(CReportDraw*)
-{
-    // No drawer can have been made, so there is none to destroy.
-}
-
-ExcelExportOptions* RunSendReportToExcelDialog(bool, LONG, LONG, SHORT)
-{
-    TraceMissing();
-    return nullptr;
-}
-
-bool IsExcelAvailable()
-{
-    return false;
-}
-
-bool EditAdvancedExcelOptions()
-{
-    TraceMissing();
-    return false;
-}
-
-ExcelWorkbookHolder* CreateNewExcelFile(const char*, char*)
-{
-    TraceMissing();
-    return nullptr;
-}
-
-ExcelWorkbookHolder* CreateNewExcelWorkbook()
-{
-    TraceMissing();
-    return nullptr;
-}
-
-void ShowExcelToUser(ExcelWorkbookHolder*)
-{
-    TraceMissing();
-}
-
-void ReleaseExcelWorkbook(ExcelWorkbookHolder*)
-{
-    // No holder can have been made, so there is none to free.
-}
-
-LONG GetExcelExportMode(ExcelExportOptions*)
-{
-    TraceMissing();
-    return -1;
-}
-
-unsigned char IsExportGuideSheetIncluded(ExcelExportOptions*)
-{
-    return 0;
-}
-
-bool UpgradeExcelExportPrefs(SHORT)
-{
-    TraceMissing();
-    return false;
-}
-
 void RunInvoiceLetterWizard(CTransaction*)
 {
     TraceMissing();
@@ -114,11 +47,6 @@ LONG PrintEnvelopeForTransactionName(CTransaction*)
 LHCommand* CreateWriteLettersCommand()
 {
     return new WriteLettersLHCommandHandler(GetModuleInstance(), "write_letters");
-}
-
-void SetUpdateWorksheetOptions(ExcelExportOptions*, const char*, const char*)
-{
-    TraceMissing();
 }
 
 HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)

@@ -78,7 +78,6 @@ TEST_F(Export, WhatCantBeDoneFailsPlainlyAndLeavesNoFile)
         const char* message;
     };
     for (const Case& refused : std::initializer_list<Case>{
-             {{"profit-and-loss", "--to", "book.xlsx"}, 1, "not available"},
              {{"profit-and-loss"}, 1, "--to"},
              {{"profit-and-loss", "--to", "report.pdf"}, 2, "is not a .xlsx"},
              {{"profit-and-loss", "--to", "report.csv", "--sheet", "P&L"}, 2, "for workbooks"},
@@ -90,7 +89,6 @@ TEST_F(Export, WhatCantBeDoneFailsPlainlyAndLeavesNoFile)
         EXPECT_THAT(result.err, HasSubstr(refused.message));
         EXPECT_EQ(result.out, "");
     }
-    EXPECT_FALSE(std::filesystem::exists(m_folder / "book.xlsx"));
     EXPECT_FALSE(std::filesystem::exists(m_folder / "report.csv"));
 }
 
