@@ -3,6 +3,7 @@
 #include "host/company/company_error.h"
 #include "host/forms/qt/front_end_choice.h"
 #include "host/forms/unattended/answers.h"
+#include "office/excel/excel_registration.h"
 
 #include <algorithm>
 #include <exception>
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
     }
 
     SetVerbose(options.verbose);
+    // The office servers that the module activates by ProgID are known for as long as the program runs.
+    const auto excel = OfficeServers::RegisterExcel();
     try
     {
         Forms::ChooseFrontEnd(options.answers);

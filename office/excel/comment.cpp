@@ -16,6 +16,7 @@ const Com::DispatchTable<Comment>& Comment::Table()
         Com::Method<&C::Text>(Id::kText, "Text"),
         Com::Getter<&C::Visible>(Id::kVisible, "Visible"),
         Com::Method<&C::Delete>(Id::kDelete, "Delete"),
+        Com::Getter<&C::Shape>(Id::kShape, "Shape"),
     };
     return table;
 }
@@ -70,6 +71,90 @@ void Comment::Delete()
     sheet.Comments().erase(m_cell);
     sheet.MarkCommentsChanged();
     m_workbook->Changed();
+}
+
+IDispatchPtr Comment::Shape()
+{
+    Note();
+    return IDispatchPtr(
+        static_cast<Excel::Shape*>(Com::Make<CommentShape>(m_workbook, m_sheetId, m_cell).GetInterfacePtr()));
+}
+
+namespace
+{
+
+/// The largest box a note may have, in points.
+constexpr double kLargestSide = 4000;
+
+} // namespace
+
+const Com::DispatchTable<CommentShape>& CommentShape::Table()
+{
+    using S = CommentShape;
+    namespace Id = Excel::DispId;
+    static const Com::DispatchTable<S> table{
+        ServerClass(),
+        Com::Property<&S::Width, &S::SetWidth>(Id::kWidth, "Width"),
+        Com::Property<&S::Height, &S::SetHeight>(Id::kHeight, "Height"),
+        Com::Method<&S::ScaleWidth>(Id::kScaleWidth, "ScaleWidth"),
+        Com::Method<&S::ScaleHeight>(Id::kScaleHeight, "ScaleHeight"),
+    };
+    return table;
+}
+
+CommentShape::CommentShape(_com_ptr_t<Workbook> workbook, uint32_t sheetId, Office::CellAddress cell)
+    : m_workbook(std::move(workbook)), m_sheetId(sheetId), m_cell(cell)
+{
+}
+
+Office::SheetComment& CommentShape::Note()
+{
+    Office::Worksheet& sheet = m_workbook->SheetById(m_sheetId);
+    const auto found = sheet.Comments().find(m_cell);
+    if (found == sheet.Comments().end())
+        Refuse("The comment has been deleted");
+    return found->second;
+}
+
+void CommentShape::Resize(double Office::SheetComment::*side, double points)
+{
+    if (!(points > 0 && points <= kLargestSide))
+        Refuse("The size of the shape is out of range");
+    Note().*side = points;
+    m_workbook->SheetById(m_sheetId).MarkCommentsChanged();
+    m_workbook->Changed();
+}
+
+double CommentShape::Width()
+{
+    return Note().width;
+}
+
+void CommentShape::SetWidth(double points)
+{
+    Resize(&Office::SheetComment::width, points);
+}
+
+double CommentShape::Height()
+{
+    return Note().height;
+}
+
+void CommentShape::SetHeight(double points)
+{
+    Resize(&Office::SheetComment::height, points);
+}
+
+void CommentShape::ScaleWidth(double factor, bool relativeToOriginal, const VARIANT&)
+{
+    const double from = relativeToOriginal ? Office::SheetComment{}.width : Note().width;
+    Resize(&Office::SheetComment::width, from * factor);
+}
+
+void CommentShape::ScaleHeight(double factor, bool relativeToOriginal, const VARIANT&)
+{
+    const double from = relativeToOriginal ? Office::SheetComment{}.height : Note().height;
+    Resize(&Office::SheetComment::height, from * factor);
 }
 
 } // namespace ExcelServer

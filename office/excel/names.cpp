@@ -189,7 +189,7 @@ IDispatchPtr Names::Item(const VARIANT& index, const VARIANT& indexLocal, const 
         return NameObject(found->name);
     }
     const auto position = Com::ValueAs<int32_t>(given);
-    const std::vector<std::string>& names = m_workbook->NamesOf(m_sheetId).names;
+    const std::deque<std::string>& names = m_workbook->NamesOf(m_sheetId).names;
     if (position < 1 || static_cast<size_t>(position) > names.size())
         NoSuchItem();
     return NameObject(names[static_cast<size_t>(position) - 1]);

@@ -74,6 +74,7 @@ const Com::DispatchTable<Range>& Range::Table()
         Com::Setter<&R::SetUseStandardHeight>(Id::kUseStandardHeight, "UseStandardHeight"),
         Com::Method<&R::AutoFit>(Id::kAutoFit, "AutoFit"),
         Com::Method<&R::AutoFilter>(Id::kAutoFilter, "AutoFilter"),
+        Com::Method<&R::AutoOutline>(Id::kAutoOutline, "AutoOutline"),
         Com::Method<&R::ClearOutline>(Id::kClearOutline, "ClearOutline"),
         Com::Method<&R::Find>(Id::kFind, "Find"),
         Com::Method<&R::FindNext>(Id::kFindNext, "FindNext"),

@@ -97,6 +97,8 @@ public:
     /// Puts a filter on the range, or takes the sheet's filter away when it has one.
     _variant_t AutoFilter(const VARIANT& field, const VARIANT& criteria, const VARIANT& op, const VARIANT& criteria2,
                           const VARIANT& visibleDropDown);
+    /// Groups the rows that sums add up under the rows of their sums.
+    void AutoOutline();
     void ClearOutline();
 
     // Searching (range_find.cpp).

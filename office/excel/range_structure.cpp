@@ -3,10 +3,12 @@
 #include "office/excel/server_settings.h"
 #include "office/excel/workbook.h"
 #include "office/workbook/column_fit.h"
+#include "office/workbook/formula/formula.h"
 #include "office/workbook/sheet_settings.h"
 #include "office/workbook/sheet_structure.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace ExcelServer
@@ -328,6 +330,44 @@ _variant_t Range::AutoFilter(const VARIANT& field, const VARIANT&, const VARIANT
     return _variant_t(true);
 }
 
+void Range::AutoOutline()
+{
+    CheckWritable();
+    Office::Worksheet& sheet = Sheet();
+    // Each sum over a block of rows above its own row makes that block a group under it; sums of sums nest.
+    std::map<int32_t, int32_t> spans; // first detail row -> last detail row
+    for (const Office::CellRange& area : m_areas)
+        sheet.Cells().ForEachIn(area, [&](Office::CellAddress cell, Office::Cell& stored) {
+            if (stored.kind != Office::CellKind::Formula)
+                return;
+            const Office::Formula::Formula* formula = sheet.ParsedFormulaOf(stored);
+            if (!formula)
+                return;
+            for (const Office::Formula::Token& token : formula->Tokens())
+                if (token.kind == Office::Formula::TokenKind::Reference && token.sheet == Office::Formula::kNoSheet &&
+                    !token.reference.Has(Office::Formula::Reference::kDeleted))
+                {
+                    const Office::Formula::Area& target = token.reference.area;
+                    if (target.lastRow < cell.row && target.lastRow > target.firstRow)
+                        spans[target.firstRow] = std::max(spans[target.firstRow], target.lastRow);
+                }
+        });
+    if (spans.empty())
+        Refuse("AutoOutline method of Range class failed: no sums to outline");
+    int32_t deepest = 0;
+    for (const auto& [first, last] : spans)
+        for (int32_t row = first; row <= last; ++row)
+        {
+            Office::RowFormat& format = sheet.Cells().ObtainRow(row).format;
+            constexpr uint8_t kDeepestOutline = 7;
+            format.outlineLevel = static_cast<uint8_t>(std::min<int>(format.outlineLevel + 1, kDeepestOutline));
+            deepest = std::max<int32_t>(deepest, format.outlineLevel);
+        }
+    Office::SetSetting(sheet, "sheetFormatPr", "outlineLevelRow", std::to_string(deepest));
+    sheet.MarkChanged();
+    m_workbook->Changed();
+}
+
 void Range::ClearOutline()
 {
     CheckWritable();
@@ -345,6 +385,7 @@ void Range::ClearOutline()
             span.collapsed = false;
         });
     }
+    Office::SetSetting(sheet, "sheetFormatPr", "outlineLevelRow", "");
     sheet.MarkChanged();
     m_workbook->Changed();
 }

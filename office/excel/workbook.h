@@ -8,6 +8,7 @@
 #include "include/platform/excel/interfaces.h"
 #include "office/workbook/workbook.h"
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,7 +27,7 @@ class Calculation;
 struct SheetNameIndex
 {
     uint64_t generation = UINT64_MAX;
-    std::vector<std::string> names;
+    std::deque<std::string> names; ///< a deque, so that deleting from either end costs nothing extra
 };
 
 class Workbook : public Com::DispatchObject<Workbook, Excel::_Workbook, IPersistFile>

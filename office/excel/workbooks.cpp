@@ -42,6 +42,14 @@ Office::Workbook ModelFromTemplate(const std::filesystem::path& file)
 
 } // namespace
 
+_com_ptr_t<Workbook> AddWorkbook(const _com_ptr_t<Application>& application, int32_t sheets)
+{
+    const std::string name = "Book" + std::to_string(application->NextBookNumber());
+    auto workbook = Com::Make<Workbook>(application, NewModel(sheets), std::filesystem::path(), name);
+    application->Adopt(workbook);
+    return workbook;
+}
+
 const Com::DispatchTable<Workbooks>& Workbooks::Table()
 {
     using W = Workbooks;
@@ -61,18 +69,13 @@ Workbooks::Workbooks(_com_ptr_t<Application> application) : m_application(std::m
 IDispatchPtr Workbooks::Add(const VARIANT& templateFile)
 {
     m_application->CheckRunning();
-    const int32_t number = m_application->NextBookNumber();
-    std::string name = "Book" + std::to_string(number);
-    std::optional<Office::Workbook> model;
     if (IsMissing(templateFile))
-        model = NewModel(m_application->SheetsInNewWorkbook());
-    else
-    {
-        const std::filesystem::path file(Com::ValueAs<std::string>(templateFile));
-        model = ModelFromTemplate(file);
-        name = file.stem().string() + std::to_string(number);
-    }
-    auto workbook = Com::Make<Workbook>(m_application, std::move(*model), std::filesystem::path(), name);
+        return IDispatchPtr(static_cast<Excel::_Workbook*>(
+            AddWorkbook(m_application, m_application->SheetsInNewWorkbook()).GetInterfacePtr()));
+    const std::filesystem::path file(Com::ValueAs<std::string>(templateFile));
+    Office::Workbook model = ModelFromTemplate(file);
+    const std::string name = file.stem().string() + std::to_string(m_application->NextBookNumber());
+    auto workbook = Com::Make<Workbook>(m_application, std::move(model), std::filesystem::path(), name);
     m_application->Adopt(workbook);
     return IDispatchPtr(static_cast<Excel::_Workbook*>(workbook.GetInterfacePtr()));
 }

@@ -11,6 +11,10 @@ namespace ExcelServer
 {
 
 class Application;
+class Workbook;
+
+/// A new workbook of the application with that many empty sheets, active.
+_com_ptr_t<Workbook> AddWorkbook(const _com_ptr_t<Application>& application, int32_t sheets);
 
 class Workbooks : public Com::DispatchObject<Workbooks, Excel::Workbooks>
 {

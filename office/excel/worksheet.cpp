@@ -11,6 +11,8 @@
 #include "office/excel/server_settings.h"
 #include "office/excel/shapes.h"
 #include "office/excel/workbook.h"
+#include "office/excel/workbooks.h"
+#include "office/workbook/sheet_copy.h"
 #include "office/workbook/sheet_settings.h"
 
 #include <stdexcept>
@@ -48,6 +50,7 @@ const Com::DispatchTable<Worksheet>& Worksheet::Table()
         Com::Property<&W::Visible, &W::SetVisible>(Id::kVisible, "Visible"),
         Com::Method<&W::Activate>(Id::kActivate, "Activate"),
         Com::Method<&W::Select>(Id::kSelect, "Select"),
+        Com::Method<&W::Copy>(Id::kCopy, "Copy"),
         Com::Method<&W::Delete>(Id::kDelete, "Delete"),
         Com::Getter<&W::Application>(Id::kApplication, "Application"),
         Com::Getter<&W::Range>(Id::kRange, "Range"),
@@ -127,6 +130,46 @@ void Worksheet::Activate()
 void Worksheet::Select(const VARIANT&)
 {
     Activate();
+}
+
+void Worksheet::Copy(const VARIANT& before, const VARIANT& after)
+{
+    Office::Worksheet& sheet = Sheet();
+    const auto sheetOf = [](const VARIANT& given) -> Worksheet* {
+        if (IsMissing(given))
+            return nullptr;
+        const _com_ptr_t<Excel::_Worksheet> other{_variant_t(given)};
+        if (!other)
+            Refuse("Copy needs a worksheet to go before or after");
+        return static_cast<Worksheet*>(other.GetInterfacePtr());
+    };
+    Worksheet* beforeSheet = sheetOf(before);
+    Worksheet* afterSheet = sheetOf(after);
+    _com_ptr_t<Workbook> target;
+    size_t position = 0;
+    if (Worksheet* anchor = beforeSheet ? beforeSheet : afterSheet)
+    {
+        target = anchor->m_workbook;
+        position = *target->Model().IndexOf(anchor->Sheet()) + (beforeSheet ? 0 : 1);
+    }
+    else
+    {
+        // Without a place, the copy makes a workbook of its own, as the user's copy to a new book does.
+        target = AddWorkbook(_com_ptr_t<class Application>(&m_workbook->App()), 0);
+    }
+    Office::Workbook& model = target->Model();
+    const std::string name = model.FindSheet(sheet.Name()) ? Office::CopyName(model, sheet.Name()) : sheet.Name();
+    try
+    {
+        Office::CopySheet(m_workbook->Model(), *m_workbook->Model().IndexOf(sheet), model, position, name);
+    }
+    catch (const std::invalid_argument& error)
+    {
+        Refuse(error.what());
+    }
+    model.SetActiveSheet(position);
+    target->App().Activate(*target);
+    target->Changed();
 }
 
 bool Worksheet::Delete()

@@ -31,6 +31,7 @@ public:
     void SetVisible(int32_t visibility);
     void Activate();
     void Select(const VARIANT& replace);
+    void Copy(const VARIANT& before, const VARIANT& after);
     bool Delete();
     IDispatchPtr Application();
     IDispatchPtr Range(const VARIANT& first, const VARIANT& last);

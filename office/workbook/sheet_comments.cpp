@@ -5,6 +5,8 @@
 #include "office/workbook/xml_text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <map>
 
 namespace Office
@@ -19,9 +21,10 @@ constexpr std::string_view kVmlType = "application/vnd.openxmlformats-officedocu
 constexpr std::string_view kVmlRelationship =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/vmlDrawing";
 constexpr int kFirstShapeNumber = 1025;
-// A note's box: from one column right of its cell, a few rows tall, as a user's new note is.
-constexpr int kNoteColumns = 2;
-constexpr int kNoteRows = 4;
+// A note's box starts one column right of its cell and covers the columns and rows that its size takes, counted in
+// the default ones.
+constexpr double kNoteColumnPoints = 54;
+constexpr double kNoteRowPoints = 15;
 
 constexpr std::string_view kNewVml =
     R"(<xml xmlns:v="urn:schemas-microsoft-com:vml" xmlns:o="urn:schemas-microsoft-com:office:office" )"
@@ -51,20 +54,29 @@ const Relationship* RelationshipOfKind(const Package& package, const Worksheet& 
     return package.RelationshipsOf(sheet.PartName()).FirstOfKind(kind);
 }
 
-std::string NoteShape(int number, CellAddress cell)
+std::string Points(double value)
+{
+    char text[32];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    return std::string(text, result.ptr) + "pt";
+}
+
+std::string NoteShape(int number, CellAddress cell, const SheetComment& comment)
 {
     const int row = cell.row - 1;
     const int column = cell.column - 1;
+    const int columns = std::max(1, static_cast<int>(std::ceil(comment.width / kNoteColumnPoints)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(comment.height / kNoteRowPoints)));
     return "<v:shape id=\"_x0000_s" + std::to_string(number) +
-           "\" type=\"#_x0000_t202\" style=\"position:absolute;margin-left:59.25pt;margin-top:1.5pt;width:108pt;"
-           "height:59.25pt;z-index:" +
-           std::to_string(number - kFirstShapeNumber + 1) +
+           "\" type=\"#_x0000_t202\" style=\"position:absolute;margin-left:59.25pt;margin-top:1.5pt;width:" +
+           Points(comment.width) + ";height:" + Points(comment.height) +
+           ";z-index:" + std::to_string(number - kFirstShapeNumber + 1) +
            ";visibility:hidden\" fillcolor=\"#ffffe1\" o:insetmode=\"auto\"><v:fill color2=\"#ffffe1\"/>"
            "<v:shadow on=\"t\" color=\"black\" obscured=\"t\"/><v:path o:connecttype=\"none\"/>"
            "<v:textbox style=\"mso-direction-alt:auto\"><div style=\"text-align:left\"></div></v:textbox>"
            "<x:ClientData ObjectType=\"Note\"><x:MoveWithCells/><x:SizeWithCells/><x:Anchor>" +
            std::to_string(column + 1) + ", 15, " + std::to_string(std::max(row - 1, 0)) + ", 2, " +
-           std::to_string(column + 1 + kNoteColumns) + ", 15, " + std::to_string(std::max(row - 1, 0) + kNoteRows) +
+           std::to_string(column + 1 + columns) + ", 15, " + std::to_string(std::max(row - 1, 0) + rows) +
            ", 16</x:Anchor><x:AutoFill>False</x:AutoFill><x:Row>" + std::to_string(row) + "</x:Row><x:Column>" +
            std::to_string(column) + "</x:Column></x:ClientData></v:shape>";
 }
@@ -149,7 +161,7 @@ pugi::xml_document VmlWithNotes(const Package& package, const std::string& part,
         root.remove_child(note);
     std::string added = hasType ? std::string() : std::string(kNoteShapeType);
     for (const auto& [cell, comment] : sheet.Comments())
-        added += NoteShape(++number, cell);
+        added += NoteShape(++number, cell, comment);
     pugi::xml_document fragment;
     const std::string wrapped =
         "<w xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:office:office\" "

@@ -39,6 +39,8 @@ struct SheetComment
     std::string author;
     std::string text;
     std::string richMarkup; ///< formatted runs as written inside the comment's text; empty for a plain one
+    double width = 108;     ///< the size of its box in points, as a user's new note has it
+    double height = 59.25;
 };
 
 /// A child element of the sheet that the model does not take apart: kept as written, in its place.

@@ -6,6 +6,8 @@
 #include "src/frame/commands/module_commands.h"
 #include "src/frame/module_instance.h"
 #include "src/frame/module_targets.h"
+#include "src/letters/host_records.h"
+#include "src/letters/letter_paths.h"
 
 namespace
 {
@@ -21,73 +23,6 @@ void TraceMissing(const Util::SourceContext& where = {})
 void DoExcel()
 {
     TraceMissing();
-}
-
-HRESULT ExportExcelReport(ExcelExportOptions*, ExcelWorkbookHolder*, char*, CReport*, CReportDraw**)
-{
-    TraceMissing();
-    return E_NOTIMPL;
-}
-
-void ExportExcelReportEnd(CReportDraw*)
-{
-    // No drawer can have been made, so there is none to destroy.
-}
-
-ExcelExportOptions* RunSendReportToExcelDialog(bool, LONG, LONG, SHORT)
-{
-    TraceMissing();
-    return nullptr;
-}
-
-bool IsExcelAvailable()
-{
-    return false;
-}
-
-bool EditAdvancedExcelOptions()
-{
-    TraceMissing();
-    return false;
-}
-
-ExcelWorkbookHolder* CreateNewExcelFile(const char*, char*)
-{
-    TraceMissing();
-    return nullptr;
-}
-
-ExcelWorkbookHolder* CreateNewExcelWorkbook()
-{
-    TraceMissing();
-    return nullptr;
-}
-
-void ShowExcelToUser(ExcelWorkbookHolder*)
-{
-    TraceMissing();
-}
-
-void ReleaseExcelWorkbook(ExcelWorkbookHolder*)
-{
-    // No holder can have been made, so there is none to free.
-}
-
-LONG GetExcelExportMode(ExcelExportOptions*)
-{
-    TraceMissing();
-    return -1;
-}
-
-unsigned char IsExportGuideSheetIncluded(ExcelExportOptions*)
-{
-    return 0;
-}
-
-bool UpgradeExcelExportPrefs(SHORT)
-{
-    TraceMissing();
-    return false;
 }
 
 void RunInvoiceLetterWizard(CTransaction*)
@@ -116,21 +51,29 @@ LHCommand* CreateWriteLettersCommand()
     return new WriteLettersLHCommandHandler(GetModuleInstance(), "write_letters");
 }
 
-void CreateLHWordSystemClosed() {}
-
-void DestroyLHWordSystemClosed()
+CName* OpenNameRecord(int32_t)
 {
-    ReleaseWordApplication();
+    // Without the host's name list a recipient's fields come out empty and are marked as missing.
+    TraceMissing();
+    return nullptr;
 }
 
-void ReleaseWordApplication()
+void CloseNameRecord(CName*)
 {
-    // No Word session can have been started.
+    // No name record can have been opened.
 }
 
-void SetUpdateWorksheetOptions(ExcelExportOptions*, const char*, const char*)
+PrefsTag* CompanyPreferences()
 {
     TraceMissing();
+    return nullptr;
+}
+
+bool NextCompanyLetterFileName(std::string&, LHLetterTypes, const char*)
+{
+    // Without the letter folders the letters are shown unsaved, after the message that says so.
+    TraceMissing();
+    return false;
 }
 
 HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)

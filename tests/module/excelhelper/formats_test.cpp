@@ -14,6 +14,8 @@ using testing::HasSubstr;
 
 constexpr int32_t kYellow = 0x00FFFF;
 constexpr int32_t kSolid = 1;
+constexpr int32_t kContinuous = 1;
+constexpr int32_t kEdgeBottom = 9;
 
 class Formats : public Testing::ExcelFixture
 {
@@ -32,7 +34,7 @@ protected:
     Excel::_WorksheetPtr m_sheet;
 };
 
-TEST_F(Formats, ACellsFormatMovesToAnotherCell)
+TEST_F(Formats, ACellsFormatMovesToAnotherCellWithoutItsBorders)
 {
     const Xl::Range source = Cells("B2");
     source.Font().SetBold(true);
@@ -42,6 +44,7 @@ TEST_F(Formats, ACellsFormatMovesToAnotherCell)
     source.SetNumberFormat("#,##0.00");
     source.Interior().SetPattern(kSolid);
     source.Interior().SetColor(kYellow);
+    source.Borders().Item(kEdgeBottom).SetLineStyle(kContinuous);
 
     LHExcelFormatInfo info;
     ASSERT_TRUE(ExcelHelper::GetFormat(RangeOf("B2"), info));
@@ -56,6 +59,7 @@ TEST_F(Formats, ACellsFormatMovesToAnotherCell)
     EXPECT_EQ(static_cast<LONG>(target.Font().Color()), 0x0000FF);
     EXPECT_EQ(std::string(_bstr_t(target.NumberFormat())), "#,##0.00");
     EXPECT_EQ(static_cast<LONG>(target.Interior().Color()), kYellow);
+    EXPECT_EQ(static_cast<LONG>(target.Borders().Item(kEdgeBottom).LineStyle()), Excel::xlNone);
 }
 
 TEST_F(Formats, ANewRecordLeavesSizeNumberFormatAndFillAlone)

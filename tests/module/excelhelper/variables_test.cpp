@@ -1,4 +1,5 @@
 #include "excel_fixture.h"
+#include "include/platform/excel/text_box_text.h"
 #include "src/frame/excelhelper/excel_helper.h"
 
 #include <gmock/gmock.h>
@@ -94,6 +95,20 @@ TEST_F(Variables, LargeDataRoundTripsThroughASavedFileInOneHiddenTextBox)
 
     const std::string file = m_folder / "export.xlsx";
     EXPECT_EQ(ReadWithOpenpyxl(file, "print(book.sheetnames)"), "['Sheet1']\n");
+}
+
+TEST_F(Variables, ATextBoxWhoseTextIsEmptyFailsAndOneOfPaddingGivesNothing)
+{
+    ASSERT_TRUE(ExcelHelper::WriteLargeData(m_sheet, "HEADER", "ab", 2));
+    const IDispatchPtr control = As<Xl::Worksheet>(m_sheet).OleObjects().Item("HEADER").Control();
+    Excel::ITextBoxTextPtr server;
+    ASSERT_EQ(server.CreateInstance(Excel::CLSID_TextBoxText, nullptr, CLSCTX_LOCAL_SERVER), S_OK);
+    char buffer[4] = "xyz";
+    ASSERT_EQ(server->PutText(control, _bstr_t("=YWI=").copy(false)), S_OK);
+    EXPECT_TRUE(ExcelHelper::ReadLargeData(m_sheet, "HEADER", buffer, 3));
+    EXPECT_STREQ(buffer, "xyz");
+    ASSERT_EQ(server->PutText(control, _bstr_t("").copy(false)), S_OK);
+    EXPECT_FALSE(ExcelHelper::ReadLargeData(m_sheet, "HEADER", buffer, 3));
 }
 
 } // namespace

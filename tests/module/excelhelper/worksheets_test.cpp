@@ -100,6 +100,37 @@ TEST_F(Worksheets, InsertWholeColumnsAndRowsInFrontOfTheFirst)
     EXPECT_TRUE(sheet.Range("C1").EntireColumn().Hidden());
 }
 
+TEST_F(Worksheets, ACopyLandsInFrontAndTheSourceIsSelectedOnlyBeforeVersion15)
+{
+    As<Xl::Worksheet>(Sheet("Sheet1")).Range("A1").SetValue("kept");
+    for (const char* version : {"14.0", "15.0"})
+    {
+        Com::Faults::MakeOld(Excel::kApplicationClass, version);
+        Excel::_WorksheetPtr copy;
+        ASSERT_TRUE(ExcelHelper::CopySheetToWorkbook(m_book, Sheet("Sheet1"), copy)) << version;
+        ASSERT_TRUE(copy);
+        const Xl::Worksheet made = As<Xl::Worksheet>(copy);
+        EXPECT_EQ(made.Range("A1").Text(), "kept");
+        EXPECT_EQ(made.Index() + 1, As<Xl::Worksheet>(Sheet("Sheet1")).Index());
+        const std::string expected = std::string(version) == "14.0" ? "Sheet1" : made.Name();
+        EXPECT_EQ(Book().ActiveSheet().Name(), expected) << version;
+    }
+    Excel::_WorksheetPtr copy;
+    EXPECT_FALSE(ExcelHelper::CopySheetToWorkbook(m_book, nullptr, copy));
+}
+
+TEST_F(Worksheets, ACopyIntoAnotherWorkbookKeepsItsName)
+{
+    As<Xl::Worksheet>(Sheet("Sheet1")).SetName("Tips");
+    const Excel::_WorkbookPtr target(App(m_app).Workbooks().Add().Pointer());
+    const Excel::_WorksheetPtr before(As<Xl::Workbook>(target).Sheets().Item(1).Pointer());
+    Excel::_WorksheetPtr copy;
+    ASSERT_TRUE(ExcelHelper::CopyWorksheet(Sheet("Tips"), target, before, copy));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(As<Xl::Worksheet>(copy).Name(), "Tips");
+    EXPECT_EQ(As<Xl::Worksheet>(copy).Index(), 1);
+}
+
 TEST_F(Worksheets, InvokeByNameCallsTheMemberAndPassesAPutAsNamed)
 {
     VARIANT value{};

@@ -229,9 +229,20 @@ TEST_F(RangeTest, ACellTakesOneCommentAndItIsSaved)
     cell.AddComment("Deleted row: Rent 1,200.00");
     EXPECT_EQ(cell.Comment().Text(), "Deleted row: Rent 1,200.00");
     EXPECT_EQ(CodeOf([&] { cell.AddComment("again"); }), kRefused);
+    Xl::Shape box = cell.Comment().Shape();
+    box.ScaleWidth(2.0, false);
+    box.ScaleHeight(3 * 2.25, false);
+    EXPECT_DOUBLE_EQ(box.Width(), 216);
     const std::string file = m_folder / "notes.xlsx";
     Xl::Workbook(App().ActiveWorkbook()).SaveAs(file);
     EXPECT_EQ(ReadWithOpenpyxl(file, "print(book.active['B4'].comment.text)"), "Deleted row: Rent 1,200.00\n");
+    EXPECT_EQ(RunPython(R"(
+import zipfile, sys
+z = zipfile.ZipFile(sys.argv[1])
+vml = z.read([n for n in z.namelist() if n.endswith('.vml')][0]).decode()
+print('width:216pt;height:399.9375pt' in vml))",
+                        {file}),
+              "True\n");
     cell.ClearNotes();
     EXPECT_FALSE(cell.Comment());
 }

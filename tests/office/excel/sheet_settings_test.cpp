@@ -69,6 +69,26 @@ TEST_F(SheetSettingsTest, ColumnsFitTheirTextAndAFilterComesAndGoes)
     EXPECT_EQ(CodeOf([&] { sheet.ShowAllData(); }), kRefused);
 }
 
+TEST_F(SheetSettingsTest, SumsGroupTheRowsTheyAddUp)
+{
+    Xl::Workbook book = App().Workbooks().Add();
+    Xl::Worksheet sheet = book.ActiveSheet();
+    for (int row = 2; row <= 4; ++row)
+        sheet.Range("B" + std::to_string(row)).SetValue(row);
+    sheet.Range("B5").SetFormula("=ROUND(SUM(B2:B4),5)");
+    EXPECT_EQ(CodeOf([&] { sheet.Range("C1:C9").AutoOutline(); }), kRefused);
+    sheet.Range("A1:B5").AutoOutline();
+    const std::string file = m_folder / "outline.xlsx";
+    book.SaveAs(file);
+    EXPECT_EQ(ReadWithOpenpyxl(file, R"(
+s = book.active
+print([s.row_dimensions[r].outline_level for r in range(1, 6)]))"),
+              "[0, 1, 1, 1, 0]\n");
+    sheet.UsedRange().ClearOutline();
+    book.Save();
+    EXPECT_EQ(ReadWithOpenpyxl(file, "print(book.active.row_dimensions[3].outline_level)"), "0\n");
+}
+
 TEST_F(SheetSettingsTest, ATemplateMakesANewWorkbookThatKeepsItsNamesAndProperties)
 {
     const std::string file = m_folder / "Import_Customers.xlt";

@@ -74,6 +74,52 @@ TEST_F(WorkbookTest, RenamingASheetFollowsThroughFormulas)
     EXPECT_EQ(static_cast<double>(second.Range("A1").Value()), 6);
 }
 
+TEST_F(WorkbookTest, ACopyBecomesActiveAndCarriesNamesNotesAndTextBoxes)
+{
+    Xl::Workbook book = App().Workbooks().Add();
+    Xl::Worksheet report = book.ActiveSheet();
+    report.SetName("Report");
+    report.Range("B2").SetValue("1,234.50");
+    report.Range("B2").AddComment("from the ledger");
+    report.Names().Add("LHREPORTTYPE", 5);
+    report.OleObjects().Add(Excel::kTextBoxControlClass, 0, 0, 0, 0).SetName("LHHEADER");
+
+    report.CopyBefore(report);
+    Xl::Worksheet copy = book.ActiveSheet();
+    EXPECT_EQ(copy.Name(), "Report (2)");
+    EXPECT_EQ(copy.Index(), 1);
+    EXPECT_EQ(copy.Range("B2").Comment().Text(), "from the ledger");
+    EXPECT_EQ(std::string(_bstr_t(copy.Names().Item("LHREPORTTYPE").Value())), "=5");
+    EXPECT_EQ(copy.OleObjects().Item("LHHEADER").Name(), "LHHEADER");
+
+    Xl::Workbook other = App().Workbooks().Add();
+    report.CopyBefore(other.ActiveSheet());
+    EXPECT_EQ(App().ActiveWorkbook().GetInterfacePtr(), other.GetInterfacePtr());
+    EXPECT_EQ(other.ActiveSheet().Name(), "Report");
+    EXPECT_EQ(std::string(_bstr_t(other.ActiveSheet().Range("B2").Text())), "1,234.50");
+}
+
+TEST_F(WorkbookTest, AChartSheetIsASheetButNoWorksheet)
+{
+    const std::string file = m_folder / "chart.xlsx";
+    RunPython(R"(
+import openpyxl, sys
+from openpyxl.chart import BarChart, Reference
+book = openpyxl.Workbook()
+book.active.append([1])
+book.active.append([2])
+chart = BarChart()
+chart.add_data(Reference(book.active, min_col=1, min_row=1, max_row=2))
+book.create_chartsheet('Chart').add_chart(chart)
+book.save(sys.argv[1]))",
+              {file});
+    Xl::Workbook book = App().Workbooks().Open(file);
+    EXPECT_EQ(book.Sheets().Count(), 2);
+    EXPECT_EQ(book.Worksheets().Count(), 1);
+    EXPECT_FALSE(book.Sheets().Item("Chart").As<Excel::_Worksheet>());
+    EXPECT_TRUE(book.Sheets().Item(1).As<Excel::_Worksheet>());
+}
+
 TEST_F(WorkbookTest, AFileMonikerFindsTheOpenWorkbook)
 {
     const std::string file = SavedBook("bound.xlsx");

@@ -96,19 +96,12 @@ TEST_F(LoadedModule, FeaturesNotInTheModuleYetAnswerPlainly)
     Util::ArgumentPacket0P<void> packet;
     auto functions = CreateFunctions(packet);
     ASSERT_TRUE(functions);
-    CReportDraw* drawer = nullptr;
-    char sheet[] = "Sheet1";
     Util::TString<char> path("book.xlsx");
     Util::TString<char> name("Sheet1");
     char* data = nullptr;
     unsigned short size = 0;
-    EXPECT_EQ(functions->ExportExcelReport(nullptr, nullptr, sheet, nullptr, &drawer), E_NOTIMPL);
-    EXPECT_EQ(drawer, nullptr);
     EXPECT_EQ(functions->GetExcelMetadata(path, name, &data, size), E_NOTIMPL);
     EXPECT_EQ(data, nullptr);
-    EXPECT_EQ(functions->RunSendReportToExcelDialog(false, 0, 0, 1), nullptr);
-    EXPECT_FALSE(functions->IsExcelAvailable());
-    EXPECT_EQ(functions->CreateNewExcelWorkbook(), nullptr);
     EXPECT_EQ(functions->PrintEnvelopeForTransactionName(nullptr), 0);
 }
 

@@ -1,0 +1,33 @@
+#include "office/word/mail_merge_fields.h"
+
+#include "include/platform/word/dispatch_ids.h"
+#include "office/word/mail_merge_field.h"
+#include "office/word/server_error.h"
+
+namespace WordServer
+{
+
+const Com::DispatchTable<MailMergeFields>& MailMergeFields::Table()
+{
+    using F = MailMergeFields;
+    static const Com::DispatchTable<F> table{
+        ServerClass(),
+        Com::Method<&F::Item>(Word::DispId::kItem, "Item"),
+        Com::Getter<&F::Count>(Word::DispId::FieldCollection::kCount, "Count"),
+    };
+    return table;
+}
+
+int32_t MailMergeFields::Count() const
+{
+    return static_cast<int32_t>(m_fields.size());
+}
+
+IDispatchPtr MailMergeFields::Item(int32_t index) const
+{
+    if (index < 1 || index > Count())
+        NoSuchItem();
+    return IDispatchPtr(Com::Make<MailMergeField>(m_fields[static_cast<size_t>(index - 1)]));
+}
+
+} // namespace WordServer

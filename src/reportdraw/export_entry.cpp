@@ -1,0 +1,235 @@
+// Where the host starts and ends an export, and the workbooks it makes for itself.
+
+#include "include/host/forms/messages.h"
+#include "include/platform/com/com_error.h"
+#include "include/platform/excel/constants.h"
+#include "include/platform/windows/hresult.h"
+#include "src/frame/excelhelper/excel_helper.h"
+#include "src/frame/intgutil/office_apps.h"
+#include "src/frame/module_targets.h"
+#include "src/reportdraw/lhexcel/drawer_support.h"
+#include "src/reportdraw/lhexcel/report_draw_excel.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr SHORT kCannotOpenFile = 33;
+constexpr SHORT kCannotOpenSheet = 31;
+constexpr SHORT kFileIsOpen = 10;
+constexpr SHORT kCannotOpenDataFile = 3;
+constexpr std::size_t kPathLimit = 260;
+constexpr std::size_t kSheetNameLimit = 41;
+
+/// The running Excel, or a new one; a failure has been reported to the user.
+Xl::Application AttachExcel()
+{
+    Excel::_ApplicationPtr application;
+    if (!ExcelHelper::GetExcelApplication(application) || !application)
+        return Xl::Application();
+    return Xl::Application(IDispatchPtr(application));
+}
+
+/// The Excel that has the file open, or none.
+Xl::Application ExcelHolding(const std::string& path)
+{
+    Excel::_ApplicationPtr application;
+    if (path.empty() || !IsFileOpenInRunningObjectTable(path.c_str()) ||
+        !ExcelHelper::GetApplicationOfWorkbook(path.c_str(), application) || !application)
+        return Xl::Application();
+    return Xl::Application(IDispatchPtr(application));
+}
+
+/// The workbook of that path that this Excel has open.
+Xl::Workbook OpenWorkbookOf(const Xl::Application& application, const std::string& path)
+{
+    const Xl::Workbooks workbooks = application.Workbooks();
+    for (int32_t i = 1, count = workbooks.Count(); i <= count; ++i)
+    {
+        const Xl::Workbook workbook = workbooks.Item(i);
+        if (workbook.FullName() == path)
+            return workbook;
+    }
+    return Xl::Workbook();
+}
+
+/// Closes the user's open copy of the target, which must not hold unsaved work.
+HRESULT CloseTargetIfOpen(const Xl::Application& application, const ExcelExportOptions& options)
+{
+    if (options.path[0] == '\0')
+        return S_OK;
+    try
+    {
+        const Xl::Workbook open = OpenWorkbookOf(application, options.path);
+        if (!open)
+            return S_OK;
+        if (!open.Saved())
+            return kExcelWorkbookOpen;
+        open.Close(false);
+        return S_OK;
+    }
+    catch (const _com_error&)
+    {
+        return kExcelCannotOpenWorkbook;
+    }
+}
+
+} // namespace
+
+void CReportDrawExcel::ShowMessage(HRESULT code, const std::string& path, const std::string& worksheetName)
+{
+    if (code == kExcelCannotOpenWorkbook)
+        ReportDraw::ShowErrorText(kCannotOpenFile, worksheetName);
+    else if (code == kExcelCannotOpenWorksheet)
+        ReportDraw::ShowErrorText(kCannotOpenSheet, worksheetName);
+    else if (code == kExcelWorkbookOpen)
+        ReportDraw::ShowErrorText(kFileIsOpen, path);
+}
+
+HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* holder, char* worksheetName,
+                          CReport* report, CReportDraw** drawer)
+{
+    if (!drawer)
+        return E_POINTER;
+    auto made = std::make_unique<CReportDrawExcel>();
+    made->SetReport(report);
+    const std::string path = options ? options->path : "";
+    const std::string sheet = worksheetName ? worksheetName : "";
+    try
+    {
+        if (holder && holder->Workbook())
+        {
+            const Xl::Workbook workbook{IDispatchPtr(holder->Workbook())};
+            made->SetApplication(Xl::Application(workbook.Application()));
+            made->SetWorkbook(workbook, true);
+        }
+        else
+        {
+            const Xl::Application holding = ExcelHolding(path);
+            const Xl::Application application = holding ? holding : AttachExcel();
+            if (!application)
+                return kExcelCannotOpenWorkbook;
+            if (const HRESULT closed = options ? CloseTargetIfOpen(application, *options) : S_OK; FAILED(closed))
+            {
+                CReportDrawExcel::ShowMessage(closed, path, sheet);
+                return closed;
+            }
+            made->SetApplication(application);
+        }
+        made->SetWorksheetName(sheet);
+    }
+    catch (const _com_error&)
+    {
+        CReportDrawExcel::ShowMessage(kExcelCannotOpenWorkbook, path, sheet);
+        return kExcelCannotOpenWorkbook;
+    }
+    made->SetExcelAttached(true);
+    *drawer = made.release();
+    return S_OK;
+}
+
+void ExportExcelReportEnd(CReportDraw* drawer)
+{
+    delete drawer;
+}
+
+ExcelWorkbookHolder* CreateNewExcelFile(const char* path, char* firstSheetName)
+{
+    if (!path)
+        return nullptr;
+    try
+    {
+        const Xl::Application application = AttachExcel();
+        if (!application)
+            return nullptr;
+        application.Workbooks().Add();
+        const Xl::Workbook fresh = application.ActiveWorkbook();
+        application.SetVisible(false);
+        fresh.SaveCopyAs(path);
+        fresh.Close(false);
+        const Xl::Workbook opened = application.Workbooks().Open(path);
+        auto holder = std::make_unique<ExcelWorkbookHolder>(opened.GetInterfacePtr());
+        opened.GetInterfacePtr()->AddRef();
+        if (firstSheetName)
+        {
+            const std::string name = opened.ActiveSheet().Name();
+            std::memcpy(firstSheetName, name.c_str(), std::min(name.size(), kSheetNameLimit) + 1);
+            firstSheetName[std::min(name.size(), kSheetNameLimit)] = '\0';
+        }
+        return holder.release();
+    }
+    catch (const _com_error&)
+    {
+        return nullptr;
+    }
+}
+
+ExcelWorkbookHolder* CreateNewExcelWorkbook()
+{
+    try
+    {
+        const Xl::Application application = AttachExcel();
+        if (!application)
+            return nullptr;
+        application.Workbooks().Add();
+        const Xl::Workbook workbook = application.ActiveWorkbook();
+        application.SetVisible(false);
+        workbook.GetInterfacePtr()->AddRef();
+        return new ExcelWorkbookHolder(workbook.GetInterfacePtr());
+    }
+    catch (const _com_error&)
+    {
+        ReportDraw::ShowErrorText(kCannotOpenDataFile);
+        return nullptr;
+    }
+}
+
+void ShowExcelToUser(ExcelWorkbookHolder* holder)
+{
+    if (!holder || !holder->Workbook())
+        return;
+    try
+    {
+        const Xl::Application application(Xl::Workbook(IDispatchPtr(holder->Workbook())).Application());
+        application.SetVisible(true);
+        application.SetUserControl(true);
+    }
+    catch (const _com_error& error)
+    {
+        ReportDraw::TraceDrawer(Util::TraceLevel::Warning,
+                                "Excel could not be shown: " + std::to_string(static_cast<uint32_t>(error.Error())));
+    }
+}
+
+void ReleaseExcelWorkbook(ExcelWorkbookHolder* holder)
+{
+    if (!holder)
+        return;
+    if (holder->Workbook())
+        holder->Workbook()->Release();
+    delete holder;
+}
+
+bool IsExcelAvailable()
+{
+    return static_cast<bool>(AttachExcel());
+}
+
+void SetUpdateWorksheetOptions(ExcelExportOptions* options, const char* path, const char* worksheetName)
+{
+    if (!options || !path || !worksheetName)
+        return;
+    // A path or name cut short would name another file or sheet: such options are left as they were.
+    if (std::strlen(path) > kPathLimit || std::strlen(worksheetName) > kSheetNameLimit)
+    {
+        ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The update target's path or sheet name is too long");
+        return;
+    }
+    options->flags |= kExcelExistingWorksheet | kExcelUpdateWorksheet;
+    options->mode = kExcelExportUpdateWorksheet;
+    std::strcpy(options->path, path);
+    std::strcpy(options->worksheetName, worksheetName);
+}

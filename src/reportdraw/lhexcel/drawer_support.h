@@ -1,0 +1,25 @@
+#pragma once
+
+// What the drawer's files share: tracing, the message tables, and the test for an Excel that has gone away.
+
+#include "include/host/util/ops.h"
+#include "include/platform/windows/types.h"
+
+#include <string>
+
+namespace ReportDraw
+{
+
+inline constexpr SHORT kErrorTable = 1700;
+inline constexpr SHORT kExcelGone = 34;
+inline constexpr SHORT kFormulaTooLong = 23;
+inline constexpr SHORT kUpdateFailed = 45;
+
+/// The call failed because the Excel process is no longer there.
+bool IsExcelGone(HRESULT code);
+/// A warning of the module's error table, with "%1" replaced.
+void ShowErrorText(SHORT id, const std::string& parameter = {});
+/// A trace line of the drawer.
+void TraceDrawer(Util::TraceLevel level, const std::string& text);
+
+} // namespace ReportDraw

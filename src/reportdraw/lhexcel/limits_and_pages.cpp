@@ -1,0 +1,81 @@
+// How many rows and columns a sheet holds, read from Excel once per drawer.
+
+#include "include/platform/com/com_error.h"
+#include "include/platform/excel/workbook.h"
+#include "src/reportdraw/lhexcel/drawer_support.h"
+#include "src/reportdraw/lhexcel/report_draw_excel.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr int32_t kDefaultSheetRows = 65536;
+constexpr int32_t kRowsOfHeaderOnScreen = 3;
+constexpr SHORT kRowsExceedLimit = 27;
+constexpr SHORT kColumnsExceedLimit = 11;
+
+} // namespace
+
+void CReportDrawExcel::GetMaxTotalNumOfDataRows(ULONG* rows)
+{
+    if (!m_rowLimitRead && m_application)
+    {
+        Xl::Workbook scratch;
+        try
+        {
+            // A sheet of a workbook of its own, so that the user's workbook is not touched.
+            scratch = m_application.Workbooks().Add();
+            const Xl::Worksheet sheet = scratch.ActiveSheet();
+            m_lastUsableRow = sheet.Rows().Count();
+            m_columnLimit = sheet.Columns().Count();
+            m_rowLimitRead = true;
+        }
+        catch (const _com_error&)
+        {
+            m_lastUsableRow = kDefaultSheetRows;
+        }
+        try
+        {
+            if (scratch)
+                scratch.Close(false);
+        }
+        catch (const _com_error&)
+        {
+            ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The workbook that measured a sheet stays open");
+        }
+    }
+    if (m_lastUsableRow == 0)
+        m_lastUsableRow = kDefaultSheetRows;
+    if (rows)
+        *rows = static_cast<ULONG>(m_lastUsableRow);
+}
+
+void CReportDrawExcel::SetFirstDataColumn(ULONG rowTitleColumns)
+{
+    m_rowTitleColumns = static_cast<int32_t>(rowTitleColumns);
+    m_firstDataColumn = m_rowTitleColumns + 1;
+    m_currentColumn = 0;
+}
+
+unsigned char CReportDrawExcel::SetTotalNumOfDataColumns(ULONG columns)
+{
+    m_dataColumns = static_cast<int32_t>(columns);
+    return m_columnLimit > 0 && m_rowTitleColumns + m_dataColumns <= m_columnLimit;
+}
+
+void CReportDrawExcel::DataColumnsExceedLimitMessage(ULONG columns)
+{
+    if (m_columnLimit > 0 && m_rowTitleColumns + static_cast<int32_t>(columns) <= m_columnLimit)
+        return;
+    ReportDraw::ShowErrorText(kColumnsExceedLimit, std::to_string(m_rowTitleColumns + static_cast<int32_t>(columns)));
+}
+
+void CReportDrawExcel::DataRowsExceedLimitMessage(ULONG rows)
+{
+    int32_t needed = rows == 0 ? 1 : static_cast<int32_t>(rows);
+    if (Flag(kExcelHeaderOnScreen))
+        needed += kRowsOfHeaderOnScreen;
+    if (needed > m_lastUsableRow)
+        ReportDraw::ShowErrorText(kRowsExceedLimit, std::to_string(needed - m_lastUsableRow));
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+// The drawer that writes a report into an Excel worksheet: live totals as formulas, the report's fonts and number
+// formats, and a sheet per row range when the report outgrows one.
+
+#include "include/host/core/notify.h"
+#include "include/host/reports/excel_export.h"
+#include "include/host/reports/report_draw.h"
+#include "include/platform/excel/application.h"
+#include "include/platform/excel/range.h"
+#include "include/platform/excel/worksheet.h"
+#include "src/reportdraw/lhexcel/cell_identity.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CReportDrawExcel : public CReportDraw, public CNotify<CNotifyUI>, public CNotify<CNotifyDataAboutToCloseSystem>
+{
+public:
+    CReportDrawExcel();
+    ~CReportDrawExcel() override;
+
+    // The report engine's operations.
+    bool IsExcelDrawer() override { return true; }
+    void InitializeReport() override;
+    unsigned char InitializeHeader() override;
+    void InitializeMainReport(LONG range) override;
+    void InitializeColumnTitles() override;
+    void InitializeRowTitles() override;
+    void InitializeTwoTitles() override;
+    void InitializeSummaryBody() override;
+    void InitializeTransBody() override;
+    void FinishHeader() override;
+    void FinishColumnTitles(SHORT lines) override;
+    void FinishTwoTitles(SHORT lines) override;
+    void FinishRowTitles(LONG row) override;
+    void FinishRowTitles() override;
+    void FinishSummaryBody(LONG row) override;
+    void FinishTransBody(LONG row) override;
+    void FinishMainReport() override;
+    unsigned char NeedsFormula() override { return m_formulasWanted; }
+    void SetNeedsFormula(unsigned char wanted) override { m_formulasWanted = wanted != 0; }
+    unsigned char NeedsFormulaForCashFlowForecast(LONG kind) override;
+    void GetRowRange(LONG, LONG, LONG rowCount, LONG* firstRow) override;
+    void GetColumnRange(LONG, LONG first, LONG last) override;
+    unsigned char PrepareSummaryRow(LONG row, SHORT font) override;
+    void PrepareTransLineRow(LONG row, LONG line, SHORT font) override;
+    void PrepareBegBalTransRow(LONG row) override;
+    void PrepareEndBalTransRow(LONG row, SHORT font) override;
+    unsigned char PrepareTransRow(LONG row, LONG line, SHORT font) override;
+    unsigned char AfterSummaryRow(LONG row, unsigned char last) override;
+    unsigned char AfterTxRow(LONG row, LONG line) override;
+    void SetFirstDataColumn(ULONG rowTitleColumns) override;
+    unsigned char SetTotalNumOfDataColumns(ULONG columns) override;
+    void DataColumnsExceedLimitMessage(ULONG columns) override;
+    unsigned char ValidateTotalNumOfDataRows(ULONG) override { return 1; }
+    void GetMaxTotalNumOfDataRows(ULONG* rows) override;
+    void DataRowsExceedLimitMessage(ULONG rows) override;
+    void SetHasCashFlowReport(unsigned char has) override { m_cashFlow = has != 0; }
+    void SetPrefs(void* options) override;
+    void PutHeaderText(const char* text, int style, int, LONG position, LONG line) override;
+    void PutRowTitle(const char* text, int, int, LONG level, LONG row) override;
+    void PutColumnTitle(const char* text, int, int, LONG column, SHORT line) override;
+    void PutTwoTitlesText(const char* text, int, int, SHORT line) override;
+    void PutCellMark(SHORT markKind, LONG column, LONG row) override;
+    void PutDataText(const char* text, LONG column, LONG row) override;
+    void PutDataCell(const char* text, SHORT style, int, CellDataType type, LONG column, LONG row) override;
+    void PutFormulaCell(ReportCellFormulaType* description, char* text, SHORT, int style, CellDataType type,
+                        LONG column, LONG row) override;
+    void UnderlineColumnTitle(LONG column, LONG line) override;
+    void UnderlineCellDouble(LONG column, LONG row) override;
+    void UnderlineCell(LONG column, LONG row) override;
+    void FormatGrandTotalRow(LONG row) override;
+    void BeginBoldItalicCells() override { m_recordBoldItalic = true; }
+    void EndBoldItalicCells() override { m_recordBoldItalic = false; }
+    LONG ExportInstructionSheet() override;
+    bool SaveExcelFile(bool close) override;
+    LONG ShowExcel() override;
+    unsigned char CreateAndSetActiveWorksheet(int range) override;
+    void SetRowRangeLimit(int ranges) override;
+    void SetNextRowRange() override;
+    Util::TString<char> GetXaml(int, int, unsigned char*) override;
+
+    void OnNotify(CNotifyUI& notification) override;
+    void OnNotify(CNotifyDataAboutToCloseSystem& notification) override;
+
+    // What the export entry gives the drawer.
+    void SetApplication(Xl::Application application) { m_application = std::move(application); }
+    void SetWorkbook(Xl::Workbook workbook, bool suppliedByCaller);
+    void SetWorksheetName(const std::string& name);
+    void SetExcelAttached(bool attached) { m_excelAttached = attached; }
+    const ExcelExportOptions* Options() const { return m_options.get(); }
+    /// Shows the message of an export's failure code.
+    static void ShowMessage(HRESULT code, const std::string& path, const std::string& worksheetName);
+    /// The names of the data sheets in report order.
+    const std::vector<std::string>& DataSheetNames() const { return m_dataSheetNames; }
+    /// Whether drawing has failed; the host then neither saves nor shows the workbook.
+    bool Failed() const { return m_failed; }
+
+private:
+    bool Flag(uint32_t flag) const { return m_options && (m_options->flags & flag) != 0; }
+    int32_t RowsPerSheet() const { return m_lastUsableRow - m_firstDataRow + 1; }
+    int32_t SheetRowOf(LONG reportRow) const;
+    int32_t SheetColumnOf(LONG reportColumn) const { return m_firstDataColumn - 1 + reportColumn; }
+    Xl::Range Cell(int32_t column, int32_t row) const;
+    void WriteText(int32_t column, int32_t row, const std::string& text);
+    void WriteValue(int32_t column, int32_t row, const std::string& text, CellDataType type);
+    void SetNumberFormatOf(const Xl::Range& cell, CellDataType type);
+    void SetFontOf(const Xl::Range& range, int section);
+    /// Runs one step that talks to Excel; a failure is traced, and Excel's going away ends the drawing.
+    void Guarded(const char* what, const std::function<void()>& step);
+    void OnExcelFailure(const char* what, HRESULT code);
+    void OpenTargetSheet();
+    void NameDataSheet(int range);
+    void AutoFitAndFinish();
+    /// Names the cell with its identity of this kind, when the report gives it one.
+    void GiveCellName(int kind, int32_t column, int32_t row, uint8_t flag = 0, uint16_t discriminator = 0);
+    void NoteDataCell(int32_t column, int32_t row);
+    void AddPageHeaderText(int style, const std::string& text);
+    void WritePageHeader();
+
+    Xl::Application m_application;
+    Xl::Workbook m_workbook;
+    Xl::Worksheet m_worksheet;
+    std::unique_ptr<ExcelExportOptions> m_options;
+    std::string m_worksheetName;
+    std::vector<std::string> m_dataSheetNames;
+
+    int32_t m_currentRow = 0;
+    int32_t m_currentColumn = 0;
+    int32_t m_lastHeaderRow = 0;
+    int32_t m_rowTitleColumns = 0;
+    int32_t m_firstDataColumn = 0;
+    int32_t m_firstDataRow = 0;
+    int32_t m_dataColumns = 0;
+    int32_t m_firstColumnTitleRow = 0;
+    int32_t m_columnTitleLines = 0;
+    int32_t m_rangesToFinish = 0;
+    int32_t m_firstReportRowOfRange = 0;
+    int32_t m_lastUsableRow = 0;
+    int32_t m_columnLimit = 0;
+    int32_t m_widestRowTitle = 0;
+    int32_t m_lastReportRow = -1;
+
+    bool m_excelAttached = false;
+    bool m_worksheetReady = false;
+    bool m_suppliedWorkbook = false;
+    bool m_formulasWanted = true;
+    bool m_firstRangeNotStarted = true;
+    bool m_severalRanges = false;
+    bool m_rowLimitRead = false;
+    bool m_cashFlow = false;
+    bool m_rowHasPercent = false;
+    bool m_tooLongNoticeShown = false;
+    bool m_closeRequested = false;
+    bool m_recordBoldItalic = false;
+    bool m_failed = false;
+    std::vector<std::string> m_boldItalicRanges;
+    /// The printed page header's left, centre and right texts, in the page set-up's codes.
+    std::array<std::string, 3> m_pageHeader;
+    ReportDraw::CLHDataIdentifier m_dataIdentifier;
+    ReportDraw::CLhXlCellIdentifier m_dataRows{ReportDraw::kNameData};
+};

@@ -1,0 +1,67 @@
+#include "excel_session.h"
+
+namespace Testing
+{
+namespace
+{
+
+class CalculationTest : public ExcelSession
+{
+protected:
+    CalculationTest() : m_book(App().Workbooks().Add()), m_sheet(m_book.ActiveSheet()) {}
+
+    Xl::Workbook m_book;
+    Xl::Worksheet m_sheet;
+};
+
+TEST_F(CalculationTest, ResultsFollowChangesAndLongChainsNeedNoRecursion)
+{
+    constexpr int kChain = 20000;
+    m_sheet.Range("A1").SetValue(1);
+    for (int row = 2; row <= kChain; ++row)
+        m_sheet.Range("A" + std::to_string(row)).SetFormula("=A" + std::to_string(row - 1) + "+1");
+    EXPECT_EQ(static_cast<double>(m_sheet.Range("A" + std::to_string(kChain)).Value()), kChain);
+    m_sheet.Range("A1").SetValue(101);
+    EXPECT_EQ(static_cast<double>(m_sheet.Range("A" + std::to_string(kChain)).Value()), kChain + 100);
+
+    m_sheet.Range("B1").SetFormula("=ROUND(IF(ISNUMBER(A1),A1/3,0),2)");
+    EXPECT_EQ(std::string(_bstr_t(m_sheet.Range("B1").Text())), "33.67");
+}
+
+TEST_F(CalculationTest, SavedResultsAreCurrentOrAbsentNeverStale)
+{
+    m_sheet.Range("A1").SetValue(4);
+    m_sheet.Range("A2").SetFormula("=A1*2");
+    m_sheet.Range("A3").SetFormula("=NOTAFUNCTION(A1)");
+    const std::string file = m_folder / "results.xlsx";
+    m_book.SaveAs(file);
+    EXPECT_EQ(RunPython(R"(
+import openpyxl, sys, zipfile
+values = openpyxl.load_workbook(sys.argv[1], data_only=True).active
+print(values['A2'].value, values['A3'].value, 'fullCalcOnLoad="1"' in zipfile.ZipFile(sys.argv[1]).read('xl/workbook.xml').decode()))",
+                        {file}),
+              "8 None True\n");
+}
+
+TEST_F(CalculationTest, AnotherReadersSavedResultIsShownUntilWeCanCompute)
+{
+    const std::string file = m_folder / "other.xlsx";
+    RunPython(R"(
+import openpyxl, sys, zipfile
+book = openpyxl.Workbook()
+book.active['A1'] = '=NOTAFUNCTION(1)'
+book.save(sys.argv[1])
+parts = {n: zipfile.ZipFile(sys.argv[1]).read(n) for n in zipfile.ZipFile(sys.argv[1]).namelist()}
+sheet = parts['xl/worksheets/sheet1.xml'].decode()
+parts['xl/worksheets/sheet1.xml'] = sheet.replace('<f>NOTAFUNCTION(1)</f><v></v>', '<f>NOTAFUNCTION(1)</f><v>7</v>').encode()
+with zipfile.ZipFile(sys.argv[1], 'w') as out:
+    for n, data in parts.items():
+        out.writestr(n, data))",
+              {file});
+    Xl::Worksheet sheet = App().Workbooks().Open(file).ActiveSheet();
+    EXPECT_EQ(std::string(_bstr_t(sheet.Range("A1").Formula())), "=NOTAFUNCTION(1)");
+    EXPECT_EQ(static_cast<double>(sheet.Range("A1").Value()), 7);
+}
+
+} // namespace
+} // namespace Testing
