@@ -115,6 +115,14 @@ std::string ErrorText(HRESULT result)
     return text;
 }
 
+/// A list of transactions is exported without column spacing, row heights or outline; summaries as the user chose.
+LONG DialogKind(const Reports::DrawnReport& report)
+{
+    constexpr LONG kSummaryKind = 0;
+    constexpr LONG kTransactionListKind = 1;
+    return report.Request().kind == Reports::ReportKind::TransactionDetail ? kTransactionListKind : kSummaryKind;
+}
+
 /// The thread's COM apartment, for as long as an export talks to the spreadsheet application.
 class ComApartment
 {
@@ -185,8 +193,8 @@ ExitStatus ExportWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnRep
                       : target.replace ? kExcelExportReplaceWorksheet
                                        : kExcelExportNewWorksheet;
     // The module made the options; the drawer owns them once it has them.
-    ExcelExportOptions* options = module.RunSendReportToExcelDialog(false, static_cast<LONG>(report.Request().kind),
-                                                                    mode, static_cast<SHORT>(report.Request().kind));
+    ExcelExportOptions* options =
+        module.RunSendReportToExcelDialog(false, DialogKind(report), mode, static_cast<SHORT>(report.Request().kind));
     if (!options)
         return Failed("sending a report to a workbook is not available in this build.");
     for (const std::string& option : target.options)
