@@ -89,8 +89,8 @@ protected:
         if (!TakesBankNumber(record.type))
             record.bankNumber.clear();
         company.SaveAccount(record);
-        if (isNew && record.type != AccountType::Equity)
-            PostOpeningBalance(company, record.fullName, {},
+        if (isNew && record.openingBalance != 0 && record.type != AccountType::Equity)
+            PostOpeningBalance(company, "OB-A" + std::to_string(record.id), record.fullName, {},
                                IsDebitNatured(record.type) ? record.openingBalance : -record.openingBalance,
                                record.openingBalanceDate);
     }

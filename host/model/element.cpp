@@ -29,6 +29,9 @@ struct BulkCounts
 {
     bool running = false;
     std::map<std::int32_t, std::int64_t> counts;
+    /// The current user's rights and the list limit, read once per session: they don't change during it.
+    std::map<std::pair<std::int32_t, std::int32_t>, bool> permitted;
+    std::optional<std::int64_t> limit;
 };
 
 BulkCounts& Bulk()
@@ -73,9 +76,21 @@ Util::Status CheckMaySave(const ListKind& list, bool isNew)
     if (session == nullptr)
         return FailedSave(Brov::kSaveRefused, "No company file is open.");
     const std::int32_t action = isNew ? kAddAction : kEditAction;
-    if (!session->OpenCompany().IsPermitted(session->User().id, PermissionArea::List, list.subject, action))
+    BulkCounts& bulk = Bulk();
+    const auto known = bulk.permitted.find({list.subject, action});
+    const bool permitted =
+        bulk.running && known != bulk.permitted.end()
+            ? known->second
+            : session->OpenCompany().IsPermitted(session->User().id, PermissionArea::List, list.subject, action);
+    if (bulk.running)
+        bulk.permitted[{list.subject, action}] = permitted;
+    if (!bulk.running)
+        bulk.limit.reset();
+    if (!bulk.limit)
+        bulk.limit = ListLimit();
+    if (!permitted)
         return FailedSave(Brov::kNoListPermission, std::string(list.title) + (isNew ? " (add new)" : " (edit)"));
-    if (isNew && CountOf(list) >= ListLimit())
+    if (isNew && CountOf(list) >= *bulk.limit)
         return FailedSave(Brov::kListFull, "The " + std::string(list.title) + " list is full.");
     return {};
 }
@@ -112,13 +127,14 @@ std::string AccountOfType(Company& company, AccountType type, const char* fallba
     return made.fullName;
 }
 
-void PostOpeningBalance(Company& company, const std::string& account, const std::string& name, Cents debit,
-                        std::optional<Date> date)
+void PostOpeningBalance(Company& company, const std::string& number, const std::string& account,
+                        const std::string& name, Cents debit, std::optional<Date> date)
 {
     if (debit == 0)
         return;
     TransactionRecord journal;
     journal.type = TransactionType::Journal;
+    journal.number = number;
     journal.date = date.value_or(Date::Today());
     journal.memo = kOpeningBalanceMemo;
     journal.name = name;
@@ -231,7 +247,7 @@ Util::Status LHApplication::RunSessionAsCurrentUser()
 
 Util::Status EDLBaseListElement::BeginBulkSession()
 {
-    Host::Model::Bulk() = {true, {}};
+    Host::Model::Bulk() = {true, {}, {}, {}};
     return {};
 }
 
@@ -242,3 +258,31 @@ Util::Status EDLBaseListElement::EndBulkSession()
 }
 
 } // namespace Brov
+
+struct WriteGroup::State
+{
+    std::unique_ptr<Host::Sqlite::Transaction> transaction;
+};
+
+WriteGroup::WriteGroup() : m_state(std::make_unique<State>())
+{
+    if (Host::Session* session = Host::Session::Current())
+        m_state->transaction = std::make_unique<Host::Sqlite::Transaction>(session->OpenCompany().Database());
+}
+
+WriteGroup::~WriteGroup() = default;
+
+bool WriteGroup::Commit()
+{
+    if (!m_state->transaction)
+        return false;
+    try
+    {
+        m_state->transaction->Commit();
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}

@@ -156,8 +156,9 @@ private:
 };
 
 /// Posts an opening balance: the amount on `account` (for `name`, when given) against Opening Balance Equity.
-void PostOpeningBalance(Company& company, const std::string& account, const std::string& name, Cents debit,
-                        std::optional<Date> date);
+/// `number` names the journal entry; it must be unique among journal entries.
+void PostOpeningBalance(Company& company, const std::string& number, const std::string& account,
+                        const std::string& name, Cents debit, std::optional<Date> date);
 /// The first account of a type, made under `fallbackName` when there is none.
 std::string AccountOfType(Company& company, AccountType type, const char* fallbackName);
 

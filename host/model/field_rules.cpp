@@ -27,7 +27,7 @@ constexpr std::size_t kUnitLength = 31;
 constexpr std::size_t kTaxLineLength = 100;
 
 constexpr std::array kRules{
-    FieldRule{Rule::Name, "name", kNameLength, true, ":"},
+    FieldRule{Rule::Name, "name", kNameLength, true, ""},
     FieldRule{Rule::FullName, "name", kFullNameLength, true, ""},
     FieldRule{Rule::CompanyName, "company name", kLineLength, false, ""},
     FieldRule{Rule::Salutation, "salutation", kSalutationLength, false, ""},

@@ -1,6 +1,7 @@
 // Customers, jobs and vendors on the names of the company file.
 
 #include "include/host/model/names.h"
+#include "host/company/values/full_name.h"
 #include "host/model/element.h"
 
 namespace Host::Model
@@ -133,9 +134,10 @@ protected:
     void Write(Company& company, NameRecord& record, bool isNew) override
     {
         company.SaveName(record);
-        if (isNew)
-            PostOpeningBalance(company, AccountOfType(company, AccountType::AccountsReceivable, kReceivables),
-                               record.fullName, record.openingBalance, record.openingBalanceDate);
+        if (isNew && record.openingBalance != 0)
+            PostOpeningBalance(company, "OB-C" + std::to_string(record.id),
+                               AccountOfType(company, AccountType::AccountsReceivable, kReceivables), record.fullName,
+                               record.openingBalance, record.openingBalanceDate);
     }
 };
 
@@ -179,9 +181,10 @@ protected:
     {
         record.kind = NameKind::Vendor;
         company.SaveName(record);
-        if (isNew)
-            PostOpeningBalance(company, AccountOfType(company, AccountType::AccountsPayable, kPayables),
-                               record.fullName, -record.openingBalance, record.openingBalanceDate);
+        if (isNew && record.openingBalance != 0)
+            PostOpeningBalance(company, "OB-V" + std::to_string(record.id),
+                               AccountOfType(company, AccountType::AccountsPayable, kPayables), record.fullName,
+                               -record.openingBalance, record.openingBalanceDate);
     }
 
 private:
@@ -239,7 +242,10 @@ Util::Status EDLName::IsExistedName(const Text& fullName)
 {
     try
     {
-        if (Host::Model::OpenCompany().FindName(Host::Model::Str(fullName)))
+        // Only whether the name is there: a look-up of its key alone, not a read of the whole record.
+        const std::optional<Host::FullName> name = Host::FullName::From(Host::Model::Str(fullName));
+        Host::Sqlite::Statement find(Host::Model::OpenCompany().Database(), "SELECT 1 FROM names WHERE full_key = ?1");
+        if (name && find.Bind(1, std::string_view(name->Key())).Step())
             return {};
     }
     catch (const Host::CompanyError& error)

@@ -164,6 +164,24 @@ int _open(const char* path, int flags, int mode)
     return open(Platform::NativePath(path).c_str(), NativeFlags(flags), permissions);
 }
 
+int _sopen(const char* path, int flags, int share, int mode)
+{
+    const int descriptor = _open(path, flags, mode);
+    if (descriptor < 0 || share != _SH_DENYWR)
+        return descriptor;
+    // The lock belongs to the open file, not to the process: a second open in the same program is refused too.
+    struct flock shared = {};
+    shared.l_type = F_RDLCK;
+    shared.l_whence = SEEK_SET;
+    if (fcntl(descriptor, F_OFD_SETLK, &shared) != 0)
+    {
+        close(descriptor);
+        errno = EACCES;
+        return -1;
+    }
+    return descriptor;
+}
+
 int _write(int descriptor, const void* data, unsigned int count)
 {
     const auto* bytes = static_cast<const char*>(data);

@@ -37,7 +37,33 @@ Database::Database(const std::filesystem::path& file, Mode mode) : m_file(file)
 
 Database::~Database()
 {
+    for (const auto& [sql, statement] : m_prepared)
+        sqlite3_finalize(statement);
     sqlite3_close_v2(m_handle);
+}
+
+sqlite3_stmt* Database::TakePrepared(const std::string& sql) const
+{
+    const auto kept = m_prepared.find(sql);
+    if (kept == m_prepared.end())
+        return nullptr;
+    sqlite3_stmt* statement = kept->second;
+    m_prepared.erase(kept);
+    return statement;
+}
+
+void Database::KeepPrepared(std::string sql, sqlite3_stmt* statement) const
+{
+    // Enough for every statement the host runs per record; past it, statements are simply finalized.
+    constexpr std::size_t kMostKept = 256;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (m_prepared.size() >= kMostKept)
+    {
+        sqlite3_finalize(statement);
+        return;
+    }
+    m_prepared.emplace(std::move(sql), statement);
 }
 
 void Database::Execute(std::string_view sql)
@@ -56,15 +82,18 @@ int Database::Changes() const
     return sqlite3_changes(m_handle);
 }
 
-Statement::Statement(const Database& database, std::string_view sql) : m_database(database)
+Statement::Statement(const Database& database, std::string_view sql) : m_database(database), m_sql(sql)
 {
-    Check(database.Handle(), sqlite3_prepare_v3(database.Handle(), sql.data(), static_cast<int>(sql.size()),
-                                                SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr));
+    m_statement = database.TakePrepared(m_sql);
+    if (m_statement == nullptr)
+        Check(database.Handle(), sqlite3_prepare_v3(database.Handle(), sql.data(), static_cast<int>(sql.size()),
+                                                    SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr));
 }
 
 Statement::~Statement()
 {
-    sqlite3_finalize(m_statement);
+    if (m_statement != nullptr)
+        m_database.KeepPrepared(std::move(m_sql), m_statement);
 }
 
 Statement& Statement::Bind(int index, std::int64_t value)
@@ -158,7 +187,8 @@ Transaction::Transaction(Database& database)
     : m_database(database), m_nested(sqlite3_get_autocommit(database.Handle()) == 0)
 {
     // Immediate: a second writer waits at the start rather than failing half way.
-    m_database.Execute(m_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+    // Prepared, not executed: a savepoint is taken for every record that a program saves.
+    Statement(m_database, m_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE").Run();
 }
 
 Transaction::~Transaction()
@@ -170,7 +200,7 @@ Transaction::~Transaction()
 
 void Transaction::Commit()
 {
-    m_database.Execute(m_nested ? "RELEASE nested" : "COMMIT");
+    Statement(m_database, m_nested ? "RELEASE nested" : "COMMIT").Run();
     m_open = false;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,8 +35,15 @@ public:
     sqlite3* Handle() const { return m_handle; }
     const std::filesystem::path& File() const { return m_file; }
 
+    /// A statement of this text prepared earlier and no longer in use, or null. Statements are kept for their text,
+    /// so that a program that runs the same statement for every record prepares it once.
+    sqlite3_stmt* TakePrepared(const std::string& sql) const;
+    /// Keeps a statement that is done with for the next use of its text; reset and without values.
+    void KeepPrepared(std::string sql, sqlite3_stmt* statement) const;
+
 private:
     sqlite3* m_handle = nullptr;
+    mutable std::unordered_multimap<std::string, sqlite3_stmt*> m_prepared;
     std::filesystem::path m_file;
 };
 
@@ -69,6 +77,7 @@ public:
 
 private:
     const Database& m_database;
+    std::string m_sql;
     sqlite3_stmt* m_statement = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "include/host/util/status.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Brov
 {
@@ -34,3 +35,21 @@ public:
 
 /// The largest number of elements a list may hold: the company preference "LIST_LIMIT", 1,000,000 when unset.
 std::int64_t ListLimit();
+
+/// Groups writes to the company file: unless Commit is called, none of them stays. Inside an open transaction it
+/// is a part of it that is undone alone.
+class WriteGroup
+{
+public:
+    WriteGroup();
+    ~WriteGroup();
+    WriteGroup(const WriteGroup&) = delete;
+    WriteGroup& operator=(const WriteGroup&) = delete;
+
+    /// False when there is no company or the commit failed; nothing of the group is then stored.
+    bool Commit();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};

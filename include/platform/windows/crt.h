@@ -62,4 +62,11 @@ constexpr int _O_BINARY = 0x8000;
 /// be read is made so. Answers a descriptor, or -1 with errno.
 int _open(const char* path, int flags, int mode = 0);
 int _write(int descriptor, const void* data, unsigned int count);
+
+/// Sharing of _sopen: others may do anything, or may not write while the descriptor is open.
+constexpr int _SH_DENYNO = 0x40;
+constexpr int _SH_DENYWR = 0x20;
+/// Opens as _open does and shares the file as asked. A file that another program holds open for writing can't be
+/// opened with _SH_DENYWR: -1 with errno EACCES, the sharing violation.
+int _sopen(const char* path, int flags, int share, int mode = 0);
 int _close(int descriptor);

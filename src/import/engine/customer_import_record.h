@@ -1,0 +1,31 @@
+#pragma once
+
+#include "src/import/engine/ed_list_import_record.h"
+
+/// The base of the two kinds of name: customers (with their jobs) and vendors.
+class NameImportRecord : public EdListImportRecord
+{
+};
+
+class CustomerImportRecord final : public NameImportRecord
+{
+public:
+    static constexpr std::uint16_t kNameField = 1;
+
+    bool IsExisted() override;
+    std::unique_ptr<ImportFieldData> CreateFieldData() override;
+    void GetDefaultValue(std::uint16_t fieldId, Util::TString<char>* value) override;
+    bool OnFieldError(std::uint16_t fieldId, const Util::Status& status) override;
+    Util::Status CreateApi(std::unique_ptr<Brov::EDLBaseListElement>& api) override;
+    using EdListImportRecord::ValidateField;
+    Util::Status SetField(Brov::EDLBaseListElement* api, std::uint16_t fieldId,
+                          const Util::TString<char>& text) override;
+
+protected:
+    const std::vector<FieldCheck>& Checks() const override;
+    Util::Status OwnCheck(std::uint16_t fieldId, const Util::TString<char>& text) override;
+    std::uint16_t LastFieldId() const override { return kLastField; }
+
+private:
+    static constexpr std::uint16_t kLastField = 52;
+};
