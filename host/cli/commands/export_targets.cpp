@@ -192,9 +192,9 @@ ExitStatus ExportWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnRep
     const LONG mode = target.update    ? kExcelExportUpdateWorksheet
                       : target.replace ? kExcelExportReplaceWorksheet
                                        : kExcelExportNewWorksheet;
-    // The module made the options; the drawer owns them once it has them.
-    ExcelExportOptions* options =
-        module.RunSendReportToExcelDialog(false, DialogKind(report), mode, static_cast<SHORT>(report.Request().kind));
+    // The module made the options for this export; they are ours until the drawer takes them.
+    std::unique_ptr<ExcelExportOptions> options(
+        module.RunSendReportToExcelDialog(false, DialogKind(report), mode, static_cast<SHORT>(report.Request().kind)));
     if (!options)
         return Failed("sending a report to a workbook is not available in this build.");
     for (const std::string& option : target.options)
@@ -216,11 +216,11 @@ ExitStatus ExportWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnRep
     std::string sheet = target.sheet;
     CReportDraw* made = nullptr;
     const HRESULT started =
-        module.ExportExcelReport(options, holder, sheet.empty() ? nullptr : sheet.data(), &report, &made);
+        module.ExportExcelReport(options.get(), holder, sheet.empty() ? nullptr : sheet.data(), &report, &made);
     bool drawn = false, saved = false;
     if (SUCCEEDED(started) && made)
     {
-        drawn = Drawn(report, *made, options);
+        drawn = Drawn(report, *made, options.release());
         saved = drawn && (made->ExportInstructionSheet(), made->SaveExcelFile(exists));
     }
     module.ExportExcelReportEnd(made);
