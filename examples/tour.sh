@@ -40,6 +40,15 @@ grep -E '^(Total Assets|Total Liabilities & Equity),' "$demo/balance-sheet.csv" 
 echo "== A preview of the profit and loss, without its figures (demo/profit-and-loss.xaml)"
 "$ledgerhawk" export "$company" profit-and-loss --compare --to "$demo/profit-and-loss.xaml" >/dev/null
 
+echo "== New customers from a CSV file, the row with a bad balance logged (demo/new-customers-Errors.csv)"
+printf '%s\r\n' "Job or Customer Name,Company Name,Phone,Opening Balance" \
+    "Birchwood Bakery,Birchwood Bakery Ltd,555-0142,250.00" \
+    "Millpond Inn,Millpond Inn,555-0177,12x" >"$demo/new-customers.csv"
+status=0
+"$ledgerhawk" import "$company" customers "$demo/new-customers.csv" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 3 ] # some rows had errors, as planned
+tr -d '\r' <"$demo/new-customers-Errors.csv" | sed 's/^/   /'
+
 cat <<DONE
 
 Made in $demo:
@@ -53,4 +62,6 @@ Made in $demo:
                    every transaction line, grouped by account
    profit-and-loss.xaml
                    a preview picture of the report's layout
+   new-customers.csv, new-customers-Errors.csv
+                   customers to import, and the row that didn't go in
 DONE

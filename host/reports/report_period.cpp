@@ -31,7 +31,8 @@ std::string FullDayText(const Date& day)
 
 Date FirstOfMonth(int year, int month)
 {
-    char text[] = "YYYY-MM-01";
+    // Room for any int, so that the optimised build can prove the text is never cut.
+    char text[sizeof "-2147483648--2147483648-01"];
     std::snprintf(text, sizeof text, "%04d-%02d-01", year, month);
     return *Date::FromIso(text);
 }

@@ -1,5 +1,6 @@
 #include "office/excel/application.h"
 
+#include "include/platform/com/activation.h"
 #include "include/platform/excel/constants.h"
 #include "include/platform/excel/dispatch_ids.h"
 #include "office/excel/macro_registry.h"
@@ -98,6 +99,13 @@ void Application::MakeMainWindow()
     Platform::SetWindowProcess(m_window, m_process);
 }
 
+void Application::BecomeActive()
+{
+    if (m_activeCookie == 0)
+        RegisterActiveObject(static_cast<Excel::_Application*>(this), Excel::kApplicationClass, ACTIVEOBJECT_STRONG,
+                             &m_activeCookie);
+}
+
 void Application::CheckRunning() const
 {
     if (!m_running)
@@ -121,6 +129,8 @@ void Application::SetVisible(bool visible)
     CheckRunning();
     m_visible = visible;
     ShowWindow(m_window, visible ? SW_SHOW : SW_HIDE);
+    if (visible)
+        BecomeActive();
 }
 
 bool Application::UserControl() const
@@ -133,6 +143,8 @@ void Application::SetUserControl(bool user)
 {
     CheckRunning();
     m_userControl = user;
+    if (user)
+        BecomeActive();
 }
 
 std::string Application::Caption() const
@@ -278,6 +290,8 @@ void Application::Quit()
         m_workbooks.back()->CloseNow();
     m_running = false;
     std::erase(Instances(), this);
+    if (m_activeCookie != 0)
+        RevokeActiveObject(std::exchange(m_activeCookie, 0), nullptr);
     DestroyWindow(std::exchange(m_window, nullptr));
 }
 

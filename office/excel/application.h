@@ -69,6 +69,8 @@ public:
 
 private:
     void MakeMainWindow();
+    /// Once the user can see it, the application is the one that others attach to.
+    void BecomeActive();
 
     bool m_running = true;
     bool m_visible = false;
@@ -84,6 +86,7 @@ private:
     HWND m_window = nullptr;
     DWORD m_process = 0;
     int32_t m_books = 0;
+    DWORD m_activeCookie = 0;
 };
 
 } // namespace ExcelServer

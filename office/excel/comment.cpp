@@ -3,6 +3,7 @@
 #include "include/platform/excel/dispatch_ids.h"
 #include "office/excel/server_error.h"
 #include "office/excel/workbook.h"
+#include "office/workbook/xml_text.h"
 
 namespace ExcelServer
 {
@@ -98,6 +99,7 @@ const Com::DispatchTable<CommentShape>& CommentShape::Table()
         Com::Property<&S::Height, &S::SetHeight>(Id::kHeight, "Height"),
         Com::Method<&S::ScaleWidth>(Id::kScaleWidth, "ScaleWidth"),
         Com::Method<&S::ScaleHeight>(Id::kScaleHeight, "ScaleHeight"),
+        Com::Getter<&S::TextFrame>(Id::kTextFrame, "TextFrame"),
     };
     return table;
 }
@@ -155,6 +157,87 @@ void CommentShape::ScaleHeight(double factor, bool relativeToOriginal, const VAR
 {
     const double from = relativeToOriginal ? Office::SheetComment{}.height : Note().height;
     Resize(&Office::SheetComment::height, from * factor);
+}
+
+} // namespace ExcelServer
+
+namespace ExcelServer
+{
+
+IDispatchPtr CommentShape::TextFrame()
+{
+    Note();
+    return IDispatchPtr(
+        static_cast<Excel::Characters*>(Com::Make<CommentText>(m_workbook, m_sheetId, m_cell).GetInterfacePtr()));
+}
+
+const Com::DispatchTable<CommentText>& CommentText::Table()
+{
+    using T = CommentText;
+    namespace Id = Excel::DispId;
+    // One object stands for the frame, its characters and their font, as the note's text has one format.
+    static const Com::DispatchTable<T> table{
+        ServerClass(),
+        Com::Method<&T::Characters>(Id::kCharacters, "Characters"),
+        Com::Getter<&T::Text>(Id::kText, "Text"),
+        Com::Getter<&T::Font>(Id::kFont, "Font"),
+        Com::Property<&T::Bold, &T::SetBold>(Id::kBold, "Bold"),
+    };
+    return table;
+}
+
+CommentText::CommentText(_com_ptr_t<Workbook> workbook, uint32_t sheetId, Office::CellAddress cell)
+    : m_workbook(std::move(workbook)), m_sheetId(sheetId), m_cell(cell)
+{
+}
+
+Office::SheetComment& CommentText::Note()
+{
+    Office::Worksheet& sheet = m_workbook->SheetById(m_sheetId);
+    const auto found = sheet.Comments().find(m_cell);
+    if (found == sheet.Comments().end())
+        Refuse("The comment has been deleted");
+    return found->second;
+}
+
+IDispatchPtr CommentText::Characters(const VARIANT& start, const VARIANT& length)
+{
+    Note();
+    if (!IsMissing(start) || !IsMissing(length))
+        Refuse("Only the whole text of a note is formatted");
+    return IDispatchPtr(static_cast<Excel::Characters*>(this));
+}
+
+std::string CommentText::Text()
+{
+    return Note().text;
+}
+
+IDispatchPtr CommentText::Font()
+{
+    Note();
+    return IDispatchPtr(static_cast<Excel::Characters*>(this));
+}
+
+bool CommentText::Bold()
+{
+    const std::string& markup = Note().richMarkup;
+    return markup.find("<b/>") != std::string::npos || markup.find("<b ") != std::string::npos;
+}
+
+void CommentText::SetBold(bool bold)
+{
+    Office::SheetComment& note = Note();
+    if (bold)
+    {
+        note.richMarkup = "<r><rPr><b/></rPr><t xml:space=\"preserve\">";
+        Office::AppendEscapedText(note.richMarkup, note.text);
+        note.richMarkup += "</t></r>";
+    }
+    else
+        note.richMarkup.clear();
+    m_workbook->SheetById(m_sheetId).MarkCommentsChanged();
+    m_workbook->Changed();
 }
 
 } // namespace ExcelServer

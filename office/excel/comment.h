@@ -50,10 +50,35 @@ public:
     /// Scales the box by the factor, from its size now or, with `relativeToOriginal`, from a new note's size.
     void ScaleWidth(double factor, bool relativeToOriginal, const VARIANT& scaleFrom);
     void ScaleHeight(double factor, bool relativeToOriginal, const VARIANT& scaleFrom);
+    IDispatchPtr TextFrame();
 
 private:
     Office::SheetComment& Note();
     void Resize(double Office::SheetComment::*side, double points);
+
+    _com_ptr_t<Workbook> m_workbook;
+    uint32_t m_sheetId;
+    Office::CellAddress m_cell;
+};
+
+/// The text of a note as its box shows it: the whole text (a text frame's characters), and its font.
+class CommentText : public Com::DispatchObject<CommentText, Excel::Characters>
+{
+public:
+    static const Com::DispatchTable<CommentText>& Table();
+
+    CommentText(_com_ptr_t<Workbook> workbook, uint32_t sheetId, Office::CellAddress cell);
+
+    /// The frame's characters: all of them.
+    IDispatchPtr Characters(const VARIANT& start, const VARIANT& length);
+    std::string Text();
+    IDispatchPtr Font();
+    bool Bold();
+    /// Bold or plain for the whole text; the note's other formatting goes with it.
+    void SetBold(bool bold);
+
+private:
+    Office::SheetComment& Note();
 
     _com_ptr_t<Workbook> m_workbook;
     uint32_t m_sheetId;

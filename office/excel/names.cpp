@@ -229,13 +229,10 @@ IDispatchPtr Names::Add(const VARIANT& name, const VARIANT& refersTo, const VARI
         m_workbook->NamesChanged(m_workbook->NamesOf(m_sheetId));
         return NameObject(defined.name);
     }
-    SheetNameIndex& index = m_workbook->NamesOf(m_sheetId);
+    // A new name makes the index of positions out of date; it is rebuilt when a position is next asked for, so that
+    // adding many names costs no more than the names themselves.
     names.Set(defined);
-    const std::string key = Office::FoldCase(text);
-    const auto place =
-        std::ranges::lower_bound(index.names, key, {}, [](const std::string& n) { return Office::FoldCase(n); });
-    index.names.insert(place, text);
-    m_workbook->NamesChanged(index);
+    m_workbook->Changed();
     return NameObject(text);
 }
 

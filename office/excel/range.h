@@ -134,27 +134,15 @@ private:
     void WriteAll(const VARIANT& value, bool r1c1);
     _variant_t ReadAll(const std::function<_variant_t(Office::CellAddress)>& read);
     _variant_t FormulaOf(Office::CellAddress cell, bool r1c1);
+    _variant_t SharedFormulaText(Office::CellAddress cell, int32_t group, bool r1c1);
 
-    /// What the last Find looked for, which FindNext repeats, and the cells that held something when it began, in
-    /// its order; each is looked at again when its turn comes, so cells cleared in between are passed over.
-    struct Search
-    {
-        std::string pattern;
-        bool formulas = true;
-        bool whole = false;
-        bool byColumns = false;
-        bool backwards = false;
-        bool matchCase = false;
-        std::vector<Office::CellAddress> cells;
-    };
     IDispatchPtr Next(Office::CellAddress after);
-    bool Matches(Office::CellAddress cell);
+    bool Matches(const struct CellSearch& search, Office::CellAddress cell);
 
     _com_ptr_t<Workbook> m_workbook;
     uint32_t m_sheetId;
     std::vector<Office::CellRange> m_areas;
     RangeSpan m_span;
-    std::optional<Search> m_search;
 };
 
 /// The range that a text names on a sheet: "B3", "$B$3:C9", "=Sheet1!B3", "D:D", "12:12", "A1,B5", a defined name.

@@ -62,16 +62,17 @@ IDispatchPtr Range::Find(const VARIANT& what, const VARIANT& after, const VARIAN
     Office::Worksheet& sheet = Sheet();
     if (IsMissing(what))
         Refuse("Find needs something to look for");
-    Search search;
+    CellSearch search;
+    search.sheetId = m_sheetId;
     search.pattern = Com::ValueAs<std::string>(what);
     search.formulas = ArgumentOr(lookIn, Excel::xlFormulas) != Excel::xlValues;
-    search.whole = ArgumentOr(lookAt, Excel::xlPart) == Excel::xlWhole;
+    const bool whole = ArgumentOr(lookAt, Excel::xlPart) == Excel::xlWhole;
     search.byColumns = ArgumentOr(order, Excel::xlByRows) == Excel::xlByColumns;
     search.backwards = ArgumentOr(direction, Excel::xlNext) == Excel::xlPrevious;
     search.matchCase = !IsMissing(matchCase) && Com::ValueAs<bool>(matchCase);
     if (!search.matchCase)
         search.pattern = Office::FoldCase(search.pattern);
-    if (!search.whole)
+    if (!whole)
         search.pattern = "*" + search.pattern + "*";
     for (const Office::CellRange& area : m_areas)
         sheet.Cells().ForEachIn(area, [&](Office::CellAddress cell, const Office::Cell& stored) {
@@ -82,7 +83,7 @@ IDispatchPtr Range::Find(const VARIANT& what, const VARIANT& after, const VARIAN
         return byColumns ? std::pair(a.column, a.row) < std::pair(b.column, b.row) : a < b;
     };
     std::ranges::sort(search.cells, before);
-    m_search = std::move(search);
+    m_workbook->LastSearch() = std::move(search);
 
     // Without a cell to start after, the search starts after the range's first cell and comes to it last.
     Office::CellAddress start = First().first;
@@ -99,7 +100,8 @@ IDispatchPtr Range::Find(const VARIANT& what, const VARIANT& after, const VARIAN
 IDispatchPtr Range::FindNext(const VARIANT& after)
 {
     Sheet();
-    if (!m_search)
+    const std::optional<CellSearch>& search = m_workbook->LastSearch();
+    if (!search || search->sheetId != m_sheetId)
         return nullptr;
     Office::CellAddress start = First().first;
     if (!IsMissing(after) && after.vt != VT_EMPTY)
@@ -114,16 +116,17 @@ IDispatchPtr Range::FindNext(const VARIANT& after)
 
 IDispatchPtr Range::Next(Office::CellAddress after)
 {
-    const std::vector<Office::CellAddress>& cells = m_search->cells;
+    const CellSearch& search = *m_workbook->LastSearch();
+    const std::vector<Office::CellAddress>& cells = search.cells;
     if (cells.empty())
         return nullptr;
-    const bool byColumns = m_search->byColumns;
+    const bool byColumns = search.byColumns;
     const auto key = [byColumns](Office::CellAddress cell) {
         return byColumns ? std::pair(cell.column, cell.row) : std::pair(cell.row, cell.column);
     };
     // The first cell past `after` in the search's direction, then round to the start.
     size_t first = 0;
-    if (!m_search->backwards)
+    if (!search.backwards)
         first = static_cast<size_t>(std::ranges::upper_bound(cells, key(after), {}, key) - cells.begin());
     else
     {
@@ -133,21 +136,21 @@ IDispatchPtr Range::Next(Office::CellAddress after)
     for (size_t step = 0; step < cells.size(); ++step)
     {
         const size_t index =
-            m_search->backwards ? (first + cells.size() - step) % cells.size() : (first + step) % cells.size();
-        if (Matches(cells[index]))
+            search.backwards ? (first + cells.size() - step) % cells.size() : (first + step) % cells.size();
+        if (Matches(search, cells[index]))
             return Make({Office::CellRange::Of(cells[index])});
     }
     return nullptr;
 }
 
-bool Range::Matches(Office::CellAddress cell)
+bool Range::Matches(const CellSearch& search, Office::CellAddress cell)
 {
     Office::Worksheet& sheet = Sheet();
     const Office::Cell* stored = sheet.Cells().Find(cell);
     if (!stored || stored->kind == Office::CellKind::Blank)
         return false;
     std::string text;
-    if (m_search->formulas)
+    if (search.formulas)
         text = std::string(_bstr_t(FormulaOf(cell, false)));
     else
     {
@@ -155,9 +158,9 @@ bool Range::Matches(Office::CellAddress cell)
         text = Office::FormatValue(sheet.Value(cell), model.Styles().FormatCodeOf(sheet.StyleAt(cell)),
                                    model.Uses1904Dates());
     }
-    if (!m_search->matchCase)
+    if (!search.matchCase)
         text = Office::FoldCase(text);
-    return Wildcard(text, m_search->pattern);
+    return Wildcard(text, search.pattern);
 }
 
 } // namespace ExcelServer

@@ -207,10 +207,13 @@ _variant_t Range::FormulaOf(Office::CellAddress cell, bool r1c1)
     Office::Worksheet& sheet = Sheet();
     if (const Office::Cell* stored = sheet.Cells().Find(cell); stored && stored->kind == Office::CellKind::Formula)
     {
+        const Office::CellFormula& storedFormula = sheet.FormulaOf(*stored);
+        if (storedFormula.kind == Office::FormulaKind::Shared && storedFormula.text.empty())
+            return SharedFormulaText(cell, storedFormula.sharedIndex, r1c1);
         const Office::Formula::Formula* parsed = sheet.ParsedFormulaOf(*stored);
         if (parsed)
             return _variant_t((r1c1 ? parsed->TextR1C1({cell.row, cell.column}) : parsed->Text()).c_str());
-        return _variant_t(("=" + sheet.FormulaOf(*stored).text).c_str());
+        return _variant_t(("=" + storedFormula.text).c_str());
     }
     const Office::CellValue value = sheet.Value(cell);
     if (std::holds_alternative<std::monostate>(value))
@@ -218,6 +221,21 @@ _variant_t Range::FormulaOf(Office::CellAddress cell, bool r1c1)
     if (const auto* text = std::get_if<std::string>(&value))
         return _variant_t(text->c_str());
     return _variant_t(Office::FormatValue(value, kGeneral, m_workbook->Model().Uses1904Dates()).c_str());
+}
+
+_variant_t Range::SharedFormulaText(Office::CellAddress cell, int32_t group, bool r1c1)
+{
+    // A cell of a shared formula takes its master's text, moved by the distance between them.
+    Office::Worksheet& sheet = Sheet();
+    const auto& masters = m_workbook->SharedFormulasOf(m_sheetId).masters;
+    const auto master = masters.find(group);
+    const Office::Cell* stored = master == masters.end() ? nullptr : sheet.Cells().Find(master->second);
+    const Office::Formula::Formula* parsed = stored ? sheet.ParsedFormulaOf(*stored) : nullptr;
+    if (!parsed)
+        Refuse("The shared formula of the cell has no master");
+    const Office::Formula::Formula shifted =
+        parsed->Shifted(cell.row - master->second.row, cell.column - master->second.column);
+    return _variant_t((r1c1 ? shifted.TextR1C1({cell.row, cell.column}) : shifted.Text()).c_str());
 }
 
 _variant_t Range::Formula()

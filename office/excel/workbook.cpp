@@ -151,6 +151,26 @@ SheetNameIndex& Workbook::NamesOf(uint32_t sheetId)
     return index;
 }
 
+SharedFormulaIndex& Workbook::SharedFormulasOf(uint32_t sheetId)
+{
+    SharedFormulaIndex& index = m_sharedFormulas[sheetId];
+    if (index.generation != m_generation)
+    {
+        index.masters.clear();
+        Office::Worksheet& sheet = SheetById(sheetId);
+        for (auto& [row, cells] : sheet.Cells().Rows())
+            for (const Office::Cell& cell : cells.cells)
+                if (cell.kind == Office::CellKind::Formula)
+                {
+                    const Office::CellFormula& formula = sheet.FormulaOf(cell);
+                    if (formula.kind == Office::FormulaKind::Shared && !formula.text.empty())
+                        index.masters.emplace(formula.sharedIndex, Office::CellAddress{row, cell.column});
+                }
+        index.generation = m_generation;
+    }
+    return index;
+}
+
 void Workbook::NamesChanged(SheetNameIndex& index)
 {
     Changed();

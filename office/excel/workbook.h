@@ -6,6 +6,7 @@
 #include "include/platform/com/dispatch_object.h"
 #include "include/platform/com/moniker.h"
 #include "include/platform/excel/interfaces.h"
+#include "office/excel/cell_search.h"
 #include "office/workbook/workbook.h"
 
 #include <deque>
@@ -21,6 +22,13 @@ namespace ExcelServer
 
 class Application;
 class Calculation;
+
+/// Where the formulas that shared formulas of one sheet take their text from: the master cell of each group.
+struct SharedFormulaIndex
+{
+    uint64_t generation = UINT64_MAX;
+    std::unordered_map<int32_t, Office::CellAddress> masters;
+};
 
 /// The names that belong to one sheet, in their order, kept between calls so that walking and deleting them by
 /// position costs nothing extra; rebuilt after any other change to the workbook.
@@ -79,9 +87,13 @@ public:
     SheetNameIndex& NamesOf(uint32_t sheetId);
     /// Counts the changes, so that what was worked out from the workbook can tell when it is out of date.
     uint64_t Generation() const { return m_generation; }
+    /// The index of a sheet's shared formulas, current.
+    SharedFormulaIndex& SharedFormulasOf(uint32_t sheetId);
     /// Marks a change made through the index itself, which stays current.
     void NamesChanged(SheetNameIndex& index);
     class Application& App();
+    /// What the last Find looked for.
+    std::optional<CellSearch>& LastSearch() { return m_search; }
     /// The formula results of the workbook.
     class Calculation& Results();
     bool IsOpen() const { return m_model.has_value(); }
@@ -105,7 +117,9 @@ private:
     bool m_saved = true;
     DWORD m_cookie = 0;
     uint64_t m_generation = 0;
+    std::optional<CellSearch> m_search;
     std::unordered_map<uint32_t, SheetNameIndex> m_nameIndexes;
+    std::unordered_map<uint32_t, SharedFormulaIndex> m_sharedFormulas;
 };
 
 } // namespace ExcelServer

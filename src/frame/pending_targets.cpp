@@ -6,8 +6,6 @@
 #include "src/frame/commands/module_commands.h"
 #include "src/frame/module_instance.h"
 #include "src/frame/module_targets.h"
-#include "src/letters/host_records.h"
-#include "src/letters/letter_paths.h"
 
 namespace
 {
@@ -51,38 +49,7 @@ LHCommand* CreateWriteLettersCommand()
     return new WriteLettersLHCommandHandler(GetModuleInstance(), "write_letters");
 }
 
-CName* OpenNameRecord(int32_t)
-{
-    // Without the host's name list a recipient's fields come out empty and are marked as missing.
-    TraceMissing();
-    return nullptr;
-}
-
-void CloseNameRecord(CName*)
-{
-    // No name record can have been opened.
-}
-
-PrefsTag* CompanyPreferences()
-{
-    TraceMissing();
-    return nullptr;
-}
-
-bool NextCompanyLetterFileName(std::string&, LHLetterTypes, const char*)
-{
-    // Without the letter folders the letters are shown unsaved, after the message that says so.
-    TraceMissing();
-    return false;
-}
-
 HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)
-{
-    TraceMissing();
-    return E_NOTIMPL;
-}
-
-LONG ImportLHCommands::Execute(const CArguments&)
 {
     TraceMissing();
     return E_NOTIMPL;

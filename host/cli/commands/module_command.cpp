@@ -1,6 +1,7 @@
 #include "host/cli/commands/module_command.h"
 
 #include "host/cli/module/loaded_module.h"
+#include "host/cli/module/open_company_condition.h"
 #include "host/cli/output.h"
 #include "host/commands/registry.h"
 #include "host/company/company.h"
@@ -21,20 +22,6 @@ const CLI::Validator kArgument(
         return equals != std::string::npos && equals > 0 ? std::string() : "\"" + text + "\" is not ARGUMENT=VALUE";
     },
     "ARGUMENT=VALUE");
-
-// While the command runs, a company file is open: commands that need one may run.
-class OpenCompanyCondition
-{
-public:
-    OpenCompanyCondition()
-    {
-        HostCommands::SetConditionTest(
-            [](AConstrictor constrictor, AConstrictorDomain) { return constrictor == AConstrictor::CompanyFileOpen; });
-    }
-    ~OpenCompanyCondition() { HostCommands::SetConditionTest({}); }
-    OpenCompanyCondition(const OpenCompanyCondition&) = delete;
-    OpenCompanyCondition& operator=(const OpenCompanyCondition&) = delete;
-};
 
 std::string Hex(LONG value)
 {

@@ -47,7 +47,6 @@ private:
     std::map<std::string, std::vector<std::string>> m_lists;
 };
 
-const std::vector<std::string> kLists = {"customers", "vendors", "items", "accounts", "vendor-items"};
 const std::vector<std::string> kLetterKinds = {"collection", "customer", "vendor",  "employee",
                                                "other",      "all",      "invoice", "estimate"};
 
@@ -55,22 +54,6 @@ void DeclareUpdate(CLI::App& command, PendingCommand& pending)
 {
     command.add_option("BOOK", pending.Text("book"), "The workbook")->required();
     command.add_option("--sheet", pending.Text("sheet"), "The worksheet")->required();
-}
-
-void DeclareImport(CLI::App& command, PendingCommand& pending)
-{
-    CLI::Option* list = command.add_option("LIST", pending.Text("list"), "The list")->check(CLI::IsMember(kLists));
-    CLI::Option* file = command.add_option("FILE", pending.Text("file"), "The file to import")->needs(list);
-    list->needs(file);
-    command.add_option("--sheet", pending.Text("sheet"), "The worksheet")->needs(file);
-    command.add_option("--mapping", pending.Text("mapping"), "The mapping")->needs(file);
-    command.add_option("--duplicates", pending.Text("duplicates"), "Existing records")
-        ->check(CLI::IsMember({"keep", "replace", "replace-with-blanks"}))
-        ->needs(file);
-    command.add_option("--errors", pending.Text("errors"), "Rows with errors")
-        ->check(CLI::IsMember({"import", "skip"}))
-        ->needs(file);
-    command.add_option("--log", pending.Text("log"), "The error log")->needs(file);
 }
 
 void DeclareLetters(CLI::App& command, PendingCommand& pending)
@@ -93,11 +76,6 @@ void DeclareEnvelope(CLI::App& command, PendingCommand& pending)
 std::unique_ptr<Command> MakeUpdateCommand()
 {
     return std::make_unique<PendingCommand>("update", "Update an exported worksheet", DeclareUpdate);
-}
-
-std::unique_ptr<Command> MakeImportCommand()
-{
-    return std::make_unique<PendingCommand>("import", "Import a list from a workbook or a CSV file", DeclareImport);
 }
 
 std::unique_ptr<Command> MakeLettersCommand()

@@ -2,7 +2,7 @@
 
 // The shapes of a sheet, and the embedded controls among them.
 
-#include "include/platform/excel/object.h"
+#include "include/platform/excel/formatting.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ public:
     using Object::Object;
 
     _variant_t Text() const { return Get(Excel::DispId::kText); }
-    void SetText(const std::string& text) const { Put(Excel::DispId::kText, text); }
+    Xl::Font Font() const { return Child<Xl::Font>(Excel::DispId::kFont); }
 };
 
 class TextFrame : public Object

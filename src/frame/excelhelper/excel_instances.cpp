@@ -164,6 +164,8 @@ bool GetExcelSheetNames(SheetNameList*& names, const char* path)
         excel.Opened(excel.Application().ActiveWorkbook());
         excel.Application().SetVisible(false);
 
+        // The list is handed to the caller, who owns it; the one it held before is replaced even when the new one
+        // stays empty.
         delete names;
         names = new SheetNameList();
         ReadVisibleWorksheets(excel.Application().ActiveWorkbook(), *names);

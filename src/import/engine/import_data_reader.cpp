@@ -2,7 +2,9 @@
 
 #include "include/platform/windows/crt.h"
 #include "include/platform/windows/hresult.h"
+#include "src/frame/excelhelper/excel_helper.h"
 #include "src/import/engine/import_delimited_data_reader.h"
+#include "src/import/engine/import_excel_data_reader.h"
 #include "src/import/engine/private_file.h"
 
 #include <algorithm>
@@ -20,6 +22,8 @@ constexpr std::size_t kMaxPath = 260;
 constexpr const char* kTempPrefix = "LHImport";
 constexpr std::size_t kCopyChunk = 1 << 16;
 constexpr std::uint32_t kLettersInAlphabet = 26;
+/// "An error occurred during import": what a check of Excel answers when nothing more is known.
+constexpr std::uint16_t kImportFailed = 70;
 
 struct KnownExtension
 {
@@ -73,6 +77,25 @@ bool CopyInto(const std::filesystem::path& from, int target)
     return source.eof();
 }
 
+/// The import error of what starting Excel for a check answered.
+std::uint16_t ExcelCheckError(int answer)
+{
+    struct Answer
+    {
+        int answer;
+        std::uint16_t error;
+    };
+    constexpr Answer kAnswers[] = {{ExcelVersionCheck::kPasses, 0},
+                                   {ExcelVersionCheck::kNotInstalled, 1},
+                                   {ExcelVersionCheck::kTooOld, 2},
+                                   {ExcelVersionCheck::kBusy, 3},
+                                   {ExcelVersionCheck::kCannotStart, 53}};
+    for (const Answer& known : kAnswers)
+        if (known.answer == answer)
+            return known.error;
+    return kImportFailed;
+}
+
 } // namespace
 
 ImportDataReader::ImportDataReader(const Util::TString<char>* fileName, ImportErrorMgr* errors) : m_errors(errors)
@@ -124,6 +147,9 @@ Util::Status ImportDataReader::ValidateFile(Util::TString<char>* fileName, Impor
         return errors->StatusFor(IsMissing(errno) ? ImportError::kNotFound : ImportError::kCannotOpen);
     }
     _close(probe);
+    if (found == kImportFileExcel)
+        if (const std::uint16_t excel = ExcelCheckError(ExcelHelper::IsExcelVersionOKEx()); excel != 0)
+            return errors->StatusFor(excel);
     if (type != nullptr)
         *type = found;
     return {};
@@ -142,9 +168,12 @@ Util::Status ImportDataReader::CreateImportDataReader(std::unique_ptr<ImportData
         reader = std::make_unique<ImportDelimitedDataReader>(fileName, errors, ',');
         return {};
     }
-    // Workbooks are read through Excel; until the Excel reader is part of the engine there is none to start.
-    constexpr std::uint16_t kExcelNotFound = 1;
-    return errors->StatusFor(type == kImportFileExcel ? kExcelNotFound : ImportError::kUnsupported);
+    if (type == kImportFileExcel)
+    {
+        reader = std::make_unique<ImportExcelDataReader>(fileName, errors);
+        return {};
+    }
+    return errors->StatusFor(ImportError::kUnsupported);
 }
 
 const Util::TString<char>* ImportDataReader::GetValue(std::uint16_t column)

@@ -55,6 +55,7 @@ void VendorItemImportRecord::ForgetFindings()
     m_vendorFound = m_itemFound = false;
     m_vendorId = m_itemId = 0;
     m_purchaseUnitId = 0;
+    m_loadFailure.SetSuccess();
 }
 
 Util::Status VendorItemImportRecord::LookupVendor(const Util::TString<char>& name)
@@ -245,7 +246,12 @@ bool VendorItemImportRecord::IsExisted()
         return false;
     const Util::Status loaded = m_existing.Load(m_vendorId, m_itemId, nullptr);
     if (loaded.Failed())
-        return false; // not stored yet (or unreadable, which the save then reports)
+    {
+        // Only "no such relation" makes the row a new one; a relation that can't be read must not be added again.
+        if (loaded.Code() != kRelationNotFound)
+            m_loadFailure = loaded;
+        return false;
+    }
     m_flags |= kExists;
     return true;
 }
@@ -330,6 +336,8 @@ Util::Status VendorItemImportRecord::Import()
 Util::Status VendorItemImportRecord::Save()
 {
     const bool update = IsExisted();
+    if (m_loadFailure.Failed())
+        return m_loadFailure;
     IDBNamelistItemRelation& target = update ? m_existing : m_new;
     CName vendor(target.GetNameId(), kFeatureType);
     LockReturnInfoType holder;

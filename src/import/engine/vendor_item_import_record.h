@@ -41,4 +41,5 @@ private:
     bool m_itemFound = false;
     bool m_wasAlternate = false;
     std::int32_t m_purchaseUnitId = 0;
+    Util::Status m_loadFailure;
 };

@@ -130,7 +130,7 @@ TEST_F(Export, AFileThatCantBeReplacedStaysAsItWas)
     EXPECT_EQ(FileContent(kept), "mine");
     const std::size_t files =
         static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}));
-    EXPECT_EQ(files, 4u); // the books, the journal, kept.csv and the folder
+    EXPECT_EQ(files, 5u); // the books, the journal, the letter templates, kept.csv and the folder
 }
 
 } // namespace

@@ -128,6 +128,24 @@ TEST_F(ApplicationAccess, AttachingToAWorkbookOfAnOldExcelClosesItAndCachesNothi
     EXPECT_FALSE(IsFileOpenInRunningObjectTable(file.c_str()));
 }
 
+TEST_F(ApplicationAccess, TheExcelOfAWorkbookIsFoundThroughItsFile)
+{
+    Excel::_ApplicationPtr app = NewApplication();
+    const std::string file = m_folder / "books.xlsx";
+    App(app).Workbooks().Add().SaveAs(file);
+    Excel::_ApplicationPtr found;
+    ASSERT_TRUE(ExcelHelper::GetApplicationOfWorkbook(file.c_str(), found));
+    EXPECT_EQ(found, app);
+
+    Com::Faults::MakeOld(Excel::kApplicationClass, "7.0");
+    EXPECT_FALSE(ExcelHelper::GetApplicationOfWorkbook(file.c_str(), found));
+    EXPECT_FALSE(found);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_THAT(Messages()[0], HasSubstr("is not compatible with Ledgerhawk"));
+    Com::Faults::ClearAll();
+    EXPECT_EQ(App(app).Workbooks().Count(), 1) << "the workbook stays open";
+}
+
 TEST_F(ApplicationAccess, AnOpenWorkbookIsFoundInTheRunningObjectTableIgnoringCase)
 {
     Excel::_ApplicationPtr app = NewApplication();

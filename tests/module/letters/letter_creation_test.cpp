@@ -35,7 +35,10 @@ def field(paragraph, instruction):
 
 document = docx.Document()
 for instruction in sys.argv[2:]:
-    field(document.add_paragraph('Line: '), instruction)
+    if instruction.startswith('header:'):
+        field(document.sections[0].header.paragraphs[0], instruction[len('header:'):])
+    else:
+        field(document.add_paragraph('Line: '), instruction)
 document.save(sys.argv[1])
 )PY";
 
@@ -129,6 +132,11 @@ TEST_F(LetterCreation, BadTemplatesAreRefusedWithTheirMessage)
     };
     const Case cases[] = {
         {"only a date", {" DATE "}, nullptr, kCustomerLetter, "does not have any Ledgerhawk Letter fields"},
+        {"fields only in the header",
+         {"header: MERGEFIELD Signature "},
+         nullptr,
+         kCustomerLetter,
+         "does not have any Ledgerhawk Letter fields"},
         {"an unknown field",
          {" MERGEFIELD Nonsense \\* MERGEFORMAT "},
          nullptr,

@@ -42,6 +42,20 @@ TEST_F(ApplicationTest, InstancesAreIndependentAndFailOnceTheyQuit)
     EXPECT_EQ(first.Workbooks().Count(), 1);
 }
 
+TEST_F(ApplicationTest, AShownApplicationIsTheOneOthersAttachTo)
+{
+    IDispatchPtr active;
+    EXPECT_EQ(active.GetActiveObject(Excel::kApplicationProgId), MK_E_UNAVAILABLE);
+    Xl::Application hidden = App();
+    Xl::Application shown = NewApplication();
+    shown.SetVisible(true);
+    ASSERT_EQ(active.GetActiveObject(Excel::kApplicationProgId), S_OK);
+    EXPECT_EQ(active.GetInterfacePtr(), shown.GetInterfacePtr());
+    active = nullptr;
+    shown.Quit();
+    EXPECT_EQ(active.GetActiveObject(Excel::kApplicationProgId), MK_E_UNAVAILABLE);
+}
+
 TEST_F(ApplicationTest, RefusesValuesOutOfRangeAndUnknownMacros)
 {
     Xl::Application application = App();

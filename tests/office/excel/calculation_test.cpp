@@ -63,5 +63,38 @@ with zipfile.ZipFile(sys.argv[1], 'w') as out:
     EXPECT_EQ(static_cast<double>(sheet.Range("A1").Value()), 7);
 }
 
+TEST_F(CalculationTest, CellsOfASharedFormulaReadAsTheirOwnAndNeverKeepAStaleResult)
+{
+    const std::string file = m_folder / "shared.xlsx";
+    RunPython(R"(
+import openpyxl, sys, zipfile
+book = openpyxl.Workbook()
+for row in (1, 2, 3):
+    book.active.cell(row, 1, row)
+book.save(sys.argv[1])
+parts = {n: zipfile.ZipFile(sys.argv[1]).read(n) for n in zipfile.ZipFile(sys.argv[1]).namelist()}
+sheet = parts['xl/worksheets/sheet1.xml'].decode()
+for row, cell in ((1, '<c r="B1"><f t="shared" ref="B1:B3" si="0">A1*2</f><v>2</v></c>'),
+                  (2, '<c r="B2"><f t="shared" si="0"/><v>4</v></c>'), (3, '<c r="B3"><f t="shared" si="0"/><v>6</v></c>')):
+    sheet = sheet.replace('<c r="A%d" t="n"><v>%d</v></c>' % (row, row), '<c r="A%d" t="n"><v>%d</v></c>' % (row, row) + cell)
+parts['xl/worksheets/sheet1.xml'] = sheet.encode()
+with zipfile.ZipFile(sys.argv[1], 'w') as out:
+    for n, data in parts.items():
+        out.writestr(n, data))",
+              {file});
+    Xl::Workbook book = App().Workbooks().Open(file);
+    Xl::Worksheet sheet = book.ActiveSheet();
+    EXPECT_EQ(std::string(_bstr_t(sheet.Range("B3").Formula())), "=A3*2");
+    EXPECT_EQ(std::string(_bstr_t(sheet.Range("B2").FormulaR1C1())), "=RC[-1]*2");
+    EXPECT_EQ(static_cast<double>(sheet.Range("B3").Value()), 6);
+    sheet.Range("A3").SetValue(10);
+    book.Save();
+    EXPECT_EQ(RunPython(R"(
+import openpyxl, sys
+print(openpyxl.load_workbook(sys.argv[1], data_only=True).active['B3'].value))",
+                        {file}) == "6\n",
+              false);
+}
+
 } // namespace
 } // namespace Testing

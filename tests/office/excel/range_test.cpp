@@ -216,7 +216,7 @@ TEST_F(RangeTest, FindGoesByColumnsAfterTheCellWrapsAndSurvivesClearedCells)
         order.push_back(found.Address(false, false));
         if (order.size() == 2)
             m_sheet.Range("C3").ClearContents();
-        found = cells.FindNext(found);
+        found = m_sheet.Cells().FindNext(found); // any range of the sheet repeats the last search
     } while (found && found.Address(false, false) != first && order.size() < 10);
     EXPECT_EQ(order, (std::vector<std::string>{"B1", "B2", "A5"}));
     EXPECT_FALSE(cells.Find("=SUM*", m_sheet.Range("A1"), Excel::xlFormulas, Excel::xlWhole, Excel::xlByRows));
@@ -233,6 +233,11 @@ TEST_F(RangeTest, ACellTakesOneCommentAndItIsSaved)
     box.ScaleWidth(2.0, false);
     box.ScaleHeight(3 * 2.25, false);
     EXPECT_DOUBLE_EQ(box.Width(), 216);
+    Xl::Font text = box.TextFrame().Characters().Font();
+    text.SetBold(true);
+    EXPECT_TRUE(static_cast<bool>(text.Bold()));
+    text.SetBold(false);
+    EXPECT_FALSE(static_cast<bool>(text.Bold()));
     const std::string file = m_folder / "notes.xlsx";
     Xl::Workbook(App().ActiveWorkbook()).SaveAs(file);
     EXPECT_EQ(ReadWithOpenpyxl(file, "print(book.active['B4'].comment.text)"), "Deleted row: Rent 1,200.00\n");
