@@ -20,6 +20,13 @@ echo "== Its chart of accounts (demo/accounts.csv)"
 "$ledgerhawk" list "$company" accounts >"$demo/accounts.csv"
 tail -n +2 "$demo/accounts.csv" | tr -d '\r' | cut -d, -f1-3 | sed 's/^/   /'
 
+rm -f "$demo/reports.xlsx"
+echo "== Its reports in a workbook with live totals (demo/reports.xlsx)"
+"$ledgerhawk" export "$company" profit-and-loss --by month --to "$demo/reports.xlsx" --option freeze=on >/dev/null
+"$ledgerhawk" export "$company" balance-sheet --by month --to "$demo/reports.xlsx" --sheet "Balance Sheet" >/dev/null
+"$ledgerhawk" export "$company" transaction-detail --to "$demo/reports.xlsx" --sheet "Transactions" >/dev/null
+echo "   sheets: profit and loss by month, balance sheet at each month's end, every transaction"
+
 echo "== Its profit and loss, month by month (demo/profit-and-loss.csv)"
 "$ledgerhawk" export "$company" profit-and-loss --by month --to "$demo/profit-and-loss.csv" >/dev/null
 grep -E '^(Total Income|Total Expense|Net Income),' "$demo/profit-and-loss.csv" | tr -d '\r' |
@@ -48,6 +55,7 @@ Made in $demo:
    fernhill.lhc    the company file (SQLite; any SQLite tool can open it)
    customers.csv   its customers, headed by the import's field names
    accounts.csv    its accounts
+   reports.xlsx    three reports whose totals are formulas over their figures
    profit-and-loss.csv, balance-sheet.csv
                    two reports, with their figures from the books
    transactions.xml

@@ -7,6 +7,7 @@
 #include "include/host/module/functions_interface.h"
 #include "include/host/reports/excel_export.h"
 #include "include/host/reports/report_draw_xaml.h"
+#include "include/platform/com/activation.h"
 #include "include/platform/windows/hresult.h"
 
 #include <array>
@@ -114,6 +115,24 @@ std::string ErrorText(HRESULT result)
     return text;
 }
 
+/// A list of transactions is exported without column spacing, row heights or outline; summaries as the user chose.
+LONG DialogKind(const Reports::DrawnReport& report)
+{
+    constexpr LONG kSummaryKind = 0;
+    constexpr LONG kTransactionListKind = 1;
+    return report.Request().kind == Reports::ReportKind::TransactionDetail ? kTransactionListKind : kSummaryKind;
+}
+
+/// The thread's COM apartment, for as long as an export talks to the spreadsheet application.
+class ComApartment
+{
+public:
+    ComApartment() { CoInitialize(nullptr); }
+    ~ComApartment() { CoUninitialize(); }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+};
+
 } // namespace
 
 ExitStatus ExportCsv(const Reports::DrawnReport& report, const std::filesystem::path& file)
@@ -168,16 +187,16 @@ ExitStatus ExportXml(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& 
 ExitStatus ExportWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& report,
                           const WorkbookTarget& target)
 {
+    const ComApartment apartment;
     const bool exists = std::filesystem::exists(target.file);
     const LONG mode = target.update    ? kExcelExportUpdateWorksheet
                       : target.replace ? kExcelExportReplaceWorksheet
                                        : kExcelExportNewWorksheet;
-    ExcelExportOptions* options = module.RunSendReportToExcelDialog(false, static_cast<LONG>(report.Request().kind),
-                                                                    mode, static_cast<SHORT>(report.Request().kind));
+    // The module made the options for this export; they are ours until the drawer takes them.
+    std::unique_ptr<ExcelExportOptions> options(
+        module.RunSendReportToExcelDialog(false, DialogKind(report), mode, static_cast<SHORT>(report.Request().kind)));
     if (!options)
         return Failed("sending a report to a workbook is not available in this build.");
-    // The module made the options; once the drawer has them they are its own, and before that they stay with the
-    // module's record of this export.
     for (const std::string& option : target.options)
         if (!ApplyOption(*options, option))
             return Failed("there is no option \"" + option.substr(0, option.find('=')) + "\".");
@@ -190,16 +209,30 @@ ExitStatus ExportWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnRep
         options->flags |= kExcelExistingWorksheet;
     if (target.update)
         options->flags |= kExcelUpdateWorksheet;
+    // A new file is made first and drawn into; an existing one is opened by the export itself.
+    ExcelWorkbookHolder* holder = exists ? nullptr : module.CreateNewExcelFile(target.file.c_str(), nullptr);
+    if (!exists && !holder)
+        return Failed("cannot make " + target.file.string() + ".");
     std::string sheet = target.sheet;
     CReportDraw* made = nullptr;
-    const HRESULT started = module.ExportExcelReport(options, nullptr, sheet.data(), &report, &made);
+    const HRESULT started =
+        module.ExportExcelReport(options.get(), holder, sheet.empty() ? nullptr : sheet.data(), &report, &made);
+    bool drawn = false, saved = false;
+    if (SUCCEEDED(started) && made)
+    {
+        drawn = Drawn(report, *made, options.release());
+        saved = drawn && (made->ExportInstructionSheet(), made->SaveExcelFile(exists));
+    }
+    module.ExportExcelReportEnd(made);
+    module.ReleaseExcelWorkbook(holder);
+    if (!saved && !exists)
+    {
+        // The file that this export made holds no report: nothing is left behind.
+        std::error_code ignored;
+        std::filesystem::remove(target.file, ignored);
+    }
     if (FAILED(started) || !made)
         return Failed("the export could not start (" + ErrorText(started) + ").");
-    const bool drawn = Drawn(report, *made, options);
-    const bool saved = drawn && (made->ExportInstructionSheet(), made->SaveExcelFile(false));
-    if (saved)
-        made->ShowExcel();
-    module.ExportExcelReportEnd(made);
     if (!drawn)
         return kFailed;
     if (!saved)

@@ -78,6 +78,7 @@ TEST_F(Export, WhatCantBeDoneFailsPlainlyAndLeavesNoFile)
         const char* message;
     };
     for (const Case& refused : std::initializer_list<Case>{
+             {{"profit-and-loss", "--to", "book.xlsx", "--option", "sparkle=on"}, 1, "there is no option"},
              {{"profit-and-loss"}, 1, "--to"},
              {{"profit-and-loss", "--to", "report.pdf"}, 2, "is not a .xlsx"},
              {{"profit-and-loss", "--to", "report.csv", "--sheet", "P&L"}, 2, "for workbooks"},
@@ -90,6 +91,33 @@ TEST_F(Export, WhatCantBeDoneFailsPlainlyAndLeavesNoFile)
         EXPECT_EQ(result.out, "");
     }
     EXPECT_FALSE(std::filesystem::exists(m_folder / "report.csv"));
+}
+
+TEST_F(Export, AWorkbookHasTheFiguresAndLiveTotals)
+{
+    ASSERT_TRUE(m_posted);
+    const ProgramResult result = Run({"profit-and-loss", "--from", "2030-01-01", "--to", "book.xlsx"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "book.xlsx\n");
+    const ProgramResult again = Run({"transaction-detail", "--from", "2030-01-01", "--to", "book.xlsx", "--sheet",
+                                     "Detail", "--option", "freeze=on"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(
+        RunPython("import sys, openpyxl\n"
+                  "book = openpyxl.load_workbook(sys.argv[1])\n"
+                  "values = openpyxl.load_workbook(sys.argv[1], data_only=True)\n"
+                  "print(sorted(book.sheetnames))\n"
+                  "for sheet in book.sheetnames:\n"
+                  "    for row in book[sheet].iter_rows():\n"
+                  "        for cell in row:\n"
+                  "            if isinstance(cell.value, str) and cell.value.startswith('='):\n"
+                  "                print(sheet, cell.coordinate, cell.value, values[sheet][cell.coordinate].value)\n",
+                  {m_folder / "book.xlsx"}),
+        "['Detail', 'Sheet1']\n"
+        "Detail H4 =H3 0\nDetail I4 =I3 900\nDetail J4 =ROUND((H4-I4),5) -900\n"
+        "Detail H7 =H6 900\nDetail I7 =I6 0\nDetail J7 =ROUND((H7-I7),5) 900\n"
+        "Detail H8 =ROUND(H4+H7,5) 900\nDetail I8 =ROUND(I4+I7,5) 900\nDetail J8 =ROUND((H8-I8),5) 0\n"
+        "Sheet1 C4 =C3 900\nSheet1 C5 =-C4 -900\n");
 }
 
 TEST_F(Export, AFileThatCantBeReplacedStaysAsItWas)

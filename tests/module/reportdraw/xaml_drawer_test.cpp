@@ -1,6 +1,6 @@
-#include "drawing.h"
 #include "host/company/company.h"
 #include "host/settings/session.h"
+#include "preview_drawing.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 
 using namespace Testing;
+using namespace PreviewTesting;
 using ::testing::HasSubstr;
 
 namespace
@@ -33,7 +34,7 @@ for block in grid.findall(ns + 'TextBlock'):
 class Preview : public ::testing::Test
 {
 protected:
-    std::string Picture(const HandReport& report, int rowCount, int rowTitleColumns)
+    std::string Picture(const PreviewReport& report, int rowCount, int rowTitleColumns)
     {
         Owned<CReportDrawXaml> drawer(CreateReportDrawXaml());
         DrawInto(*drawer, report);
@@ -52,23 +53,23 @@ protected:
 
 TEST_F(Preview, ShowsTheLayoutWithoutTheCompanysFigures)
 {
-    EXPECT_EQ(Picture(HandReport{}, 3, 1), "417 336\n"
-                                           "Profit & Loss\n"
-                                           "4 1 3 1\n"
-                                           "0,1 XYZ\n"
-                                           "0,2 XYZ\n"
-                                           "2,1 00.00\n"
-                                           "2,2 00.00\n"
-                                           "3,1 00.00\n"
-                                           "3,2 00.00\n"
-                                           "1,0 Income\n"
-                                           "2,0   XYZ\n"
-                                           "3,0 Total Income\n");
+    EXPECT_EQ(Picture(PreviewReport{}, 3, 1), "417 336\n"
+                                              "Profit & Loss\n"
+                                              "4 1 3 1\n"
+                                              "0,1 XYZ\n"
+                                              "0,2 XYZ\n"
+                                              "2,1 00.00\n"
+                                              "2,2 00.00\n"
+                                              "3,1 00.00\n"
+                                              "3,2 00.00\n"
+                                              "1,0 Income\n"
+                                              "2,0   XYZ\n"
+                                              "3,0 Total Income\n");
 }
 
 TEST_F(Preview, KeepsStandardCaptionsAndGivesEachTypeItsPlaceholder)
 {
-    HandReport report;
+    PreviewReport report;
     report.columnTitles = {"Amount", "Date", "Memo"};
     report.cells = {{"3/31/2026", 2, 0, kCellDate}, {"Rent", 3, 0, kCellText}, {"12", 1, 0, kCellInteger}};
     const std::string picture = Picture(report, 1, 1);
@@ -77,7 +78,7 @@ TEST_F(Preview, KeepsStandardCaptionsAndGivesEachTypeItsPlaceholder)
 
 TEST_F(Preview, CutsTheGridToSixteenRowsAndSevenColumns)
 {
-    HandReport report;
+    PreviewReport report;
     report.twoTitles = {"Amount"};
     report.columnTitles = {"Debit", "Credit", "Balance", "Amount", "Rate", "Qty", "Paid", "Name", "Memo"};
     report.cells = {{"1.00", 6, 15}, {"1.00", 7, 1}, {"1.00", 1, 16}};
@@ -90,7 +91,7 @@ TEST_F(Preview, CutsTheGridToSixteenRowsAndSevenColumns)
 
 TEST_F(Preview, WithoutRowTitleColumnsCellsStartInTheFirstGridColumn)
 {
-    HandReport report;
+    PreviewReport report;
     report.rowTitles = {{"Income", 3}, {"Total Income", 0}};
     const std::string picture = Picture(report, 2, 0);
     EXPECT_THAT(picture, HasSubstr("2,0 00.00\n"));
@@ -109,7 +110,7 @@ TEST_F(Preview, EscapesAmpersandsQuotesAndTheMiddleDotBetweenBlanks)
 TEST_F(Preview, ASecondPictureIsTheSameAsTheFirst)
 {
     Owned<CReportDrawXaml> drawer(CreateReportDrawXaml());
-    HandReport report;
+    PreviewReport report;
     report.title = "Sales & <Costs>";
     DrawInto(*drawer, report);
     const std::string first = m_folder / "first.xaml", second = m_folder / "second.xaml";
@@ -123,7 +124,7 @@ TEST_F(Preview, ASecondPictureIsTheSameAsTheFirst)
 
 TEST_F(Preview, ATitleThatStartsWithABraceStaysText)
 {
-    HandReport report;
+    PreviewReport report;
     report.title = "{Binding Budget}";
     EXPECT_THAT(Picture(report, 3, 1), HasSubstr("\n{}{Binding Budget}\n"));
 }
@@ -131,7 +132,7 @@ TEST_F(Preview, ATitleThatStartsWithABraceStaysText)
 TEST_F(Preview, NoPathOrAFileThatCantBeWrittenGivesNoPath)
 {
     Owned<CReportDrawXaml> drawer(CreateReportDrawXaml());
-    DrawInto(*drawer, HandReport{});
+    DrawInto(*drawer, PreviewReport{});
     EXPECT_EQ(Text(drawer->GetXaml(3, 1, nullptr)), "");
     EXPECT_EQ(Text(drawer->GetXaml(3, 1, Bytes(""))), "");
     EXPECT_EQ(Text(drawer->GetXaml(3, 1, Bytes(m_folder / "missing/preview.xaml"))), "");
@@ -148,7 +149,7 @@ TEST_F(Preview, TheSampleCompanyShowsItsOwnFiguresAndTitles)
     const auto company = Host::Company::Create(m_folder / "sample.lhc", "Sample");
     company->SetPreference(0, "SampleFile", "1");
     Host::Session session(*company);
-    HandReport report;
+    PreviewReport report;
     report.cells = {{"3/31/2026", 1, 0, kCellDate}, {"{x}", 2, 0, kCellText}};
     EXPECT_THAT(Picture(report, 3, 1),
                 HasSubstr("0,1 Jan 2026\n0,2 Total\n1,1 3/31/2026\n1,2 {x}\n1,0 Income\n2,0   Design Income\n"));

@@ -1,4 +1,4 @@
-#include "drawing.h"
+#include "preview_drawing.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 #include <filesystem>
 
 using namespace Testing;
+using namespace PreviewTesting;
 using ::testing::HasSubstr;
 
 namespace
@@ -35,7 +36,7 @@ TEST(XmlDrawer, AnEmptyReportHasItsThreeEmptyParts)
 TEST(XmlDrawer, NamesAlternateWithTaxIdsAndTextsAreEscaped)
 {
     Owned<CReportDrawXML> drawer(CreateReportDrawXML());
-    HandReport report;
+    PreviewReport report;
     report.columnTitles = {"<Box 1>", "Plain"};
     report.rowTitles = {{"Birch & Lane", 0}, {"", 0}, {"Eastgate", 0}, {"93-0000001", 0}};
     report.cells = {{"", 1, 0}, {"600.00", 1, 2}};
@@ -52,7 +53,7 @@ TEST(XmlDrawer, NamesAlternateWithTaxIdsAndTextsAreEscaped)
 TEST(XmlDrawer, ASecondBuildGivesTheOneDocumentAgain)
 {
     Owned<CReportDrawXML> drawer(CreateReportDrawXML());
-    DrawInto(*drawer, HandReport{});
+    DrawInto(*drawer, PreviewReport{});
     const std::string first = Built(*drawer);
     EXPECT_EQ(Built(*drawer), first);
     ScratchFolder folder;
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(SimpleXml, NamesAreIndentedByLevelAndNumberedAfterTheFirstBlankTitle)
 {
-    HandReport report;
+    PreviewReport report;
     report.rowTitles = {{"Income", 0}, {"Design", 1}, {"Plants", 2}, {" ", 1}, {"Rent", 1}, {"Heat", 2}};
     DrawInto(*m_drawer, report);
     EXPECT_THAT(Built(*m_drawer), HasSubstr("    <RowHeaderField>\r\n        <Name>Income</Name>\r\n"
@@ -81,7 +82,7 @@ TEST_F(SimpleXml, NamesAreIndentedByLevelAndNumberedAfterTheFirstBlankTitle)
 
 TEST_F(SimpleXml, WritesTheWholeDocumentHoweverLongItIs)
 {
-    HandReport report;
+    PreviewReport report;
     report.cells.clear();
     constexpr int kCells = 400; // far more than one piece of the file
     for (int index = 0; index < kCells; ++index)
@@ -100,7 +101,7 @@ TEST_F(SimpleXml, WritesTheWholeDocumentHoweverLongItIs)
 
 TEST_F(SimpleXml, AFileThatCantBeWrittenIsAFailureAndLeavesNothing)
 {
-    DrawInto(*m_drawer, HandReport{});
+    DrawInto(*m_drawer, PreviewReport{});
     EXPECT_FALSE(m_drawer->WriteXmlFile((m_folder / "missing/report.xml").c_str()));
     EXPECT_FALSE(m_drawer->WriteXmlFile(""));
     // A folder in the way can't be replaced: it stays as it was, and no temporary file is left beside it.

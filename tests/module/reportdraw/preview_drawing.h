@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
-namespace Testing
+namespace PreviewTesting
 {
 
-struct HandCell
+using namespace Testing;
+
+struct PreviewCell
 {
     std::string text;
     LONG column;
@@ -23,16 +25,16 @@ struct HandCell
     CellDataType type = kCellAmount;
 };
 
-struct HandReport
+struct PreviewReport
 {
     std::string title = "Profit & Loss";
     std::vector<std::string> twoTitles;
     std::vector<std::string> columnTitles = {"Jan 2026", "Total"};
     std::vector<std::pair<std::string, LONG>> rowTitles = {{"Income", 1}, {"Design Income", 2}, {"Total Income", 1}};
-    std::vector<HandCell> cells = {{"1,200.00", 1, 1}, {"1,200.00", 2, 1}, {"1,200.00", 1, 2}, {"1,200.00", 2, 2}};
+    std::vector<PreviewCell> cells = {{"1,200.00", 1, 1}, {"1,200.00", 2, 1}, {"1,200.00", 1, 2}, {"1,200.00", 2, 2}};
 };
 
-inline void DrawInto(CReportDraw& drawer, const HandReport& report)
+inline void DrawInto(CReportDraw& drawer, const PreviewReport& report)
 {
     drawer.PutHeaderText("Fern & Stone", kHeaderStyleCentre, 0, 2, 1);
     drawer.PutHeaderText(report.title.c_str(), kHeaderStyleCentre, 0, 2, 2);
@@ -44,7 +46,7 @@ inline void DrawInto(CReportDraw& drawer, const HandReport& report)
     LONG row = 0;
     for (const auto& [text, level] : report.rowTitles)
         drawer.PutRowTitle(text.c_str(), 0, 0, level, row++);
-    for (const HandCell& cell : report.cells)
+    for (const PreviewCell& cell : report.cells)
         drawer.PutDataCell(cell.text.c_str(), kHeaderStyleRight, 0, cell.type, cell.column, cell.row);
 }
 
@@ -71,4 +73,4 @@ inline std::string ReadXml(const std::string& file, const std::string& script)
                      {file});
 }
 
-} // namespace Testing
+} // namespace PreviewTesting
