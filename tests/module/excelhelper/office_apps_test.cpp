@@ -3,6 +3,7 @@
 #include "src/frame/intgutil/ansi_text.h"
 #include "src/frame/intgutil/office_apps.h"
 #include "src/frame/intgutil/office_messages.h"
+#include "tests/support/trace/recording_trace_sink.h"
 
 #include <gmock/gmock.h>
 
@@ -76,6 +77,27 @@ TEST(OfficeClass, ThePlainProgIdDecidesWhenNoVersionResolves)
     const Com::ClassRegistration registration(description, factory.GetInterfacePtr());
     EXPECT_EQ(Resolved("Plain.Application"), ClassNumber(1));
     Resolved("Missing.Application", CO_E_CLASSSTRING);
+}
+
+TEST(OfficeApplication, FailuresToStartOrAttachAreReturnedAndTraced)
+{
+    Testing::RecordingTraceSink trace;
+    IDispatch* app = nullptr;
+    EXPECT_EQ(CreateMsoApp("Missing.Application", &app), CO_E_CLASSSTRING);
+    EXPECT_EQ(GetActiveMsoApp("Missing.Application", &app), CO_E_CLASSSTRING);
+
+    // Registered, but its server makes no object and nothing of it runs.
+    const InstalledVersions installed({16});
+    EXPECT_TRUE(FAILED(CreateMsoApp(kProbe, &app)));
+    EXPECT_TRUE(FAILED(GetActiveMsoApp(kProbe, &app)));
+    EXPECT_EQ(app, nullptr);
+
+    ASSERT_EQ(trace.Lines().size(), 2u);
+    EXPECT_THAT(trace.Lines()[0],
+                HasSubstr("Office Integration Failure: Could not get CLSID from Prog ID Missing.Application."));
+    EXPECT_THAT(
+        trace.Lines()[1],
+        HasSubstr("Office Integration Failure: CoCreateInstance failed. Prog ID = Probe.Application, HRESULT = "));
 }
 
 TEST(AnsiText, IsANewArrayEvenWhenEmpty)
