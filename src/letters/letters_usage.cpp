@@ -39,7 +39,8 @@ LONG EventOf(uint32_t action, int32_t letterType, uint8_t withTable)
 
 void TrackLettersUsage(uint32_t action, int32_t letterType, uint8_t withTable)
 {
-    IUsageLogger* logger = GetUsageLogger();
+    // Without the tracking library the letters go on unrecorded; the proxy's exception is freed there.
+    IUsageLogger* logger = FindUsageLogger();
     const LONG event = EventOf(action, letterType, withTable);
     if (logger && event != kNoEvent)
         logger->LogGroupEvent(kLettersGroup, event, 0);
