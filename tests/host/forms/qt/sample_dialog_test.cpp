@@ -122,7 +122,11 @@ TEST_F(QtForms, EveryKindOfControlTakesItsAnswer)
         QTest::keyClick(name, Qt::Key_Tab);
         QPlainTextEdit* notes = Widget<QPlainTextEdit>(dialog, 111);
         EXPECT_TRUE(notes->hasFocus());
-        QTest::keyClicks(notes, "two\\nlines");
+        // Enter in a multi-line edit starts a new line; it doesn't press the default button.
+        QTest::keyClicks(notes, "two");
+        QTest::keyClick(notes, Qt::Key_Return);
+        QTest::keyClicks(notes, "lines");
+        EXPECT_TRUE(dialog.isVisible());
         QTest::keyClick(notes, Qt::Key_Tab);
 
         Press(Widget<QCheckBox>(dialog, 112));
@@ -170,7 +174,7 @@ TEST_F(QtForms, EveryKindOfControlTakesItsAnswer)
     SHORT result = Sample::Run(options);
     EXPECT_EQ(result, 51);
     EXPECT_STREQ(options.name.c_str(), "Acme");
-    EXPECT_STREQ(options.record.notes.c_str(), "two\\nlines");
+    EXPECT_STREQ(options.record.notes.c_str(), "two\nlines");
     EXPECT_TRUE(options.record.keepFonts);
     EXPECT_EQ(options.record.mode, 2);
     EXPECT_EQ(options.mapping, 1);
