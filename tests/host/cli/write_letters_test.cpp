@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -42,6 +44,46 @@ TEST(WriteLettersCommand, EachLetterTypeTakesTheRoadOfItsForm)
         EXPECT_THAT(result.err, HasSubstr(road.form)) << type;
         EXPECT_THAT(result.err, HasSubstr("\"lhw:write_letters\" failed")) << type;
     }
+}
+
+// A clerk who may write collection letters and nothing else: the kinds that the clerk may not write open nothing.
+TEST(WriteLettersCommand, AKindThatTheUserMayNotWriteOpensNothing)
+{
+    const ScratchFolder folder;
+    const std::string company = folder / "books.lhc";
+    ASSERT_EQ(Ledgerhawk({"new", company}).status, 0);
+    RunPython(R"PY(
+import sqlite3, sys
+with sqlite3.connect(sys.argv[1]) as db:
+    clerk = db.execute("INSERT INTO users (full_name, full_key) VALUES ('Clerk', 'clerk')").lastrowid
+    db.execute("INSERT INTO permissions VALUES (?, 1, 146, 8)", (clerk,))
+)PY",
+              {company});
+    ::setenv("LEDGERHAWK_USER", "Clerk", 1);
+
+    const struct
+    {
+        const char* type;
+        const char* form;
+    } types[] = {
+        {"type=0", "form 1990 "}, {"type=99", "form 1992 "}, {"type=1", nullptr},
+        {"type=6", nullptr},      {"type=7", nullptr},
+    };
+    for (const auto& type : types)
+    {
+        const ProgramResult result = Ledgerhawk({"--verbose", "command", company, "lhw:write_letters", type.type});
+        if (type.form)
+        {
+            EXPECT_EQ(result.status, 1) << type.type;
+            EXPECT_THAT(result.err, HasSubstr(type.form)) << type.type;
+        }
+        else
+        {
+            EXPECT_EQ(result.status, 0) << type.type;
+            EXPECT_THAT(result.err, testing::Not(HasSubstr("of the letters is not available"))) << type.type;
+        }
+    }
+    ::unsetenv("LEDGERHAWK_USER");
 }
 
 } // namespace
