@@ -5,6 +5,7 @@
 #include "host/forms/unattended/answers.h"
 #include "include/platform/com/automation.h"
 #include "office/excel/excel_registration.h"
+#include "office/word/word_registration.h"
 
 #include <algorithm>
 #include <exception>
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     // by ProgID are known for as long as the program runs.
     CoInitialize(nullptr);
     const auto excel = OfficeServers::RegisterExcel();
+    const auto word = OfficeServers::RegisterWord();
     try
     {
         Forms::ChooseFrontEnd(options.answers);

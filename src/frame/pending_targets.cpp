@@ -3,8 +3,6 @@
 
 #include "include/host/util/ops.h"
 #include "include/platform/windows/hresult.h"
-#include "src/frame/commands/module_commands.h"
-#include "src/frame/module_instance.h"
 #include "src/frame/module_targets.h"
 
 namespace
@@ -33,29 +31,13 @@ void RunEstimateLetterWizard(CTransaction*)
     TraceMissing();
 }
 
-void RunWriteLettersForType(CName*, LONG)
-{
-    TraceMissing();
-}
-
 LONG PrintEnvelopeForTransactionName(CTransaction*)
 {
     TraceMissing();
     return 0;
 }
 
-LHCommand* CreateWriteLettersCommand()
-{
-    return new WriteLettersLHCommandHandler(GetModuleInstance(), "write_letters");
-}
-
 HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)
-{
-    TraceMissing();
-    return E_NOTIMPL;
-}
-
-LONG WriteLettersLHCommandHandler::Execute(const CArguments&)
 {
     TraceMissing();
     return E_NOTIMPL;
