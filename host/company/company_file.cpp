@@ -64,7 +64,8 @@ std::string NewIdentity()
 void UseConnection(Sqlite::Database& database)
 {
     database.Execute("PRAGMA foreign_keys = ON");
-    database.Execute("PRAGMA synchronous = NORMAL");
+    // Every commit reaches the disk before it is reported: a record once saved survives a power failure.
+    database.Execute("PRAGMA synchronous = FULL");
     database.Execute("PRAGMA cache_size = -" + std::to_string(kCacheKibibytes));
 }
 

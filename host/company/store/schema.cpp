@@ -192,7 +192,8 @@ CREATE TABLE names (
     annual_salary INTEGER,
     hourly_pay INTEGER
 ) STRICT;
-CREATE INDEX names_by_kind ON names (kind, full_key);
+-- By kind and then by id: a new name goes at the end of its kind, so an import writes one page of it per commit.
+CREATE INDEX names_by_kind ON names (kind);
 CREATE INDEX names_by_parent ON names (parent_id);
 
 -- Only customers have levels: a job lies under a customer or under another job.
