@@ -2,8 +2,10 @@
 
 #include "src/frame/excelhelper/excel_helper.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -12,6 +14,9 @@ constexpr int kLetterCount = 26;
 constexpr char kFirstLetter = 'A';
 // A letter's value in bijective base 26: A is 1.
 constexpr int kLetterValueBase = 64;
+// Letters of a formula's text can run far past the last column; their index stops here, so that it and the 1-based
+// column one above it still fit an int.
+constexpr double kLargestIndexSum = std::numeric_limits<int>::max() - 1;
 
 } // namespace
 
@@ -40,8 +45,13 @@ int ExcelHelper::ColumnLettersToIndex(const std::string& letters)
     for (auto character = letters.rbegin(); character != letters.rend(); ++character)
     {
         const int value = std::toupper(static_cast<unsigned char>(*character)) - kLetterValueBase;
-        sum = static_cast<double>(static_cast<long long>(sum + value * weight));
-        weight *= kLetterCount;
+        const double next = sum + value * weight;
+        if (next >= kLargestIndexSum)
+            return static_cast<int>(kLargestIndexSum) - 1;
+        if (next <= -kLargestIndexSum)
+            return -1;
+        sum = static_cast<double>(static_cast<long long>(next));
+        weight = std::min(weight * kLetterCount, kLargestIndexSum);
     }
     return static_cast<int>(sum) - 1;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace
@@ -22,6 +23,11 @@ TEST(ColumnLetters, ConvertBothWaysAtTheEdgesOfEachLength)
     EXPECT_EQ(ExcelHelper::ColumnIndexToLetters(-1), "");
     EXPECT_EQ(ExcelHelper::ColumnLettersToIndex(""), -1);
     EXPECT_EQ(ExcelHelper::ColumnLettersToIndex("aa"), 26);
+    // Letters of a long name in a formula stay a column far to the right, however many there are.
+    constexpr int kFarRight = std::numeric_limits<int>::max() - 2;
+    EXPECT_EQ(ExcelHelper::ColumnLettersToIndex("ZZZZZZZ"), kFarRight);
+    EXPECT_EQ(ExcelHelper::ColumnLettersToIndex(std::string(400, 'Q')), kFarRight);
+    EXPECT_EQ(ExcelHelper::ColumnLettersToIndex("TotalRevenueForecastForTheYear"), kFarRight);
 }
 
 TEST(ColumnLetters, AreInverseBeyondTheLastColumn)
