@@ -1,13 +1,18 @@
-// The wizard is not in the module yet: its road says so in the trace and answers that nothing was shown, so that
-// the command fails plainly instead of passing for done.
+// The wizard is not in the module yet: once the launch has been approved, the feature locked and the installation
+// checked, its road says so in the trace and answers that nothing was shown, so that the command fails plainly
+// instead of passing for done.
 
 #include "src/letters/launch/letters_launch.h"
 
 #include "include/host/commands/execute.h"
 #include "include/host/forms/forms.h"
+#include "include/host/forms/messages.h"
+#include "include/host/settings/feature_lock.h"
+#include "include/host/settings/launch_approval.h"
 #include "include/host/util/ops.h"
 #include "src/frame/module_instance.h"
 #include "src/letters/data/letter_kinds.h"
+#include "src/letters/launch/installation_checks.h"
 
 #include <string>
 
@@ -18,6 +23,14 @@ void TraceFormMissing(std::uint16_t form, const Util::SourceContext& where = {})
 {
     Util::Ops::MessageFunctor(Util::TraceLevel::Warning, Util::TraceEvent::Failure,
                               where)("form %u of the letters is not available", static_cast<unsigned>(form));
+}
+
+constexpr std::int32_t kLettersFeature = 1026;
+constexpr std::int32_t kLettersLock = 18;
+
+bool LaunchApproved()
+{
+    return !ApproveLaunchFeature(kLettersFeature, 0, true).ApproveAll().Failed();
 }
 
 constexpr const char* kWriteLetters = "lhw:write_letters";
@@ -64,6 +77,18 @@ bool RunLettersChooser(std::uint16_t form, unsigned choices, std::int16_t defaul
 
 bool RunLettersWizard(std::uint16_t form, LHLetterTypes, unsigned, unsigned, CName*)
 {
+    // The host approves the launch before the wizard is made and again once it is.
+    if (!LaunchApproved() || !LaunchApproved())
+        return false;
+    CFeatureLock lock;
+    LockReturnInfoType holder;
+    if (!lock.AcquireLock(holder, GetModuleInstance(), kLettersLock, 0))
+    {
+        MU_FeatureLockMsg(&holder, kLettersLock).ShowMessage();
+        return false;
+    }
+    if (!CheckInstalledLHWordTemplate())
+        return false;
     TraceFormMissing(form);
     return false;
 }

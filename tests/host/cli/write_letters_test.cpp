@@ -103,6 +103,19 @@ TEST(WriteLettersCommand, TheChosenTypeRunsTheCommandAgain)
     }
 }
 
+TEST(WriteLettersCommand, AWizardWhoseLaunchTheHostRefusesOpensNothing)
+{
+    const ScratchFolder folder;
+    const std::string company = folder / "books.lhc";
+    ASSERT_EQ(Ledgerhawk({"new", company}).status, 0);
+    folder.Write("ledgerhawk-features.ini", "[LaunchApproval]\n1026=off\n");
+    ::setenv("LEDGERHAWK_SETTINGS", folder.Path().c_str(), 1);
+    const ProgramResult result = WriteLetters(company, {"type=0"});
+    ::unsetenv("LEDGERHAWK_SETTINGS");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, testing::Not(HasSubstr("of the letters is not available")));
+}
+
 // A clerk who may write collection letters and nothing else: the kinds that the clerk may not write open nothing.
 TEST(WriteLettersCommand, AKindThatTheUserMayNotWriteOpensNothing)
 {
