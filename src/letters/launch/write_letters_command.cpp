@@ -90,7 +90,7 @@ LONG WriteLettersLHCommandHandler::Execute(const CArguments& arguments)
     if (IsCheckedType(type) && !CanUserWriteLetterKind(LetterTypeToWizardKind(type)))
         return S_OK;
     // A road whose form could not be shown is a failure, not a letter written.
-    return RunForType(type, templateGroup, hide) ? S_OK : E_NOTIMPL;
+    return RunForType(type, templateGroup, hide) ? S_OK : E_FAIL;
 }
 
 void RunWriteLettersForType(CName* caller, LONG type)

@@ -14,36 +14,106 @@ namespace
 using namespace Testing;
 using testing::HasSubstr;
 
-struct Road
+ProgramResult WriteLetters(const std::string& company, const std::vector<std::string>& extra,
+                           const std::string& answers = {})
 {
-    std::vector<std::string> arguments;
-    const char* form;
-};
+    std::vector<std::string> arguments = {"--verbose"};
+    if (!answers.empty())
+        arguments.insert(arguments.end(), {"--answers", answers});
+    arguments.insert(arguments.end(), {"command", company, "lhw:write_letters"});
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return Ledgerhawk(arguments);
+}
 
-TEST(WriteLettersCommand, EachLetterTypeTakesTheRoadOfItsForm)
+TEST(WriteLettersCommand, EachLetterTypeTakesTheRoadOfItsWizard)
 {
     const ScratchFolder folder;
     const std::string company = folder / "books.lhc";
     ASSERT_EQ(Ledgerhawk({"new", company}).status, 0);
 
-    const Road roads[] = {
-        {{"type=0"}, "form 1990 "},  {{"type=1"}, "form 1991 "},
-        {{"type=4"}, "form 1991 "},  {{"type=99", "templategroup=2"}, "form 1992 "},
-        {{"type=-4"}, "form 1930 "}, {{"type=-3"}, "form 1929 "},
-        {{"type=-2"}, "form 1928 "}, {{"type=5"}, "form 1927 "},
-        {{"type=7"}, "form 1927 "},  {{"type=100"}, "form 1927 "},
-        {{"type=-5"}, "form 1927 "}, {{}, "form 1927 "},
-    };
-    for (const Road& road : roads)
+    const struct
     {
-        std::vector<std::string> arguments = {"--verbose", "command", company, "lhw:write_letters"};
-        arguments.insert(arguments.end(), road.arguments.begin(), road.arguments.end());
-        const ProgramResult result = Ledgerhawk(arguments);
-        const std::string type = road.arguments.empty() ? "no type" : road.arguments.front();
-        EXPECT_EQ(result.status, 1) << type;
-        EXPECT_THAT(result.err, HasSubstr(road.form)) << type;
-        EXPECT_THAT(result.err, HasSubstr("\"lhw:write_letters\" failed")) << type;
+        std::vector<std::string> arguments;
+        const char* form;
+    } roads[] = {
+        {{"type=0"}, "form 1990 "},
+        {{"type=1"}, "form 1991 "},
+        {{"type=4"}, "form 1991 "},
+        {{"type=99", "templategroup=2"}, "form 1992 "},
+    };
+    for (const auto& road : roads)
+    {
+        const ProgramResult result = WriteLetters(company, road.arguments);
+        EXPECT_EQ(result.status, 1) << road.arguments.front();
+        EXPECT_THAT(result.err, HasSubstr(road.form)) << road.arguments.front();
+        EXPECT_THAT(result.err, HasSubstr("\"lhw:write_letters\" failed")) << road.arguments.front();
     }
+}
+
+TEST(WriteLettersCommand, AnyOtherTypeOpensItsChooser)
+{
+    const ScratchFolder folder;
+    const std::string company = folder / "books.lhc";
+    ASSERT_EQ(Ledgerhawk({"new", company}).status, 0);
+
+    const struct
+    {
+        std::vector<std::string> arguments;
+        const char* title;
+    } choosers[] = {
+        {{"type=-4"}, "Prepare or Customize Employee Letters"}, {{"type=-3"}, "Prepare or Customize Vendor Letters"},
+        {{"type=-2"}, "Prepare or Customize Customer Letters"}, {{"type=5"}, "Prepare or Customize Letters"},
+        {{"type=7"}, "Prepare or Customize Letters"},           {{"type=100"}, "Prepare or Customize Letters"},
+        {{"type=-5"}, "Prepare or Customize Letters"},          {{}, "Prepare or Customize Letters"},
+    };
+    for (const auto& chooser : choosers)
+    {
+        const std::string type = chooser.arguments.empty() ? "no type" : chooser.arguments.front();
+        const std::string answers =
+            folder.Write("cancel.answers", std::string("dialog \"") + chooser.title + "\"\n click Cancel\n");
+        const ProgramResult result = WriteLetters(company, chooser.arguments, answers);
+        EXPECT_EQ(result.status, 0) << type << result.err;
+        EXPECT_THAT(result.err, testing::Not(HasSubstr("of the letters is not available"))) << type;
+    }
+}
+
+// The chooser's answer runs the command again once the chooser has closed, with the chosen type.
+TEST(WriteLettersCommand, TheChosenTypeRunsTheCommandAgain)
+{
+    const ScratchFolder folder;
+    const std::string company = folder / "books.lhc";
+    ASSERT_EQ(Ledgerhawk({"new", company}).status, 0);
+    const struct
+    {
+        const char* choice;
+        const char* form;
+    } choices[] = {
+        {"Prepare customer letters with envelopes", "form 1991 "},
+        {"Customize letter templates", "form 1992 "},
+        {nullptr, "form 1990 "},
+    };
+    for (const auto& choice : choices)
+    {
+        std::string script = "dialog \"Prepare or Customize Letters\"\n";
+        if (choice.choice)
+            script += std::string(" set \"") + choice.choice + "\" on\n";
+        script += " click OK\n";
+        const ProgramResult result = WriteLetters(company, {}, folder.Write("choose.answers", script));
+        EXPECT_THAT(result.err, HasSubstr(choice.form)) << script << result.err;
+    }
+}
+
+TEST(WriteLettersCommand, AWizardWhoseLaunchTheHostRefusesOpensNothing)
+{
+    const ScratchFolder folder;
+    const std::string company = folder / "books.lhc";
+    ASSERT_EQ(Ledgerhawk({"new", company}).status, 0);
+    folder.Write("ledgerhawk-features.ini", "[LaunchApproval]\n1026=off\n");
+    ::setenv("LEDGERHAWK_SETTINGS", folder.Path().c_str(), 1);
+    const ProgramResult result = WriteLetters(company, {"type=0"});
+    ::unsetenv("LEDGERHAWK_SETTINGS");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, testing::Not(HasSubstr("of the letters is not available")));
 }
 
 // A clerk who may write collection letters and nothing else: the kinds that the clerk may not write open nothing.
