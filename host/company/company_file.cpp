@@ -19,8 +19,9 @@ namespace
 
 constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
 constexpr int kIdentityBytes = 16;
-// Pages kept in memory, in KiB (a negative cache size counts KiB): a large posting then touches the disk once.
-constexpr int kCacheKibibytes = 65536;
+// Pages kept in memory, in KiB (a negative cache size counts KiB). Enough for the inner pages of every index and a
+// large posting; a larger one makes every commit of a long import slower.
+constexpr int kCacheKibibytes = 8192;
 
 std::string Quoted(const std::filesystem::path& file)
 {

@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace Host::Store
@@ -65,7 +67,7 @@ public:
         const std::optional<Record> before = record.id == kNewRecord ? std::nullopt : Get(record.id);
         if (record.id != kNewRecord && !before)
             throw CompanyError("The " + std::string(m_table.what) + " \"" + record.fullName + "\" no longer exists.");
-        Sqlite::Statement write(m_database, record.id == kNewRecord ? InsertSql() : UpdateSql());
+        Sqlite::Statement write(m_database, record.id == kNewRecord ? Texts().insert : Texts().update);
         write.Bind(1, std::string_view(storedName)).Bind(2, std::string_view(name->Key()));
         int index = 3;
         if (m_table.nested)
@@ -85,7 +87,28 @@ public:
     }
 
 private:
-    std::string Select() const
+    /// The texts of the table's statements: they never change, so they are made once and then only looked up.
+    struct StatementTexts
+    {
+        std::string select;
+        std::string insert;
+        std::string update;
+    };
+
+    const StatementTexts& Texts() const
+    {
+        static std::mutex guard;
+        static std::map<const ListTable<Record>*, StatementTexts> made;
+        const std::lock_guard lock(guard);
+        const auto [at, isNew] = made.try_emplace(&m_table);
+        if (isNew)
+            at->second = {MakeSelect(), InsertSql(), UpdateSql()};
+        return at->second;
+    }
+
+    const std::string& Select() const { return Texts().select; }
+
+    std::string MakeSelect() const
     {
         std::string sql = "SELECT id, full_name";
         if (m_table.nested)

@@ -32,8 +32,8 @@ void BindColumn(Sqlite::Database& database, Sqlite::Statement& statement, int in
             {
                 if (column.reference)
                     statement.Bind(index, ResolveReference(database, *column.reference, value));
-                else
-                    statement.Bind(index, std::string_view(value));
+                else // the record outlives the statement's run, so its text needs no copy
+                    statement.BindUnchanging(index, std::string_view(value));
             }
             else if constexpr (std::is_same_v<Value, std::optional<Date>>)
             {
