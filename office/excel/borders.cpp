@@ -63,29 +63,29 @@ struct EdgeCells
 
 std::optional<EdgeCells> CellsOf(int32_t index, const Office::CellRange& area)
 {
-    using Spec = Office::BorderSpec;
+    using Edges = Office::BorderSpec;
     const Office::CellRange& a = area;
     switch (index)
     {
     case Excel::xlEdgeLeft:
-        return EdgeCells{&Spec::left, {a.first, {a.last.row, a.first.column}}};
+        return EdgeCells{&Edges::left, {a.first, {a.last.row, a.first.column}}};
     case Excel::xlEdgeRight:
-        return EdgeCells{&Spec::right, {{a.first.row, a.last.column}, a.last}};
+        return EdgeCells{&Edges::right, {{a.first.row, a.last.column}, a.last}};
     case Excel::xlEdgeTop:
-        return EdgeCells{&Spec::top, {a.first, {a.first.row, a.last.column}}};
+        return EdgeCells{&Edges::top, {a.first, {a.first.row, a.last.column}}};
     case Excel::xlEdgeBottom:
-        return EdgeCells{&Spec::bottom, {{a.last.row, a.first.column}, a.last}};
+        return EdgeCells{&Edges::bottom, {{a.last.row, a.first.column}, a.last}};
     case Excel::xlInsideVertical:
         if (a.first.column == a.last.column)
             return std::nullopt;
-        return EdgeCells{&Spec::right, {a.first, {a.last.row, a.last.column - 1}}};
+        return EdgeCells{&Edges::right, {a.first, {a.last.row, a.last.column - 1}}};
     case Excel::xlInsideHorizontal:
         if (a.first.row == a.last.row)
             return std::nullopt;
-        return EdgeCells{&Spec::bottom, {a.first, {a.last.row - 1, a.last.column}}};
+        return EdgeCells{&Edges::bottom, {a.first, {a.last.row - 1, a.last.column}}};
     case Excel::xlDiagonalDown:
     case Excel::xlDiagonalUp:
-        return EdgeCells{&Spec::diagonal, a};
+        return EdgeCells{&Edges::diagonal, a};
     default:
         Refuse("The border index is out of range");
     }
