@@ -27,6 +27,7 @@ void TraceFormMissing(std::uint16_t form, const Util::SourceContext& where = {})
 
 constexpr std::int32_t kLettersFeature = 1026;
 constexpr std::int32_t kLettersLock = 18;
+constexpr std::uint32_t kHighestNamedType = 98;
 
 bool LaunchApproved()
 {
@@ -75,7 +76,7 @@ bool RunLettersChooser(std::uint16_t form, unsigned choices, std::int16_t defaul
     return true;
 }
 
-bool RunLettersWizard(std::uint16_t form, LHLetterTypes, unsigned, unsigned, CName*)
+bool RunLettersWizard(std::uint16_t form, LHLetterTypes type, unsigned, unsigned, CName*)
 {
     // The host approves the launch before the wizard is made and again once it is.
     if (!LaunchApproved() || !LaunchApproved())
@@ -88,6 +89,8 @@ bool RunLettersWizard(std::uint16_t form, LHLetterTypes, unsigned, unsigned, CNa
         return false;
     }
     if (!CheckInstalledLHWordTemplate())
+        return false;
+    if (static_cast<std::uint32_t>(type) <= kHighestNamedType && !CheckHaveNames(LetterTypeToWizardKind(type)))
         return false;
     TraceFormMissing(form);
     return false;

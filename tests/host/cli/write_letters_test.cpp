@@ -29,7 +29,7 @@ TEST(WriteLettersCommand, EachLetterTypeTakesTheRoadOfItsWizard)
 {
     const ScratchFolder folder;
     const std::string company = folder / "books.lhc";
-    ASSERT_EQ(Ledgerhawk({"new", company}).status, 0);
+    ASSERT_EQ(Ledgerhawk({"new", company, "--sample"}).status, 0);
 
     const struct
     {
@@ -82,7 +82,7 @@ TEST(WriteLettersCommand, TheChosenTypeRunsTheCommandAgain)
 {
     const ScratchFolder folder;
     const std::string company = folder / "books.lhc";
-    ASSERT_EQ(Ledgerhawk({"new", company}).status, 0);
+    ASSERT_EQ(Ledgerhawk({"new", company, "--sample"}).status, 0);
     const struct
     {
         const char* choice;
@@ -116,12 +116,36 @@ TEST(WriteLettersCommand, AWizardWhoseLaunchTheHostRefusesOpensNothing)
     EXPECT_THAT(result.err, testing::Not(HasSubstr("of the letters is not available")));
 }
 
+TEST(WriteLettersCommand, ACompanyWithoutNamesOfTheKindSaysSoAndOpensNothing)
+{
+    const ScratchFolder folder;
+    const std::string company = folder / "books.lhc";
+    ASSERT_EQ(Ledgerhawk({"new", company}).status, 0);
+    const struct
+    {
+        const char* type;
+        const char* words;
+    } kinds[] = {
+        {"type=0", "customers"}, {"type=1", "customers"},   {"type=2", "vendors"},
+        {"type=3", "employees"}, {"type=4", "other names"},
+    };
+    for (const auto& kind : kinds)
+    {
+        const std::string answers =
+            folder.Write("none.answers", std::string("dialog \"Your company file does not contain any ") + kind.words +
+                                             ".\"\n enter\n");
+        const ProgramResult result = WriteLetters(company, {kind.type}, answers);
+        EXPECT_EQ(result.status, 1) << kind.type << result.err;
+        EXPECT_THAT(result.err, testing::Not(HasSubstr("of the letters is not available"))) << kind.type;
+    }
+}
+
 // A clerk who may write collection letters and nothing else: the kinds that the clerk may not write open nothing.
 TEST(WriteLettersCommand, AKindThatTheUserMayNotWriteOpensNothing)
 {
     const ScratchFolder folder;
     const std::string company = folder / "books.lhc";
-    ASSERT_EQ(Ledgerhawk({"new", company}).status, 0);
+    ASSERT_EQ(Ledgerhawk({"new", company, "--sample"}).status, 0);
     RunPython(R"PY(
 import sqlite3, sys
 with sqlite3.connect(sys.argv[1]) as db:
