@@ -62,41 +62,41 @@ struct MonthlySales
 
 constexpr MonthlySales kSales[] = {
     {"Alder Street Dental:Courtyard Planting",
-     {{"Design Consultation", 6, 8500, "Design Income", false},
-      {"Plants:Boxwood Shrub", 12, 3200, "Plant Sales", true},
-      {"Installation Labor", 10, 5500, "Installation Income", false}}},
+     {{"Design Consultation", 12, 8500, "Design Income", false},
+      {"Plants:Boxwood Shrub", 24, 3200, "Plant Sales", true},
+      {"Installation Labor", 20, 5500, "Installation Income", false}}},
     {"Clara Mendes",
-     {{"Plants:Lavender", 24, 950, "Plant Sales", true},
-      {"Installation Labor", 3, 5500, "Installation Income", false},
-      {"Delivery", 1, 4500, "Installation Income", false}}},
+     {{"Plants:Lavender", 48, 950, "Plant Sales", true},
+      {"Installation Labor", 6, 5500, "Installation Income", false},
+      {"Delivery", 2, 4500, "Installation Income", false}}},
     {"Birchwood Apartments:Roof Garden",
-     {{"Design Consultation", 10, 8500, "Design Income", false},
-      {"Hardscape:Flagstone", 180, 675, "Plant Sales", true},
-      {"Installation Labor", 16, 5500, "Installation Income", false}}},
+     {{"Design Consultation", 20, 8500, "Design Income", false},
+      {"Hardscape:Flagstone", 360, 675, "Plant Sales", true},
+      {"Installation Labor", 32, 5500, "Installation Income", false}}},
     {"Harbourview Hotel:Lobby Plants",
-     {{"Plants:Japanese Maple", 2, 18900, "Plant Sales", true},
-      {"Monthly Maintenance", 1, 24000, "Maintenance Income", false},
-      {"Delivery", 1, 4500, "Installation Income", false}}},
+     {{"Plants:Japanese Maple", 4, 18900, "Plant Sales", true},
+      {"Monthly Maintenance", 2, 24000, "Maintenance Income", false},
+      {"Delivery", 2, 4500, "Installation Income", false}}},
     {"Dunmore Library",
-     {{"Monthly Maintenance", 1, 24000, "Maintenance Income", false},
-      {"Plants:Boxwood Shrub", 6, 3200, "Plant Sales", true},
-      {"Installation Labor", 4, 5500, "Installation Income", false}}},
+     {{"Monthly Maintenance", 2, 24000, "Maintenance Income", false},
+      {"Plants:Boxwood Shrub", 12, 3200, "Plant Sales", true},
+      {"Installation Labor", 8, 5500, "Installation Income", false}}},
     {"Eastgate Cafe",
-     {{"Plants:Lavender", 40, 950, "Plant Sales", true},
-      {"Hardscape:River Rock", 2, 4800, "Plant Sales", true},
-      {"Installation Labor", 5, 5500, "Installation Income", false}}},
+     {{"Plants:Lavender", 80, 950, "Plant Sales", true},
+      {"Hardscape:River Rock", 4, 4800, "Plant Sales", true},
+      {"Installation Labor", 10, 5500, "Installation Income", false}}},
     {"Harbourview Hotel:Terrace",
-     {{"Design Consultation", 8, 8500, "Design Income", false},
-      {"Hardscape:Flagstone", 240, 675, "Plant Sales", true},
-      {"Plants:Japanese Maple", 3, 18900, "Plant Sales", true}}},
+     {{"Design Consultation", 16, 8500, "Design Income", false},
+      {"Hardscape:Flagstone", 480, 675, "Plant Sales", true},
+      {"Plants:Japanese Maple", 6, 18900, "Plant Sales", true}}},
     {"Søren Åberg",
-     {{"Design Consultation", 2, 8500, "Design Income", false},
-      {"Plants:Boxwood Shrub", 8, 3200, "Plant Sales", true},
-      {"Installation Labor", 6, 5500, "Installation Income", false}}},
+     {{"Design Consultation", 4, 8500, "Design Income", false},
+      {"Plants:Boxwood Shrub", 16, 3200, "Plant Sales", true},
+      {"Installation Labor", 12, 5500, "Installation Income", false}}},
     {"Alder Street Dental:Window Boxes",
-     {{"Plants:Lavender", 30, 950, "Plant Sales", true},
-      {"Installation Labor", 2, 5500, "Installation Income", false},
-      {"Delivery", 1, 4500, "Installation Income", false}}},
+     {{"Plants:Lavender", 60, 950, "Plant Sales", true},
+      {"Installation Labor", 4, 5500, "Installation Income", false},
+      {"Delivery", 2, 4500, "Installation Income", false}}},
 };
 
 // Second invoices of these months stay unpaid, so that they are overdue by 196, 106, 76 and 46 days.
@@ -105,7 +105,7 @@ constexpr int kUnpaidMonths[] = {4, 7, 8, 9};
 constexpr int kHalfPaidMonth = 10;
 
 constexpr Bill kMonthlyBills[] = {
-    {"Oakmont Properties", "Rent", 180000, "Yard and office rent"},
+    {"Oakmont Properties", "Rent", 95000, "Yard and office rent"},
     {"Valley Power & Light", "Utilities:Electricity", 18400, "Electricity"},
     {"City Water Department", "Utilities:Water", 6500, "Water"},
     {"Redline Fuel", "Fuel", 22000, "Fuel for the truck"},
@@ -254,9 +254,9 @@ private:
         if (date > m_today)
             return;
         TransactionRecord& record = Start(TransactionType::Journal, Numbered("J-", ++m_journals), date, "Wages");
-        Line(record, "Wages", "Mara Quinn", 310000, "Wages");
-        Line(record, "Wages", "Tobias Reyes", 265000, "Wages");
-        Line(record, kChecking, "", -575000, "Wages paid");
+        Line(record, "Wages", "Mara Quinn", 160000, "Wages");
+        Line(record, "Wages", "Tobias Reyes", 125000, "Wages");
+        Line(record, kChecking, "", -285000, "Wages paid");
     }
 
     void LoanPayment(Date date)
