@@ -1,5 +1,7 @@
 #include "office/document/xml_text.h"
 
+#include "office/package/utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -62,23 +64,6 @@ bool IsValidUtf8(std::string_view text)
         position += length;
     }
     return true;
-}
-
-void AppendUtf8(std::string& out, char32_t value)
-{
-    if (value < 0x80)
-        out += static_cast<char>(value);
-    else if (value < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (value >> 6));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xE0 | (value >> 12));
-        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    }
 }
 
 std::string FromWindows1252(std::string_view text)

@@ -1,5 +1,7 @@
 #include "office/workbook/xml_text.h"
 
+#include "office/package/utf8.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -114,19 +116,7 @@ std::string UnescapeStoredText(std::string_view text)
             unsigned code = 0;
             std::from_chars(text.data() + i + 2, text.data() + i + 6, code, 16);
             // Back to UTF-8; the escapes stand for UTF-16 units, of which those below 0x800 are what files use.
-            if (code < 0x80)
-                out += static_cast<char>(code);
-            else if (code < 0x800)
-            {
-                out += static_cast<char>(0xC0 | (code >> 6));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            }
-            else
-            {
-                out += static_cast<char>(0xE0 | (code >> 12));
-                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            }
+            AppendUtf8(out, code);
             i += kEscapeLength - 1;
         }
         else

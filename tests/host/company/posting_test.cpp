@@ -1,6 +1,6 @@
 #include "host/company/company.h"
-#include "stored_values.h"
 #include "tests/support/files/scratch_folder.h"
+#include "tests/support/files/stored_values.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
