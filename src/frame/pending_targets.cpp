@@ -4,6 +4,7 @@
 #include "include/host/util/ops.h"
 #include "include/platform/windows/hresult.h"
 #include "src/frame/module_targets.h"
+#include "src/letters/envelopes.h"
 
 namespace
 {
@@ -21,20 +22,16 @@ void DoExcel()
     TraceMissing();
 }
 
-void RunInvoiceLetterWizard(CTransaction*)
-{
-    TraceMissing();
-}
-
-void RunEstimateLetterWizard(CTransaction*)
-{
-    TraceMissing();
-}
-
 LONG PrintEnvelopeForTransactionName(CTransaction*)
 {
     TraceMissing();
     return 0;
+}
+
+unsigned char LHWordPrintEnvelopes(LHWordMailMergeDataType&)
+{
+    TraceMissing();
+    return false;
 }
 
 HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)
