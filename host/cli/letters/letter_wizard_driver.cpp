@@ -24,6 +24,8 @@ constexpr SHORT kSignature = 1914;
 constexpr SHORT kEnvelopes = 1916;
 /// More steps than any road of the wizard has.
 constexpr int kMostSteps = 12;
+/// The dialog that offers to copy missing template folders: a choice for the user to make.
+constexpr SHORT kFindTemplates = 1923;
 const std::set<SHORT> kLetterWizards = {1901, 1990, 1991, 1993};
 
 SHORT PaneOf(Forms::Window& window)
@@ -51,6 +53,9 @@ void Press(Forms::Window& window, SHORT id)
 
 void LetterWizardDriver::RunModal(Forms::Window& window)
 {
+    if (window.FormId() == kFindTemplates)
+        Forms::EndRun("ledgerhawk letters: some letter template folders are missing beside the company file; "
+                      "\"ledgerhawk letters COMPANY\" offers to copy them.");
     if (!kLetterWizards.contains(window.FormId()))
         Forms::EndRun("ledgerhawk letters: \"" + window.Title() + "\" (form " + std::to_string(window.FormId()) +
                       ") asks for a choice that the command line doesn't give.");
