@@ -202,7 +202,15 @@ void CWizWriteLetter::InitNamesPane(FormMgrTag* manager)
         (perChoice ? FormMgrEnableObj : FormMgrDisableObj)(manager, object);
     FOListSetColTitle(FormMgrGetObjHandle(manager, WizardObject::NameList), kNameColumn,
                       (std::string(WizardKindName(kind)) + "s").c_str());
+    // Letters for a caller's name start with that name selected.
     m_data->nameRow = 0;
+    if (m_caller)
+        for (std::int32_t row = 0; row < m_nameList.Count(); ++row)
+            if (m_nameList.Entry(row).mark != 0)
+            {
+                m_data->nameRow = static_cast<std::int16_t>(row);
+                break;
+            }
     ShowSelectedName(m_nameList);
     FormMgrRefreshObj(manager, WizardObject::NameList);
     FormMgrRefreshObj(manager, WizardObject::SelectedName);

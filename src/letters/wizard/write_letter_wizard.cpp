@@ -180,8 +180,12 @@ void CWizWriteLetter::OnFirstTimeSetup()
         return;
     if (m_form != WizardForm::CallersType)
         return;
+    m_data->nameStatus = LoadNameStatusPref();
     m_data->letterPer = kPerJob;
     LoadNamesForKind();
+    // The names pane keeps what is chosen here, letters per job with the caller's name marked, rather than taking
+    // the stored choices when it is first shown.
+    m_shown[static_cast<std::size_t>(WizardPane::NameRecipients - WizardPane::First)] = true;
     DoNext(0);
 }
 

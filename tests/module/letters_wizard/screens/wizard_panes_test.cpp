@@ -7,6 +7,8 @@
 #include "host/forms/qt/form_dialog.h"
 #include "host/forms/qt/qt_front_end.h"
 #include "host/settings/session.h"
+#include "include/host/letters/letter_sources.h"
+#include "include/host/model/vendor_items.h"
 #include "src/letters/data/letter_kinds.h"
 #include "src/letters/launch/letters_launch.h"
 #include "tests/support/files/locations.h"
@@ -164,6 +166,31 @@ TEST_F(WizardPanes, LettersToVendorsStartWithTheirNames)
     RunLettersWizard(1991, kVendorLetter, static_cast<unsigned>(-1), 0, nullptr);
     EXPECT_EQ(heading, "Review and Edit Recipients");
     EXPECT_EQ(column, "Vendors");
+}
+
+// The host asks for customer letters from a job: the wizard lists customers and jobs, and only that job is marked and
+// selected.
+TEST_F(WizardPanes, LettersForACallersJobStartWithThatJob)
+{
+    const auto job = HostLetters::LetterSource::Current()->FindName("Alder Street Dental:Courtyard Planting");
+    ASSERT_TRUE(job);
+    CName caller(job->record, 1);
+    std::string selected;
+    std::vector<std::string> marked;
+    WhenShown([&](QDialog& dialog) {
+        auto* names = Widget<QTableView>(dialog, 1971);
+        ASSERT_NE(names, nullptr);
+        QAbstractItemModel& model = *names->model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (model.data(model.index(row, 0), Qt::CheckStateRole).toInt() == Qt::Checked)
+                marked.push_back(model.data(model.index(row, 1)).toString().toStdString());
+        selected = Widget<QLabel>(dialog, 1972)->text().toStdString();
+        Keep(dialog, "1908-callers-job");
+        Click(dialog, kCancel);
+    });
+    RunLettersWizard(1993, kCustomerLetter, static_cast<unsigned>(-1), 0, &caller);
+    EXPECT_EQ(marked, std::vector<std::string>{job->fullName});
+    EXPECT_EQ(selected, job->fullName);
 }
 
 TEST_F(WizardPanes, TheTemplateRoadLeadsToEachOfItsPanes)
