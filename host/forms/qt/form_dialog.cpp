@@ -406,8 +406,14 @@ void FormDialog::RebuildSubForms()
                       [&](const auto& entry) { return entry.second != holder && holder->isAncestorOf(entry.second); });
         std::erase_if(m_rows, [&](const auto& entry) { return !m_widgets.count(entry.first); });
         std::erase_if(m_editors, [&](const auto& entry) { return holder->isAncestorOf(entry.first); });
+        // A pane may go while one of its own widgets is still in an event (a double-click that moves the wizard
+        // on): the widgets leave the window now and are deleted once that event is over.
         for (QWidget* child : holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            delete child;
+        {
+            child->hide();
+            child->setParent(nullptr);
+            child->deleteLater();
+        }
         while (QLayoutItem* item = holder->layout()->takeAt(0))
             delete item;
         m_shownForms[object] = form;

@@ -49,6 +49,22 @@ constexpr SHORT kSelectFocus = 2;
 
 } // namespace
 
+class PressNextLater final : public AppMsg
+{
+public:
+    PressNextLater(CWizWriteLetter& wizard, SHORT next) : m_wizard(wizard), m_next(next) {}
+
+    void Run() override
+    {
+        m_wizard.m_pendingNext = nullptr;
+        m_wizard.DoNext(m_next);
+    }
+
+private:
+    CWizWriteLetter& m_wizard;
+    SHORT m_next;
+};
+
 void CWizWriteLetter::OnControlChanged(FormMgrTag* manager, SHORT object)
 {
     CWLWizardData& data = *m_data;
@@ -223,7 +239,9 @@ LONG CWizWriteLetter::OnObjMessage(FormMgrTag* manager, SHORT message, SHORT obj
     if (message == FormEvent::RowChosen && object == WizardObject::Templates && data >= 0 &&
         GetCurPaneID() == WizardPane::ChooseTemplate)
     {
-        DoNext(GetNextPaneID());
+        // The pane that the row belongs to must outlive its event: Next goes on once the event is over.
+        if (!m_pendingNext)
+            m_pendingNext = new PressNextLater(*this, GetNextPaneID());
         return static_cast<LONG>(kNextPressed);
     }
     return result;

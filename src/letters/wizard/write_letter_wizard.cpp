@@ -78,6 +78,8 @@ CWizWriteLetter::CWizWriteLetter()
 
 CWizWriteLetter::~CWizWriteLetter()
 {
+    // A Next that has not run yet goes with the wizard.
+    delete m_pendingNext;
     m_collectionList.Detach();
     m_nameList.Detach();
 }

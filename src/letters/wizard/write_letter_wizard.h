@@ -4,6 +4,7 @@
 // the letter for an open invoice or estimate, and the management of letter templates. Its panes are the module's
 // forms; the host's wizard shows them and asks this object at every step.
 
+#include "include/host/forms/app_messages.h"
 #include "include/host/forms/wizard.h"
 #include "include/host/model/values.h"
 #include "src/letters/data/collection_gathering.h"
@@ -98,6 +99,9 @@ private:
     DateType32 m_date;
     FormMgrTag* m_manager = nullptr;
     std::int16_t m_form = 0;
+    /// A double-clicked template goes on as Next does, once the list's event is over; the form system owns it.
+    AppMsg* m_pendingNext = nullptr;
+    friend class PressNextLater;
 };
 
 /// Runs the host's wizard for a form with the bindings of its panes; answers the pressed button.

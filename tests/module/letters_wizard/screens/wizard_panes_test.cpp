@@ -135,7 +135,12 @@ TEST_F(WizardPanes, CollectionLettersFromTheRecipientsToTheEnvelopes)
         ASSERT_NE(templates, nullptr);
         EXPECT_GE(templates->model()->rowCount(), 2);
         headings.push_back(Keep(dialog, "1906-template"));
-        Click(dialog, kNext);
+        // A double-click on a template goes on as Next does.
+        const QRect cell = templates->visualRect(templates->model()->index(1, 0));
+        QTest::mouseClick(templates->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::qWait(50);
+        QTest::mouseDClick(templates->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::qWait(50);
         QLineEdit* name = Widget<QLineEdit>(dialog, 1975);
         ASSERT_NE(name, nullptr);
         Type(name, "Ann Boss");
