@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace
@@ -31,7 +32,12 @@ constexpr const char* kFileHash =
 class Letters : public ::testing::Test
 {
 protected:
-    Letters() { EXPECT_EQ(Ledgerhawk({"new", m_company, "--sample"}).status, 0); }
+    Letters()
+    {
+        // The merge data lies in the temporary folder under a fixed name: each test's runs keep theirs apart.
+        ::setenv("TMP", m_temporary.Path().c_str(), 1);
+        EXPECT_EQ(Ledgerhawk({"new", m_company, "--sample"}).status, 0);
+    }
 
     ProgramResult Write(std::vector<std::string> arguments) const
     {
@@ -48,6 +54,7 @@ protected:
         return files;
     }
 
+    ScratchFolder m_temporary;
     ScratchFolder m_folder;
     std::string m_company = m_folder / "books.lhc";
 };
@@ -251,6 +258,26 @@ dialog "You must select a letter template from the list."
         Ledgerhawk({"--answers", answers, "command", m_company, "lhw:write_letters", "type=1"}, m_folder.Path());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(Saved().size(), 1u);
+}
+
+// With only the company the letters open as a person would use them: the chooser of their kind, then its wizard.
+TEST_F(Letters, WithOnlyTheCompanyTheChooserAndItsWizardOpen)
+{
+    const std::string answers = m_folder.Write("open.answers", R"(dialog "Prepare or Customize Letters"
+  click OK
+dialog 1990
+  set "1 day or more" on
+  click Cancel
+)");
+    ProgramResult result = Ledgerhawk({"--answers", answers, "letters", m_company}, m_folder.Path());
+    EXPECT_EQ(result.status, 0) << result.err;
+    // Without answers or a display nobody is there to choose.
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("QT_QPA_PLATFORM");
+    result = Write({});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("Prepare or Customize Letters"));
 }
 
 } // namespace

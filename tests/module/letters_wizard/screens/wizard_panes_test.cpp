@@ -8,7 +8,9 @@
 #include "host/forms/qt/qt_front_end.h"
 #include "host/settings/session.h"
 #include "include/host/letters/letter_sources.h"
+#include "include/host/model/transactions.h"
 #include "include/host/model/vendor_items.h"
+#include "src/frame/module_targets.h"
 #include "src/letters/data/letter_kinds.h"
 #include "src/letters/launch/letters_launch.h"
 #include "tests/support/files/locations.h"
@@ -196,6 +198,27 @@ TEST_F(WizardPanes, LettersForACallersJobStartWithThatJob)
     RunLettersWizard(1993, kCustomerLetter, static_cast<unsigned>(-1), 0, &caller);
     EXPECT_EQ(marked, std::vector<std::string>{job->fullName});
     EXPECT_EQ(selected, job->fullName);
+}
+
+// The letter for an open invoice starts on its templates, with no way back to recipients it never chose.
+TEST_F(WizardPanes, AnInvoiceLetterStartsOnItsTemplates)
+{
+    const std::unique_ptr<CSalesTransaction> invoice =
+        CSalesTransaction::Open(HostLetters::TransactionKind::Invoice, "1001");
+    ASSERT_TRUE(invoice);
+    std::string heading;
+    std::string choice;
+    bool back = true;
+    WhenShown([&](QDialog& dialog) {
+        heading = Keep(dialog, "1906-invoice");
+        choice = Widget<QRadioButton>(dialog, 101)->text().toStdString();
+        back = Widget<QPushButton>(dialog, kBack)->isEnabled();
+        Click(dialog, kCancel);
+    });
+    RunInvoiceLetterWizard(invoice.get());
+    EXPECT_EQ(heading, "Choose a Letter Template");
+    EXPECT_EQ(choice, "&Letter templates available for invoice letters.");
+    EXPECT_FALSE(back);
 }
 
 TEST_F(WizardPanes, TheTemplateRoadLeadsToEachOfItsPanes)
