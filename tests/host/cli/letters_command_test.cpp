@@ -260,6 +260,38 @@ dialog "You must select a letter template from the list."
     EXPECT_EQ(Saved().size(), 1u);
 }
 
+// "Create or Edit a letter template" leaves the letters for the template road, with the kind chosen and nothing to
+// organize there.
+TEST_F(Letters, CreateOrEditOpensTheTemplateRoadForTheSameKind)
+{
+    const struct
+    {
+        const char* choice;
+        int status;
+        const char* message;
+    } choices[] = {
+        {"View or Edit Existing Letter Templates", 0, ""},
+        {"Organize Existing Letter Templates (Delete, Rename, Duplicate, or Move)", 1, "is hidden"},
+    };
+    for (const auto& choice : choices)
+    {
+        const std::string answers = m_folder.Write("edit.answers", std::string(R"(dialog 1991
+  click #55
+  set "Create or Edit a letter template." on
+  click #55
+dialog 1992
+  set ")") + choice.choice + R"(" on
+  click #55
+  set #1946 "Request for statement"
+  click Cancel
+)");
+        const ProgramResult result =
+            Ledgerhawk({"--answers", answers, "command", m_company, "lhw:write_letters", "type=2"}, m_folder.Path());
+        EXPECT_EQ(result.status, choice.status) << choice.choice << result.err;
+        EXPECT_THAT(result.err, HasSubstr(choice.message)) << choice.choice;
+    }
+}
+
 // With only the company the letters open as a person would use them: the chooser of their kind, then its wizard.
 TEST_F(Letters, WithOnlyTheCompanyTheChooserAndItsWizardOpen)
 {
