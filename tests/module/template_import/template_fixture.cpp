@@ -1,8 +1,10 @@
 #include "template_fixture.h"
 
 #include "include/platform/com/automation.h"
+#include "include/platform/excel/application.h"
 #include "office/excel/application.h"
 #include "office/excel/workbook.h"
+#include "platform/windows/paths.h"
 #include "src/frame/excelhelper/excel_mediator.h"
 #include "tests/support/files/programs.h"
 
@@ -89,6 +91,49 @@ std::string TemplateImport::RowOf(const std::filesystem::path& file, int row) co
                      "sheet = openpyxl.load_workbook(sys.argv[1])['Data']\n"
                      "print('|'.join('' if c.value is None else str(c.value) for c in sheet[int(sys.argv[2])]))\n",
                      {file.string(), std::to_string(row)});
+}
+
+} // namespace Testing
+
+namespace Testing
+{
+
+std::filesystem::path InstalledTemplate(std::uint16_t type)
+{
+    TemplateImportManager manager;
+    Util::TString<char> path;
+    manager.GetTemplatePath(type, &path);
+    return Platform::NativePath(path.c_str());
+}
+
+void MakeDataFile(std::uint16_t type, const std::vector<std::vector<std::string>>& rows,
+                  const std::filesystem::path& file, const std::string& edit)
+{
+    IDispatchPtr created;
+    ASSERT_EQ(CoCreateInstance(Excel::kApplicationClass, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch,
+                               reinterpret_cast<void**>(&created)),
+              S_OK);
+    const Xl::Application excel(created);
+    const Xl::Workbook book = excel.Workbooks().Add(InstalledTemplate(type).string());
+    const Xl::Worksheet sheet = book.Worksheets().Item("Data");
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        for (std::size_t column = 0; column < rows[row].size(); ++column)
+            if (!rows[row][column].empty())
+                sheet.Cells()
+                    .Item(static_cast<int32_t>(row + 2), static_cast<int32_t>(column + 1))
+                    .SetValue(rows[row][column]);
+    book.SaveAs(file.string());
+    excel.Quit();
+    if (edit.empty())
+        return;
+    RunPython("import sys, zipfile\n"
+              "with zipfile.ZipFile(sys.argv[1]) as package:\n"
+              "    parts = {name: package.read(name).decode() for name in package.namelist()}\n" +
+                  edit +
+                  "\nwith zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as package:\n"
+                  "    for name, text in parts.items():\n"
+                  "        package.writestr(name, text)\n",
+              {file.string()});
 }
 
 } // namespace Testing

@@ -67,3 +67,17 @@ protected:
 };
 
 } // namespace Testing
+
+namespace Testing
+{
+
+/// The packed template of a type, as the installation carries it.
+std::filesystem::path InstalledTemplate(std::uint16_t type);
+
+/// Saves a workbook made from the template of `type` with the rows (cell texts from column A, from row 2), the way
+/// a user's Excel would, then lets `edit` (Python on the saved package's parts, which it finds as `parts`, a dict
+/// from part name to text) change it as another program might.
+void MakeDataFile(std::uint16_t type, const std::vector<std::vector<std::string>>& rows,
+                  const std::filesystem::path& file, const std::string& edit = "");
+
+} // namespace Testing
