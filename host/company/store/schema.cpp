@@ -1,5 +1,6 @@
 #include "host/company/store/schema.h"
 
+#include <iterator>
 #include <string>
 
 namespace Host::Store
@@ -217,6 +218,7 @@ CREATE TABLE items (
     full_key TEXT NOT NULL UNIQUE,
     type INTEGER NOT NULL CHECK (type IN (0, 1, 3, 5, 6, 8, 9, 10)),
     reimbursable INTEGER NOT NULL DEFAULT 0 CHECK (reimbursable IN (0, 1)),
+    amounts_include_tax INTEGER NOT NULL DEFAULT 0 CHECK (amounts_include_tax IN (0, 1)),
     description TEXT NOT NULL DEFAULT '',
     tax_code_id INTEGER REFERENCES tax_codes (id),
     income_account_id INTEGER REFERENCES accounts (id),
@@ -370,7 +372,32 @@ CREATE TABLE feature_locks (
 ) STRICT;
 )sql";
 
+/// What turns a file of version N into one of version N + 1, at index N - 1.
+constexpr const char* kMigrations[] = {
+    // 2: whether an item's prices and costs include the sales tax.
+    "ALTER TABLE items ADD COLUMN amounts_include_tax INTEGER NOT NULL DEFAULT 0 "
+    "CHECK (amounts_include_tax IN (0, 1))",
+};
+static_assert(std::size(kMigrations) == kSchemaVersion - 1, "one step to each version");
+
 } // namespace
+
+void MigrateSchema(Sqlite::Database& database)
+{
+    std::int64_t from = kSchemaVersion;
+    {
+        Sqlite::Statement version(database, "PRAGMA user_version");
+        if (version.Step())
+            from = version.Integer(0);
+    }
+    if (from >= kSchemaVersion)
+        return;
+    Sqlite::Transaction transaction(database);
+    for (std::int64_t step = from; step < kSchemaVersion; ++step)
+        database.Execute(kMigrations[step - 1]);
+    database.Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    transaction.Commit();
+}
 
 void CreateSchema(Sqlite::Database& database)
 {
