@@ -61,7 +61,7 @@ public:
     virtual ~FormulaBinderOwner() = default;
 
     virtual Xl::Application FormulaApplication() const = 0;
-    virtual Xl::Worksheet FormulaWorksheet() const = 0;
+    virtual Xl::Worksheet TargetWorksheet() const = 0;
     /// The copy of the old sheet that receives the notes; empty when none was made.
     virtual Xl::Worksheet FormulaLogSheet() const = 0;
     /// The sheet that explains the notes; empty when there is none.

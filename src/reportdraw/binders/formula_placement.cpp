@@ -116,7 +116,7 @@ void CLhXlFormulaBinder::InsertUserRow(int32_t newRow, int32_t oldRow)
     m_placedRows[oldRow] = newRow;
     m_insertedRows.insert(std::ranges::upper_bound(m_insertedRows, newRow), newRow);
     const std::string rows = std::to_string(newRow) + ":" + std::to_string(newRow);
-    m_owner.FormulaWorksheet().Range(rows).Insert();
+    m_owner.TargetWorksheet().Range(rows).Insert();
 }
 
 int32_t CLhXlFormulaBinder::ComputeNewColumn(LhXlCellInfo& cell)

@@ -69,12 +69,12 @@ void CLhXlFormulaBinder::AddFormulaCell(int32_t row, int32_t column)
 
 bool CLhXlFormulaBinder::WriteFormulaNames()
 {
-    return m_reportFormulas.Write(m_owner.FormulaWorksheet());
+    return m_reportFormulas.Write(m_owner.TargetWorksheet());
 }
 
 void CLhXlFormulaBinder::Read()
 {
-    const Xl::Worksheet sheet = m_owner.FormulaWorksheet();
+    const Xl::Worksheet sheet = m_owner.TargetWorksheet();
     const Xl::Range cells = sheet.Cells();
     Xl::Range found = cells.Find(kAnyFormula, cells.Item(1, 1), Excel::xlFormulas, Excel::xlPart, Excel::xlByColumns);
     if (!found)

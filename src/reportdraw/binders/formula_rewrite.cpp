@@ -202,7 +202,7 @@ void CLhXlFormulaBinder::WriteFormulaCell(LhXlFormulaInfo& record)
     LhXlCellInfo& cell = record.cell;
     try
     {
-        const Xl::Worksheet sheet = m_owner.FormulaWorksheet();
+        const Xl::Worksheet sheet = m_owner.TargetWorksheet();
         const Xl::Range target = sheet.Range(cell.newAddress);
         const int32_t row = target.Row();
         const int32_t column = target.Column();
@@ -224,7 +224,7 @@ void CLhXlFormulaBinder::WriteFormulaCell(LhXlFormulaInfo& record)
 
 void CLhXlFormulaBinder::RestoreFormatsFrom(int32_t firstRow)
 {
-    const Xl::Worksheet sheet = m_owner.FormulaWorksheet();
+    const Xl::Worksheet sheet = m_owner.TargetWorksheet();
     for (LhXlFormulaInfo& record : m_formulas)
     {
         if (record.cell.HasProblem() || record.cell.newAddress.empty())

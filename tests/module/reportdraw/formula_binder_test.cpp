@@ -125,7 +125,7 @@ protected:
     }
 
     Xl::Application FormulaApplication() const override { return m_application; }
-    Xl::Worksheet FormulaWorksheet() const override { return m_sheet; }
+    Xl::Worksheet TargetWorksheet() const override { return m_sheet; }
     Xl::Worksheet FormulaLogSheet() const override { return m_log; }
     Xl::Worksheet FormulaAlertSheet() const override { return {}; }
     void PollCancel() override {}
