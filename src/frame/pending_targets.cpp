@@ -21,12 +21,6 @@ void DoExcel()
     TraceMissing();
 }
 
-LONG PrintEnvelopeForTransactionName(CTransaction*)
-{
-    TraceMissing();
-    return 0;
-}
-
 HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)
 {
     TraceMissing();
