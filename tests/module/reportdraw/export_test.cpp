@@ -559,4 +559,63 @@ TEST_F(ExportTest, RowsOfOneFontGetItOnEverySheetAndThePageCarriesTheHeaderWithI
     EXPECT_NE(xml.find("&\"Georgia,Bold\"&11 Profit && Loss"), std::string::npos) << xml;
 }
 
+TEST_F(ExportTest, TheSheetAndItsPageAreLaidOutAsTheOptionsAsk)
+{
+    struct Case
+    {
+        bool headerOnSheet;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // On the sheet: the header takes rows 1 to 3 and column A fits the widest row title, "Total Expense".
+        {true, "B5 $4:$4 $A:$A B4:C13 14.71 0.75\n"},
+        // In the page header: its lines of 24, 18 and 14 points need a top margin of 93 points; column A is fitted.
+        {false, "B2 $1:$1 $A:$A B1:C10 13.71 1.2917\n"},
+    };
+    for (const Case& c : cases)
+    {
+        HandReport report = ProfitAndLoss();
+        report.headerOnSheet = c.headerOnSheet;
+        std::array<ReportFontSection, kReportFontSections> fonts{};
+        for (ReportFontSection& font : fonts)
+        {
+            std::snprintf(font.font.lfFaceName, sizeof font.font.lfFaceName, "Arial");
+            font.font.lfHeight = -10;
+            font.font.lfWeight = 400;
+        }
+        fonts[4].font.lfHeight = -24;
+        fonts[5].font.lfHeight = -18;
+        fonts[6].font.lfHeight = -14;
+        const std::string file = m_folder / (c.headerOnSheet ? "laid_on.xlsx" : "laid_off.xlsx");
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        CReportDraw* drawer = nullptr;
+        auto options = Options(kExcelFreezePanes | kExcelAutoFilter | kExcelRepeatRowLabels |
+                               (c.headerOnSheet ? std::uint32_t{kExcelHeaderOnScreen} : 0u));
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        drawer->StoreFonts(fonts);
+        ExcelReport::DrawReport(*drawer, report);
+        std::string footerText = "Confidential & draft";
+        drawer->SetFooterFormat(footerText.data(), 3, 0, 1, 2);
+        ASSERT_TRUE(drawer->SaveExcelFile(false));
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+
+        const char* layout = "s = book.worksheets[0]\n"
+                             "print(s.freeze_panes, s.print_title_rows, s.print_title_cols, s.auto_filter.ref,\n"
+                             "      round(s.column_dimensions['A'].width, 2),\n"
+                             "      round(s.page_margins.top, 4))\n";
+        EXPECT_EQ(Read(file, layout), c.expected) << c.headerOnSheet;
+        const std::string footer = Testing::RunPython(
+            "import zipfile, sys, re, html\nz = zipfile.ZipFile(sys.argv[1])\n"
+            "for n in z.namelist():\n"
+            "    m = re.search('<oddFooter[^>]*>(.*?)</oddFooter>', z.read(n).decode(errors='replace'), re.S)\n"
+            "    if m: print(html.unescape(m.group(1)))",
+            {file});
+        // The footer text stands opposite the page number's place, its ampersand doubled.
+        EXPECT_EQ(footer, "&R&\"Arial,Regular\"&10 Confidential && draft\n");
+    }
+}
+
 } // namespace
