@@ -57,6 +57,8 @@ private:
 
 unsigned char CReportDrawExcel::PrepareSummaryRowTitle(LONG)
 {
+    // The block of row titles opens with the first title it takes, whether the titles come before the body or
+    // with its rows.
     return 1;
 }
 
@@ -168,7 +170,7 @@ void CReportDrawExcel::FinishRowTitles()
 
 void CReportDrawExcel::FinishRowTitles(LONG)
 {
-    // The report's own row-title text comes from its definition, which this host's reports leave empty; the titles
-    // drawn so far are written.
+    // The titles drawn so far are written; a report whose definition carries a row-title text of its own would
+    // add it here.
     FinishRowTitles();
 }

@@ -91,10 +91,10 @@ unsigned char CReportDrawExcel::InitializeHeader()
 
 void CReportDrawExcel::PrepareColumns()
 {
-    if (!m_worksheet || m_textColumns)
+    if (!m_worksheet || m_sheetPrepared)
         return;
     Guarded("Preparing the columns", [&] {
-        m_textColumns = true;
+        m_sheetPrepared = true;
         if (m_hasRowTitleArea && m_firstDataColumn > 1)
             SetFontOf(m_worksheet.Range(ReportDraw::ColumnLetters(1) + ":" +
                                         ReportDraw::ColumnLetters(m_firstDataColumn - 1)),

@@ -243,7 +243,7 @@ private:
     ReportDraw::CellBlock m_rowTitleBlock{ReportDraw::CellBlock::Runs::Across};
     ReportDraw::CellBlock m_textBlock{ReportDraw::CellBlock::Runs::PerColumn};
     /// The sheet's row-title columns have their font.
-    bool m_textColumns = false;
+    bool m_sheetPrepared = false;
 
     bool m_excelAttached = false;
     bool m_worksheetReady = false;

@@ -72,7 +72,7 @@ unsigned char CReportDrawExcel::CreateAndSetActiveWorksheet(int range)
     if (!m_application && !m_workbook)
         return 0;
     bool made = false;
-    m_textColumns = false;
+    m_sheetPrepared = false;
     Guarded("Preparing the worksheet", [&] {
         if (range > 1 && m_worksheet)
         {
