@@ -27,6 +27,16 @@ std::uint32_t ColumnAxisOf(const ReportRequest& request)
     return kTotalColumnAxis;
 }
 
+/// A date as eight digits of year, month and day.
+std::string EightDigits(const std::optional<Date>& date)
+{
+    if (!date)
+        return {};
+    std::string text = date->Iso();
+    std::erase(text, '-');
+    return text;
+}
+
 /// A row's depth on the sheet: sections at 0, what lies in them at 1.
 std::uint32_t Depth(const ReportRow& row)
 {
@@ -41,6 +51,12 @@ DrawnReport::DrawnReport(ReportTable table, const ReportRequest& request)
     m_definition.reportType = static_cast<std::uint32_t>(request.kind);
     m_definition.rowAxisType = kAccountRowAxis;
     m_definition.columnAxisType = ColumnAxisOf(request);
+    if (request.compare)
+        for (const std::size_t flag :
+             {kComparePreviousPeriod, kComparePreviousPeriodPercent, kComparePreviousPeriodDifference})
+            m_definition.compareColumns[flag] = 1;
+    m_definition.fromDate = EightDigits(request.from);
+    m_definition.throughDate = EightDigits(request.through);
     std::uint32_t heading = ReportAxisItem::kNoParent;
     for (std::size_t index = 0; index < m_table.rows.size(); ++index)
     {

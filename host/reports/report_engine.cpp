@@ -1,10 +1,13 @@
 #include "host/reports/report_engine.h"
 
 #include "host/reports/axis_keys.h"
+#include "include/host/reports/excel_export.h"
 #include "include/host/reports/report_draw.h"
+#include "include/platform/windows/fonts.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,9 +24,10 @@ constexpr LONG kPeriodLine = 3;
 constexpr LONG kHeaderLines = 3;
 constexpr SHORT kColumnTitleLine = 0;
 constexpr SHORT kColumnTitleLines = 1;
-/// The font sections of the body: plain lines, and the totals.
-constexpr SHORT kLineFont = 1;
-constexpr SHORT kTotalFont = 2;
+/// The font section of a total's row in a transaction body; the drawer knows the others by the row's kind.
+constexpr SHORT kTotalFont = 3;
+/// The engine's rows are all of one height.
+constexpr SHORT kRowHeight = 0;
 constexpr SHORT kCellStyle = 2090;
 
 CellDataType TypeOf(const ReportColumn& column)
@@ -83,6 +87,11 @@ public:
     DrawResult Draw(void* prefs)
     {
         m_drawer.SetReport(&m_report);
+        m_drawer.StoreFonts(ReportFonts());
+        // The workbook drawer's sheets hold the header too when the options put it there; read before the drawer
+        // owns the options.
+        m_headerOnSheet = m_drawer.IsExcelDrawer() && prefs &&
+                          (static_cast<const ExcelExportOptions*>(prefs)->flags & kExcelHeaderOnScreen) != 0;
         if (prefs)
             m_drawer.SetPrefs(prefs);
         m_drawer.InitializeReport();
@@ -119,7 +128,8 @@ private:
     {
         if (sheetRows == 0)
             return 1;
-        const ULONG above = kHeaderLines + kColumnTitleLines;
+        // The rows above a sheet's first data row, as the drawer lays them out.
+        const ULONG above = (m_headerOnSheet ? kHeaderLines : 0) + kColumnTitleLines;
         const ULONG perSheet = sheetRows > above ? sheetRows - above : 1;
         return static_cast<int>(std::max<ULONG>(1, (Rows() + perSheet - 1) / perSheet));
     }
@@ -187,10 +197,12 @@ private:
         m_drawer.InitializeSummaryBody();
         for (LONG row = first; row <= last; ++row)
         {
-            const SHORT font = FontOf(row);
             m_drawer.PrepareSummaryRowTitle(row);
-            if (m_drawer.PrepareSummaryRow(row, font))
+            if (m_drawer.PrepareSummaryRow(row, kRowHeight))
                 DrawCells(row);
+            if (KindOf(row) == RowKind::Grand)
+                m_drawer.FormatGrandTotalRow(row);
+            UnderlineTotal(row, first);
             if (!m_drawer.AfterSummaryRow(row, 0))
                 return false;
         }
@@ -203,18 +215,43 @@ private:
         m_drawer.InitializeTransBody();
         for (LONG row = first; row <= last; ++row)
         {
-            if (m_drawer.PrepareTransRow(row, 0, FontOf(row)))
+            const bool drawn = m_drawer.PrepareTransRow(row, 0, kRowHeight) != 0;
+            if (KindOf(row) == RowKind::Detail)
+                m_drawer.PrepareTransLineRow(row, 0, -1);
+            else if (KindOf(row) == RowKind::Heading)
+                m_drawer.PrepareBegBalTransRow(row);
+            else
+                m_drawer.PrepareEndBalTransRow(row, kTotalFont);
+            if (drawn)
                 DrawCells(row);
-            if (!m_drawer.AfterTxRow(row, 0))
+            UnderlineTotal(row, first);
+            if (!m_drawer.AfterTxRow(row, row))
                 return false;
         }
         m_drawer.FinishTransBody(last);
         return true;
     }
 
-    SHORT FontOf(LONG row) const
+    RowKind KindOf(LONG row) const { return m_table.rows[static_cast<std::size_t>(row)].kind; }
+
+    /// A total stands under a line across its amounts; the grand total also has two lines under it.
+    void UnderlineTotal(LONG row, LONG first)
     {
-        return m_table.rows[static_cast<std::size_t>(row)].kind == RowKind::Detail ? kLineFont : kTotalFont;
+        const RowKind kind = KindOf(row);
+        if (kind != RowKind::Total && kind != RowKind::Grand)
+            return;
+        const ReportRow& cells = m_table.rows[static_cast<std::size_t>(row)];
+        for (std::size_t index = 0; index < cells.cells.size(); ++index)
+        {
+            if (std::holds_alternative<std::monostate>(cells.cells[index]) ||
+                m_table.columns[index].kind != ColumnKind::Amount)
+                continue;
+            const LONG column = static_cast<LONG>(index + 1);
+            if (row > first)
+                m_drawer.UnderlineCell(column, row - 1);
+            if (kind == RowKind::Grand)
+                m_drawer.UnderlineCellDouble(column, row);
+        }
     }
 
     void DrawCells(LONG row)
@@ -280,9 +317,38 @@ private:
         return {true, false};
     }
 
+    /// The report's fonts: plain lines and titles, bold totals and column titles, a larger company name and title.
+    static std::array<ReportFontSection, kReportFontSections> ReportFonts()
+    {
+        struct Row
+        {
+            int section;
+            LONG height;
+            LONG weight;
+        };
+        constexpr LONG kPlain = 400;
+        constexpr LONG kBold = 700;
+        constexpr Row kSections[] = {
+            {0, -10, kBold},  {1, -10, kPlain}, {2, -10, kPlain}, {3, -10, kBold},  {4, -14, kBold},  {5, -12, kBold},
+            {6, -10, kPlain}, {7, -8, kPlain},  {8, -8, kPlain},  {9, -10, kPlain}, {10, -8, kPlain}, {11, -8, kPlain},
+        };
+        constexpr std::uint8_t kCharWidth = 7;
+        std::array<ReportFontSection, kReportFontSections> fonts{};
+        for (const Row& row : kSections)
+        {
+            ReportFontSection& font = fonts[static_cast<std::size_t>(row.section)];
+            std::snprintf(font.font.lfFaceName, sizeof font.font.lfFaceName, "%s", "Arial");
+            font.font.lfHeight = row.height;
+            font.font.lfWeight = row.weight;
+            font.charWidth = kCharWidth;
+        }
+        return fonts;
+    }
+
     DrawnReport& m_report;
     const ReportTable& m_table;
     CReportDraw& m_drawer;
+    bool m_headerOnSheet = false;
 };
 
 } // namespace

@@ -16,6 +16,7 @@ constexpr const char* kTimeFormat = "TimeFormat";
 /// Set in the sample company that "new --sample" makes.
 constexpr const char* kSampleFile = "SampleFile";
 constexpr const char* kPayroll = "PayrollIntegrated";
+constexpr const char* kReturnAddress = "ReturnAddress";
 constexpr const char* kSignatureName = "SignatureName";
 constexpr const char* kSignatureTitle = "SignatureTitle";
 
@@ -72,6 +73,16 @@ std::int32_t PrefsTag::GetUserNumber(const char* key, std::int32_t fallback) con
 void PrefsTag::SetUserNumber(const char* key, std::int32_t value)
 {
     Write(UserScope(), key, std::to_string(value).c_str());
+}
+
+Util::TString<char> PrefsTag::GetReturnAddress() const
+{
+    return GetUserText(kReturnAddress);
+}
+
+void PrefsTag::SetReturnAddress(const char* address)
+{
+    SetUserText(kReturnAddress, address);
 }
 
 std::uint16_t PrefsTag::GetWord(std::int32_t index) const

@@ -9,6 +9,7 @@
 #include "office/workbook/style_sheet.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace ExcelServer
 {
@@ -41,10 +42,17 @@ template <class Change>
 void ChangeFormat(Range& range, Change change)
 {
     Office::StyleSheet& styles = range.Book().Model().Styles();
+    // A range's cells share few styles: each is changed once, however many cells wear it.
+    std::unordered_map<uint32_t, uint32_t> changed;
     range.ChangeStyle([&](uint32_t style) {
+        const auto known = changed.find(style);
+        if (known != changed.end())
+            return known->second;
         Office::CellFormat format = styles.Format(style);
         change(styles, format);
-        return styles.Intern(format);
+        const uint32_t result = styles.Intern(format);
+        changed.emplace(style, result);
+        return result;
     });
 }
 

@@ -29,11 +29,9 @@ std::vector<std::filesystem::path> HandOverShownDocuments(const std::filesystem:
     std::vector<std::filesystem::path> written;
     for (Application* application : Application::Running())
     {
-        if (!application->Visible())
-            continue;
         for (const _com_ptr_t<Document>& document : application->OpenDocuments())
         {
-            if (!document->File().empty())
+            if (!document->File().empty() || (!application->Visible() && !document->ForUser()))
                 continue;
             const std::filesystem::path file = FreeName(folder, stem);
             document->Model().Save(file);

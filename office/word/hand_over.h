@@ -12,7 +12,8 @@ namespace WordServer
 {
 
 /// Writes each never-saved document of every shown Word into the folder as "stem.docx" ("stem 2.docx", ... when
-/// taken), and answers the files written. Hidden instances are not the user's and hand nothing over.
+/// taken), and answers the files written. A hidden instance hands over only what was made for the user, such as
+/// envelopes.
 std::vector<std::filesystem::path> HandOverShownDocuments(const std::filesystem::path& folder, const std::string& stem);
 
 } // namespace WordServer

@@ -41,13 +41,25 @@ bool RowFormat::IsDefault() const
            attributes.empty();
 }
 
-const Cell* CellStore::Find(CellAddress cell) const
+Row* CellStore::CachedRow(int32_t index) const
 {
-    const auto row = m_rows.find(cell.row);
+    if (m_lastRow && m_lastRowIndex == index)
+        return m_lastRow;
+    const auto row = m_rows.find(index);
     if (row == m_rows.end())
         return nullptr;
-    const auto found = ColumnPosition(row->second.cells, cell.column);
-    return found != row->second.cells.end() && found->column == cell.column ? &*found : nullptr;
+    m_lastRowIndex = index;
+    m_lastRow = const_cast<Row*>(&row->second);
+    return m_lastRow;
+}
+
+const Cell* CellStore::Find(CellAddress cell) const
+{
+    const Row* row = CachedRow(cell.row);
+    if (!row)
+        return nullptr;
+    const auto found = ColumnPosition(row->cells, cell.column);
+    return found != row->cells.end() && found->column == cell.column ? &*found : nullptr;
 }
 
 Cell* CellStore::Find(CellAddress cell)
@@ -57,7 +69,7 @@ Cell* CellStore::Find(CellAddress cell)
 
 Cell& CellStore::Obtain(CellAddress cell, uint32_t style)
 {
-    std::vector<Cell>& cells = m_rows[cell.row].cells;
+    std::vector<Cell>& cells = ObtainRow(cell.row).cells;
     auto found = ColumnPosition(cells, cell.column);
     if (found != cells.end() && found->column == cell.column)
         return *found;
@@ -83,7 +95,10 @@ std::optional<Cell> CellStore::Erase(CellAddress cell)
     cells.erase(found);
     ++m_generation;
     if (cells.empty() && row->second.format.IsDefault())
+    {
+        m_lastRow = nullptr;
         m_rows.erase(row);
+    }
     // Only a cell on the edge can shrink the bounds.
     if (m_bounds && (cell.row == m_bounds->first.row || cell.row == m_bounds->last.row ||
                      cell.column == m_bounds->first.column || cell.column == m_bounds->last.column))
@@ -93,13 +108,16 @@ std::optional<Cell> CellStore::Erase(CellAddress cell)
 
 const Row* CellStore::FindRow(int32_t row) const
 {
-    const auto found = m_rows.find(row);
-    return found == m_rows.end() ? nullptr : &found->second;
+    return CachedRow(row);
 }
 
 Row& CellStore::ObtainRow(int32_t row)
 {
-    return m_rows[row];
+    if (Row* known = CachedRow(row))
+        return *known;
+    m_lastRowIndex = row;
+    m_lastRow = &m_rows[row];
+    return *m_lastRow;
 }
 
 void CellStore::ForEachIn(const CellRange& range, const std::function<void(CellAddress, Cell&)>& visit)
@@ -142,6 +160,7 @@ size_t CellStore::CellCount() const
 
 void CellStore::InsertRows(int32_t before, int32_t count, const RemovedCell& removed)
 {
+    m_lastRow = nullptr;
     std::map<int32_t, Row> moved;
     for (auto row = m_rows.lower_bound(before); row != m_rows.end();)
     {
@@ -162,6 +181,7 @@ void CellStore::InsertRows(int32_t before, int32_t count, const RemovedCell& rem
 
 void CellStore::DeleteRows(int32_t first, int32_t count, const RemovedCell& removed)
 {
+    m_lastRow = nullptr;
     std::map<int32_t, Row> moved;
     for (auto row = m_rows.lower_bound(first); row != m_rows.end();)
     {
@@ -182,6 +202,7 @@ void CellStore::DeleteRows(int32_t first, int32_t count, const RemovedCell& remo
 
 void CellStore::InsertColumns(int32_t before, int32_t count, const RemovedCell& removed)
 {
+    m_lastRow = nullptr;
     for (auto& [index, row] : m_rows)
     {
         std::vector<Cell>& cells = row.cells;
@@ -197,6 +218,7 @@ void CellStore::InsertColumns(int32_t before, int32_t count, const RemovedCell& 
 
 void CellStore::DeleteColumns(int32_t first, int32_t count, const RemovedCell& removed)
 {
+    m_lastRow = nullptr;
     for (auto& [index, row] : m_rows)
     {
         std::vector<Cell>& cells = row.cells;

@@ -40,6 +40,39 @@ class CellStore
 public:
     using RemovedCell = std::function<void(const Cell&)>;
 
+    CellStore() = default;
+    // A copy or a move finds its rows afresh: the row found last belongs to the store it was found in.
+    CellStore(const CellStore& other)
+        : m_rows(other.m_rows), m_bounds(other.m_bounds), m_boundsKnown(other.m_boundsKnown)
+    {
+    }
+    CellStore(CellStore&& other) noexcept
+        : m_rows(std::move(other.m_rows)), m_bounds(other.m_bounds), m_boundsKnown(other.m_boundsKnown)
+    {
+        other.m_lastRow = nullptr;
+    }
+    CellStore& operator=(const CellStore& other)
+    {
+        m_rows = other.m_rows;
+        m_bounds = other.m_bounds;
+        m_boundsKnown = other.m_boundsKnown;
+        m_lastRow = nullptr;
+        m_indexedGeneration = UINT64_MAX;
+        Touch();
+        return *this;
+    }
+    CellStore& operator=(CellStore&& other) noexcept
+    {
+        m_rows = std::move(other.m_rows);
+        m_bounds = other.m_bounds;
+        m_boundsKnown = other.m_boundsKnown;
+        m_lastRow = nullptr;
+        other.m_lastRow = nullptr;
+        m_indexedGeneration = UINT64_MAX;
+        Touch();
+        return *this;
+    }
+
     const Cell* Find(CellAddress cell) const;
     Cell* Find(CellAddress cell);
     /// The cell, made blank with the style it shows when it did not exist.
@@ -50,7 +83,12 @@ public:
     const Row* FindRow(int32_t row) const;
     Row& ObtainRow(int32_t row);
     const std::map<int32_t, Row>& Rows() const { return m_rows; }
-    std::map<int32_t, Row>& Rows() { return m_rows; }
+    /// The rows to change; the caller may also remove some.
+    std::map<int32_t, Row>& Rows()
+    {
+        m_lastRow = nullptr;
+        return m_rows;
+    }
 
     /// Calls `visit` for each stored cell in the range, row by row.
     void ForEachIn(const CellRange& range, const std::function<void(CellAddress, Cell&)>& visit);
@@ -81,7 +119,12 @@ public:
                                              const std::function<bool(CellAddress, const Cell&)>& match) const;
 
 private:
+    /// The row found last: writes go row by row, so most look-ups ask for it again.
+    Row* CachedRow(int32_t index) const;
+
     std::map<int32_t, Row> m_rows;
+    mutable Row* m_lastRow = nullptr;
+    mutable int32_t m_lastRowIndex = 0;
     mutable uint64_t m_generation = 0;
     mutable uint64_t m_indexedGeneration = UINT64_MAX;
     mutable std::vector<CellAddress> m_byColumns; ///< every stored cell, ordered by column and then row

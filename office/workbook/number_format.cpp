@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Office
@@ -579,12 +581,35 @@ bool Meets(const std::pair<std::string, double>& condition, double value)
     return value == limit;
 }
 
+/// A format code cut into its sections and read once: a sheet formats many cells with few codes.
+struct ParsedCode
+{
+    std::vector<std::string> texts;
+    std::vector<Section> sections;
+};
+
+const ParsedCode& Parsed(std::string_view code)
+{
+    constexpr std::size_t kMostCodes = 256;
+    thread_local std::unordered_map<std::string, ParsedCode> known;
+    if (const auto found = known.find(std::string(code)); found != known.end())
+        return found->second;
+    if (known.size() >= kMostCodes)
+        known.clear();
+    ParsedCode parsed;
+    for (const std::string_view text : SplitSections(code))
+    {
+        parsed.texts.emplace_back(text);
+        parsed.sections.push_back(ParseSection(text));
+    }
+    return known.emplace(std::string(code), std::move(parsed)).first->second;
+}
+
 std::string FormatWithSections(double value, std::string_view code, bool dates1904)
 {
-    const std::vector<std::string_view> texts = SplitSections(code);
-    std::vector<Section> sections;
-    for (const std::string_view text : texts)
-        sections.push_back(ParseSection(text));
+    const ParsedCode& parsed = Parsed(code);
+    const std::vector<std::string>& texts = parsed.texts;
+    const std::vector<Section>& sections = parsed.sections;
 
     size_t chosen = 0;
     bool sign = value < 0;
@@ -638,8 +663,8 @@ std::string FormatValue(const CellValue& value, std::string_view formatCode, boo
         return std::string(ErrorText(*error));
     if (const auto* text = std::get_if<std::string>(&value))
     {
-        const std::vector<std::string_view> sections = SplitSections(formatCode);
-        const Section section = ParseSection(sections.size() >= 4 ? sections[3] : sections[0]);
+        const std::vector<Section>& sections = Parsed(formatCode).sections;
+        const Section& section = sections.size() >= 4 ? sections[3] : sections[0];
         if (!section.hasText)
             return *text;
         std::string out;

@@ -4,7 +4,6 @@
 #include "include/host/util/ops.h"
 #include "include/platform/windows/hresult.h"
 #include "src/frame/module_targets.h"
-#include "src/letters/envelopes.h"
 
 namespace
 {
@@ -20,18 +19,6 @@ void TraceMissing(const Util::SourceContext& where = {})
 void DoExcel()
 {
     TraceMissing();
-}
-
-LONG PrintEnvelopeForTransactionName(CTransaction*)
-{
-    TraceMissing();
-    return 0;
-}
-
-unsigned char LHWordPrintEnvelopes(LHWordMailMergeDataType&)
-{
-    TraceMissing();
-    return false;
 }
 
 HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)

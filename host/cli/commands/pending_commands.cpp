@@ -53,21 +53,11 @@ void DeclareUpdate(CLI::App& command, PendingCommand& pending)
     command.add_option("--sheet", pending.Text("sheet"), "The worksheet")->required();
 }
 
-void DeclareEnvelope(CLI::App& command, PendingCommand& pending)
-{
-    command.add_option("--number", pending.Text("number"), "The transaction")->required();
-}
-
 } // namespace
 
 std::unique_ptr<Command> MakeUpdateCommand()
 {
     return std::make_unique<PendingCommand>("update", "Update an exported worksheet", DeclareUpdate);
-}
-
-std::unique_ptr<Command> MakeEnvelopeCommand()
-{
-    return std::make_unique<PendingCommand>("envelope", "Print an envelope for a transaction's name", DeclareEnvelope);
 }
 
 } // namespace Host::Cli

@@ -3,7 +3,10 @@
 // The host report as a drawer sees it: its definition with the three axis tables, the record of the row and of the
 // column position being drawn, and the description of a cell whose value is a formula over other cells.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "include/platform/windows/types.h"
@@ -26,6 +29,13 @@ struct ReportAxisItem
     std::uint32_t Depth() const { return (flags >> 2) & 0xF; }
 };
 
+/// How many comparison columns a report definition has a flag for.
+inline constexpr std::size_t kCompareColumnFlags = 35;
+/// The flags of the previous period's columns: its figures, their change in percent and as a difference.
+inline constexpr std::size_t kComparePreviousPeriod = 9;
+inline constexpr std::size_t kComparePreviousPeriodPercent = 10;
+inline constexpr std::size_t kComparePreviousPeriodDifference = 11;
+
 /// What a report is and how its axes are made.
 struct ReportDefTag
 {
@@ -37,6 +47,11 @@ struct ReportDefTag
     std::vector<ReportAxisItem> rowItems;
     std::vector<ReportAxisItem> columnItems;
     std::vector<ReportAxisItem> subColumnItems;
+    /// The comparison columns that the report carries, a flag each.
+    std::array<std::uint8_t, kCompareColumnFlags> compareColumns{};
+    /// The dates the report covers, as eight digits of year, month and day; empty when it covers all of the books.
+    std::string fromDate;
+    std::string throughDate;
 };
 
 /// The row being drawn.

@@ -7,7 +7,7 @@
 #include "include/host/settings/preferences.h"
 #include "src/frame/module_instance.h"
 #include "src/letters/data/letter_kinds.h"
-#include "src/letters/envelopes.h"
+#include "src/letters/envelopes/print_envelopes.h"
 #include "src/letters/letter_creation.h"
 #include "src/letters/letters_usage.h"
 #include "src/letters/wizard/wizard_messages.h"

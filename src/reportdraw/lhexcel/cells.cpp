@@ -15,31 +15,39 @@
 namespace
 {
 
-constexpr int kTitleFontSection = 0;
-constexpr int kHeaderFontSection = 4;
-constexpr int kColumnTitleFontSection = 3;
-/// A weight this heavy or heavier is bold.
-constexpr LONG kBoldWeight = 700;
-
-/// Which header element a header text is, by its place: position 2 holds the company, title and subtitle lines,
-/// position 1 the time, date and basis; anything else has no identity.
-int HeaderNameKind(int, LONG position, LONG line)
+/// A header element by its place: its name kind, font section and on-sheet style. Position 2 holds the company,
+/// title and subtitle lines, position 1 the time, date and basis.
+struct HeaderElement
 {
-    struct Row
-    {
-        LONG position;
-        LONG line;
-        int kind;
-    };
-    constexpr Row kHeaderKinds[] = {
-        {2, 1, ReportDraw::kNameCompany}, {2, 2, ReportDraw::kNameTitle}, {2, 3, ReportDraw::kNameSubtitle},
-        {1, 1, ReportDraw::kNameTime},    {1, 2, ReportDraw::kNameDate},  {1, 3, ReportDraw::kNameBasis},
-    };
-    for (const Row& row : kHeaderKinds)
-        if (row.position == position && row.line == line)
-            return row.kind;
-    return -1;
+    LONG position;
+    LONG line;
+    int kind;
+    int section;
+    int style;
+};
+
+constexpr HeaderElement kHeaderElements[] = {
+    {2, 1, ReportDraw::kNameCompany, 4, kHeaderStyleLeft},  {2, 2, ReportDraw::kNameTitle, 5, kHeaderStyleLeft},
+    {2, 3, ReportDraw::kNameSubtitle, 6, kHeaderStyleLeft}, {1, 1, ReportDraw::kNameTime, 10, kHeaderStyleRight},
+    {1, 2, ReportDraw::kNameDate, 7, kHeaderStyleRight},    {1, 3, ReportDraw::kNameBasis, 11, kHeaderStyleRight},
+};
+constexpr HeaderElement kOtherHeaderElement = {0, 0, -1, 6, kHeaderStyleLeft};
+
+const HeaderElement& HeaderElementAt(LONG position, LONG line)
+{
+    for (const HeaderElement& element : kHeaderElements)
+        if (element.position == position && element.line == line)
+            return element;
+    return kOtherHeaderElement;
 }
+
+constexpr int kColumnTitleFontSection = 0;
+constexpr int kRowTitleFontSection = 1;
+constexpr SHORT kCheckMark = 2;
+constexpr SHORT kStarMark = 4;
+constexpr SHORT kSlashMark = 5;
+/// The character that the Symbol font shows as a check mark.
+constexpr const char* kCheckMarkText = "\xC3\x96";
 
 } // namespace
 
@@ -48,37 +56,23 @@ Xl::Range CReportDrawExcel::Cell(int32_t column, int32_t row) const
     return m_worksheet.Range(ReportDraw::CellText(column, row));
 }
 
-void CReportDrawExcel::WriteText(int32_t column, int32_t row, const std::string& text)
+void CReportDrawExcel::WriteText(int32_t column, int32_t row, const std::string& text, bool numberCell)
 {
     if (!m_worksheet || column < 1 || row < 1)
         return;
+    ForgetBlockedText(column, row);
     Guarded("Writing a text", [&] {
         const Xl::Range cell = Cell(column, row);
-        // The apostrophe keeps the text literal; a sheet does not show it.
-        cell.SetValue(std::string("'") + text);
+        // A text cell is text, so that a memo such as "=1+1" or a number "00123" stays as it stands; in a cell that
+        // keeps its number format the apostrophe does that, and a sheet does not show it.
+        if (numberCell)
+        {
+            cell.SetValue(text.empty() ? text : "'" + text);
+            return;
+        }
+        cell.SetNumberFormat("@");
+        cell.SetValue(text);
     });
-}
-
-void CReportDrawExcel::SetFontOf(const Xl::Range& range, int section)
-{
-    if (!Flag(kExcelKeepFonts) || section < 0 || section >= kReportFontSections)
-        return;
-    const LOGFONT& font = m_fonts[section].font;
-    if (font.lfFaceName[0] == '\0')
-        return;
-    const Xl::Font target = range.Font();
-    target.SetName(font.lfFaceName);
-    if (font.lfHeight != 0)
-        target.SetSize(std::abs(font.lfHeight));
-    target.SetBold(font.lfWeight >= kBoldWeight);
-    target.SetItalic(font.lfItalic != 0);
-    if (Flag(kExcelKeepColours))
-        target.SetColor(static_cast<int32_t>(m_fonts[section].colour));
-}
-
-void CReportDrawExcel::SetNumberFormatOf(const Xl::Range& cell, CellDataType type)
-{
-    cell.SetNumberFormat(ReportDraw::NumberFormatOf(type));
 }
 
 void CReportDrawExcel::WriteValue(int32_t column, int32_t row, const std::string& text, CellDataType type)
@@ -90,56 +84,77 @@ void CReportDrawExcel::WriteValue(int32_t column, int32_t row, const std::string
     {
         // A figure the host printed as words ("n/a") is kept as its text.
         if (!text.empty())
-            WriteText(column, row, text);
+            WriteText(column, row, text, true);
         return;
     }
-    if (type == kCellPercent)
-        m_rowHasPercent = true;
-    Guarded("Writing a figure", [&] {
-        const Xl::Range cell = Cell(column, row);
-        SetNumberFormatOf(cell, type);
-        cell.SetValue2(*number);
-        if (m_recordBoldItalic)
-            m_boldItalicRanges.push_back(ReportDraw::CellText(column, row));
-    });
+    ForgetBlockedText(column, row);
+    Guarded("Writing a figure", [&] { Cell(column, row).SetValue2(*number); });
 }
 
 void CReportDrawExcel::PutHeaderText(const char* text, int style, int, LONG position, LONG line)
 {
-    if (!text || line < 1)
+    if (!text)
         return;
+    if (style == kHeaderStyleCentre)
+        m_headerFlags |= kHeaderCentred;
+    const HeaderElement& element = HeaderElementAt(position, line);
+    const std::size_t length = std::string_view(text).size();
     if (!Flag(kExcelHeaderOnScreen))
     {
-        AddPageHeaderText(style, text);
+        if (line >= 1 && line <= static_cast<LONG>(m_headerLineHeights.size()))
+        {
+            int32_t& height = m_headerLineHeights[static_cast<std::size_t>(line - 1)];
+            height =
+                std::max<int32_t>(height, std::abs(m_fonts[static_cast<std::size_t>(element.section)].font.lfHeight));
+        }
+        AddPageHeaderText(style, element.section, text);
         return;
     }
-    m_lastHeaderRow = std::max<int32_t>(m_lastHeaderRow, line);
+    if (line < 1)
+        return;
+    m_headerTextWidth = std::max<int32_t>(
+        m_headerTextWidth, static_cast<int32_t>(length) * m_fonts[static_cast<std::size_t>(element.section)].charWidth);
     int32_t column = 1;
-    if (style == kHeaderStyleRight)
-        column = std::max<int32_t>(2, SheetColumnOf(m_dataColumns));
+    if (element.style == kHeaderStyleRight)
+    {
+        column = std::max<int32_t>(2, LastDataColumn());
+        m_headerFlags |= kHeaderSideOnSheet;
+    }
+    m_lastHeaderRow = std::max<int32_t>(m_lastHeaderRow, line);
+    if (element.kind >= 0)
+        GiveCellName(element.kind, column, line);
     WriteText(column, line, text);
-    if (const int kind = HeaderNameKind(style, position, line); kind >= 0)
-        GiveCellName(kind, column, line);
+    m_balanceRow = true;
     Guarded("Formatting the header", [&] {
         if (m_worksheet)
-            SetFontOf(Cell(column, line), line == 1 ? kTitleFontSection : kHeaderFontSection);
+            SetFontOf(Cell(column, line), element.section);
     });
+    m_balanceRow = false;
 }
 
 void CReportDrawExcel::PutColumnTitle(const char* text, int, int, LONG column, SHORT line)
 {
-    const int32_t row = m_firstColumnTitleRow + std::max<SHORT>(line, 0);
-    m_columnTitleLines = std::max<int32_t>(m_columnTitleLines, std::max<SHORT>(line, 0) + 1);
+    const int32_t titleLine = std::max<SHORT>(line, 0);
+    const int32_t row = m_firstColumnTitleRow + titleLine;
+    m_columnTitleLines = std::max<int32_t>(m_columnTitleLines, titleLine + 1);
     const int32_t sheetColumn = SheetColumnOf(column);
     m_currentColumn = sheetColumn;
-    WriteText(sheetColumn, row, text ? text : "");
-    GiveCellName(ReportDraw::kNameColumn, sheetColumn, row, 0, static_cast<uint16_t>(std::max<SHORT>(line, 0)));
+    if (!text || !*text)
+    {
+        if (m_firstUntitledColumn == 0)
+            m_firstUntitledColumn = sheetColumn;
+        if (!text)
+            return;
+    }
+    GiveCellName(ReportDraw::kNameColumn, sheetColumn, row, 0, static_cast<uint16_t>(titleLine));
+    if (!*text)
+        return;
+    WriteText(sheetColumn, row, text);
     Guarded("Formatting a column title", [&] {
         if (!m_worksheet || sheetColumn < 1)
             return;
         const Xl::Range cell = Cell(sheetColumn, row);
         SetFontOf(cell, kColumnTitleFontSection);
-        cell.Font().SetBold(true);
         if (column > 0)
             cell.SetHorizontalAlignment(Excel::xlHAlignRight);
     });
@@ -147,23 +162,46 @@ void CReportDrawExcel::PutColumnTitle(const char* text, int, int, LONG column, S
 
 void CReportDrawExcel::PutTwoTitlesText(const char* text, int, int, SHORT line)
 {
+    // The two-titles text stands where the current column is, and that is the cell that gets its name.
     PutColumnTitle(text, 0, 0, m_currentColumn - m_firstDataColumn + 1, line);
 }
 
 void CReportDrawExcel::PutRowTitle(const char* text, int, int, LONG level, LONG row)
 {
-    if (!text)
+    if (!text || !*text)
         return;
     const int32_t columns = std::max<int32_t>(m_rowTitleColumns, 1);
     const int32_t column = 1 + std::clamp<int32_t>(level, 0, columns - 1);
-    m_widestRowTitle = std::max<int32_t>(m_widestRowTitle, static_cast<int32_t>(std::string(text).size()));
-    WriteText(column, SheetRowOf(row), text);
-    GiveCellName(ReportDraw::kNameRow, column, SheetRowOf(row));
+    const int32_t sheetRow = SheetRowOf(row);
+    // The title's width in characters, less the indent columns it runs across.
+    double width = static_cast<double>(std::string_view(text).size());
+    const int32_t indentColumns = m_firstDataColumn - static_cast<int32_t>(level) - 2;
+    if (indentColumns > 0 && width - kIndentColumnWidth * indentColumns > 0)
+        width -= kIndentColumnWidth * indentColumns;
+    m_widestRowTitle = std::max(m_widestRowTitle, static_cast<int32_t>(width + 0.5));
+    GiveCellName(ReportDraw::kNameRow, column, sheetRow);
+    if (PutRowTitleToBlock(column, sheetRow, text))
+        return;
+    WriteText(column, sheetRow, text);
 }
 
-void CReportDrawExcel::PutCellMark(SHORT, LONG column, LONG row)
+void CReportDrawExcel::PutCellMark(SHORT markKind, LONG column, LONG row)
 {
-    WriteText(SheetColumnOf(column), SheetRowOf(row), "\xE2\x9C\x93");
+    const int32_t sheetColumn = SheetColumnOf(column);
+    const int32_t sheetRow = SheetRowOf(row);
+    if (markKind == kCheckMark)
+    {
+        WriteText(sheetColumn, sheetRow, kCheckMarkText);
+        m_checkMarkColumn = static_cast<int32_t>(column);
+    }
+    else if (markKind == kStarMark)
+        WriteText(sheetColumn, sheetRow, "*");
+    else if (markKind == kSlashMark)
+        WriteText(sheetColumn, sheetRow, "/");
+    Guarded("Aligning a mark", [&] {
+        if (m_worksheet && sheetColumn >= 1)
+            CenterAcrossSelection(Cell(sheetColumn, sheetRow));
+    });
 }
 
 void CReportDrawExcel::PutDataText(const char* text, LONG column, LONG row)
@@ -177,56 +215,18 @@ void CReportDrawExcel::PutDataText(const char* text, LONG column, LONG row)
 void CReportDrawExcel::PutDataCell(const char* text, SHORT, int, CellDataType type, LONG column, LONG row)
 {
     const std::string value = text ? text : "";
+    const int32_t index = SheetIndexOf(row);
+    SetTheNumberFormat(column, index, type);
     const int32_t sheetColumn = SheetColumnOf(column);
-    const int32_t sheetRow = SheetRowOf(row);
-    if (type == kCellText)
-        WriteText(sheetColumn, sheetRow, value);
-    else
-        WriteValue(sheetColumn, sheetRow, value, type);
+    const int32_t sheetRow = m_firstDataRow + index;
+    if (m_worksheet && m_recordBoldItalic)
+        m_boldItalicRanges.push_back(ReportDraw::CellText(sheetColumn, sheetRow));
     NoteDataCell(sheetColumn, sheetRow);
-}
-
-void CReportDrawExcel::UnderlineColumnTitle(LONG column, LONG line)
-{
-    Guarded("Underlining a column title", [&] {
-        if (m_worksheet)
-            Cell(SheetColumnOf(column), m_firstColumnTitleRow + line)
-                .Borders()
-                .Item(Excel::xlEdgeBottom)
-                .SetLineStyle(Excel::xlContinuous);
-    });
-}
-
-void CReportDrawExcel::UnderlineCell(LONG column, LONG row)
-{
-    Guarded("Underlining a cell", [&] {
-        if (m_worksheet)
-            Cell(SheetColumnOf(column), SheetRowOf(row))
-                .Borders()
-                .Item(Excel::xlEdgeBottom)
-                .SetLineStyle(Excel::xlContinuous);
-    });
-}
-
-void CReportDrawExcel::UnderlineCellDouble(LONG column, LONG row)
-{
-    Guarded("Underlining a cell twice", [&] {
-        if (m_worksheet)
-            Cell(SheetColumnOf(column), SheetRowOf(row))
-                .Borders()
-                .Item(Excel::xlEdgeBottom)
-                .SetLineStyle(Excel::xlDouble);
-    });
-}
-
-void CReportDrawExcel::FormatGrandTotalRow(LONG row)
-{
-    Guarded("Formatting the grand total", [&] {
-        if (!m_worksheet || m_dataColumns < 1)
-            return;
-        const int32_t sheetRow = SheetRowOf(row);
-        m_worksheet.Range(ReportDraw::RangeText(1, sheetRow, SheetColumnOf(m_dataColumns), sheetRow))
-            .Font()
-            .SetBold(true);
-    });
+    if (type == kCellText)
+    {
+        if (!PutTextToBlock(column, sheetRow, value))
+            WriteText(sheetColumn, sheetRow, value);
+    }
+    else if (type >= kCellAmount && type <= kCellDuration)
+        WriteValue(sheetColumn, sheetRow, value, type);
 }

@@ -2,6 +2,7 @@
 // and show.
 
 #include "include/platform/com/com_error.h"
+#include "include/platform/excel/constants.h"
 #include "include/platform/excel/page_setup.h"
 #include "include/platform/excel/window.h"
 #include "include/platform/excel/workbook.h"
@@ -10,30 +11,36 @@
 #include "src/reportdraw/lhexcel/drawer_support.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 
-void CReportDrawExcel::AutoFitAndFinish()
+void CReportDrawExcel::FinishSheet(int32_t lastRow)
 {
     if (!m_worksheet)
         return;
-    const int32_t lastColumn = std::max<int32_t>(SheetColumnOf(m_dataColumns), 1);
-    const std::string columns = ReportDraw::ColumnLetters(1) + ":" + ReportDraw::ColumnLetters(lastColumn);
+    const int32_t lastColumn = std::max(LastDataColumn(), 1);
+    FormatRowTitlesColumn();
+    if (m_firstUntitledColumn > 0 && m_firstUntitledColumn == m_firstDataColumn)
+        m_worksheet
+            .Range(ReportDraw::ColumnLetters(m_firstUntitledColumn) + ":" +
+                   ReportDraw::ColumnLetters(m_firstUntitledColumn))
+            .SetColumnWidth(kSpacerWidth);
+    FormatColumnFonts();
+    if (m_application && !Flag(kExcelShowGridlines))
+        m_application.ActiveWindow().SetDisplayGridlines(false);
+    if (m_firstColumnTitleRow >= 1 && m_columnTitleLines >= 1)
+        m_worksheet
+            .Range(std::to_string(m_firstColumnTitleRow) + ":" +
+                   std::to_string(m_firstColumnTitleRow + m_columnTitleLines - 1))
+            .SetHorizontalAlignment(Excel::xlHAlignCenter);
+    if (Flag(kExcelAutoFilter))
+        SetAutoFilter();
     if (Flag(kExcelAutoFitColumns))
-        m_worksheet.Range(columns).Columns().AutoFit();
-    for (const std::string& range : m_boldItalicRanges)
-        m_worksheet.Range(range).Font().SetFontStyle("Bold Italic");
-    m_boldItalicRanges.clear();
-    WritePageHeader();
-    if (Flag(kExcelRepeatRowLabels) && m_firstDataRow > 1)
-        m_worksheet.PageSetup().SetPrintTitleRows("$1:$" + std::to_string(m_firstDataRow - 1));
-    if (!m_application)
-        return;
-    const Xl::Window window = m_application.ActiveWindow();
-    window.SetDisplayGridlines(Flag(kExcelShowGridlines));
-    if (Flag(kExcelFreezePanes) && m_firstDataRow > 1)
-    {
-        window.SetSplitRow(m_firstDataRow - 1);
-        window.SetSplitColumn(m_firstDataColumn - 1);
-        window.SetFreezePanes(true);
-    }
+        SetAutoFitColumns();
+    InitPageSetup();
+    if (Flag(kExcelAutoOutline) && m_lastFormulaWasSum && lastRow >= m_firstDataRow)
+        Guarded("Outlining the totals", [&] {
+            m_worksheet.Range(ReportDraw::RangeText(1, m_firstDataRow, lastColumn, lastRow)).AutoOutline();
+        });
+    if (m_application && m_application.WindowState() == Excel::xlMinimized)
+        m_application.SetWindowState(Excel::xlNormal);
 }
 
 LONG CReportDrawExcel::ExportInstructionSheet()

@@ -41,11 +41,13 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
         return;
     const int32_t sheetColumn = SheetColumnOf(column);
     const int32_t sheetRow = SheetRowOf(row);
+    SetTheNumberFormat(column, SheetIndexOf(row), type);
+    ForgetBlockedText(sheetColumn, sheetRow);
     try
     {
         const Xl::Range cell = Cell(sheetColumn, sheetRow);
-        SetNumberFormatOf(cell, type);
         cell.SetFormula(*formula);
+        m_lastFormulaWasSum = formula->find("SUM(") != std::string::npos;
         NoteDataCell(sheetColumn, sheetRow);
     }
     catch (const _com_error& error)

@@ -3,6 +3,7 @@
 
 #include "include/platform/com/com_error.h"
 #include "include/platform/excel/constants.h"
+#include "src/reportdraw/lhexcel/cell_address.h"
 #include "src/reportdraw/lhexcel/drawer_support.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 
@@ -77,17 +78,42 @@ void CReportDrawExcel::InitializeReport()
 unsigned char CReportDrawExcel::InitializeHeader()
 {
     m_lastHeaderRow = 0;
+    // Each sheet prints its own page header and notes its own header elements.
     for (std::string& text : m_pageHeader)
         text.clear();
+    m_headerLineHeights = {};
+    m_headerFlags = 0;
+    m_headerTextWidth = 0;
+    m_boldItalicRanges.clear();
+    PrepareColumns();
     return 1;
+}
+
+void CReportDrawExcel::PrepareColumns()
+{
+    if (!m_worksheet || m_sheetPrepared)
+        return;
+    Guarded("Preparing the columns", [&] {
+        m_sheetPrepared = true;
+        if (m_hasRowTitleArea && m_firstDataColumn > 1)
+            SetFontOf(m_worksheet.Range(ReportDraw::ColumnLetters(1) + ":" +
+                                        ReportDraw::ColumnLetters(m_firstDataColumn - 1)),
+                      kRowTitleFont);
+    });
 }
 
 void CReportDrawExcel::InitializeMainReport(LONG)
 {
     gExportStartTime = std::chrono::steady_clock::now();
+    m_columnFormats.assign(static_cast<std::size_t>(std::max(m_dataColumns, 0)) + 1, ColumnFormat());
     m_lastHeaderRow = 0;
     m_columnTitleLines = 0;
+    m_firstUntitledColumn = 0;
     m_rowHasPercent = false;
+    m_sectionStart = -1;
+    m_sectionFont = -1;
+    m_checkMarkColumn = 0;
+    BuildNumberFormats();
 }
 
 void CReportDrawExcel::InitializeColumnTitles()
@@ -111,9 +137,24 @@ void CReportDrawExcel::InitializeRowTitles()
         m_lastUsableRow = m_firstDataRow;
 }
 
-void CReportDrawExcel::InitializeSummaryBody() {}
+void CReportDrawExcel::InitializeSummaryBody()
+{
+    FreezeTitlePanes();
+    m_dataRowHeight =
+        kRowHeightMargin + std::max<int32_t>(m_fonts[kRowTitleFont].charWidth, m_fonts[kSummaryRowFont].charWidth);
+}
 
-void CReportDrawExcel::InitializeTransBody() {}
+void CReportDrawExcel::InitializeTransBody()
+{
+    FreezeTitlePanes();
+    m_dataRowHeight =
+        kRowHeightMargin + std::max<int32_t>(m_fonts[kRowTitleFont].charWidth, m_fonts[kTransactionLineFont].charWidth);
+    if (m_blocksInUse)
+    {
+        m_textBlock.Close();
+        m_textBlocksMade = true;
+    }
+}
 
 void CReportDrawExcel::FinishHeader() {}
 
@@ -127,25 +168,14 @@ void CReportDrawExcel::FinishTwoTitles(SHORT lines)
     FinishColumnTitles(lines);
 }
 
-void CReportDrawExcel::FinishRowTitles(LONG) {}
-
-void CReportDrawExcel::FinishRowTitles() {}
-
-void CReportDrawExcel::FinishSummaryBody(LONG row)
-{
-    m_lastReportRow = std::max<int32_t>(m_lastReportRow, row);
-}
-
-void CReportDrawExcel::FinishTransBody(LONG row)
-{
-    FinishSummaryBody(row);
-}
-
 void CReportDrawExcel::FinishMainReport()
 {
+    FlushTextBlocks();
+    FlushRowTitleBlock();
     if (m_rangesToFinish > 0)
         --m_rangesToFinish;
-    Guarded("Finishing a sheet", [&] { AutoFitAndFinish(); });
+    const int32_t lastRow = std::max(m_currentRow, m_firstDataRow + LastIndexOfRange());
+    Guarded("Finishing a sheet", [&] { FinishSheet(lastRow); });
     if (m_worksheet && !m_dataRows.Write(m_worksheet))
         ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The data rows could not be named");
     if (m_rangesToFinish > 0)

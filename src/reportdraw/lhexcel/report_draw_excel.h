@@ -9,7 +9,9 @@
 #include "include/platform/excel/application.h"
 #include "include/platform/excel/range.h"
 #include "include/platform/excel/worksheet.h"
+#include "src/reportdraw/lhexcel/block_buffer.h"
 #include "src/reportdraw/lhexcel/cell_identity.h"
+#include "src/reportdraw/lhexcel/page_header_text.h"
 
 #include <array>
 #include <functional>
@@ -46,6 +48,7 @@ public:
     unsigned char NeedsFormulaForCashFlowForecast(LONG kind) override;
     void GetRowRange(LONG, LONG, LONG rowCount, LONG* firstRow) override;
     void GetColumnRange(LONG, LONG first, LONG last) override;
+    unsigned char PrepareSummaryRowTitle(LONG row) override;
     unsigned char PrepareSummaryRow(LONG row, SHORT font) override;
     void PrepareTransLineRow(LONG row, LONG line, SHORT font) override;
     void PrepareBegBalTransRow(LONG row) override;
@@ -71,9 +74,13 @@ public:
     void PutFormulaCell(ReportCellFormulaType* description, char* text, SHORT, int style, CellDataType type,
                         LONG column, LONG row) override;
     void UnderlineColumnTitle(LONG column, LONG line) override;
+    void UnderlineTwoTitles(SHORT line) override;
     void UnderlineCellDouble(LONG column, LONG row) override;
     void UnderlineCell(LONG column, LONG row) override;
     void FormatGrandTotalRow(LONG row) override;
+    void SetFooterFormat(char* text, SHORT pageNumberStyle, unsigned char showPageNumber, unsigned char showText,
+                         SHORT position) override;
+    void SetNumberFormat(USHORT bits) override;
     void BeginBoldItalicCells() override { m_recordBoldItalic = true; }
     void EndBoldItalicCells() override { m_recordBoldItalic = false; }
     LONG ExportInstructionSheet() override;
@@ -101,29 +108,85 @@ public:
     bool Failed() const { return m_failed; }
 
 private:
+    // The report's font sections that the drawer uses itself.
+    static constexpr int kRowTitleFont = 1;
+    static constexpr int kSummaryRowFont = 2;
+    static constexpr int kGrandTotalFont = 3;
+    static constexpr int kPageFooterFont = 8;
+    static constexpr int kTransactionLineFont = 9;
+    static constexpr int kBalanceRowFont = 1;
+    static constexpr SHORT kNoFont = -1;
+    /// Points that a data row is taller than its font's measure.
+    static constexpr int32_t kRowHeightMargin = 7;
+    /// The width of the narrow column between two data columns, or of an untitled first data column.
+    static constexpr double kSpacerWidth = 1.5;
+    static constexpr uint16_t kHeaderCentred = 1;
+    static constexpr uint16_t kHeaderSideOnSheet = 2;
+    /// The width of a narrow indent column of the row titles, in characters.
+    static constexpr double kIndentColumnWidth = 2.25;
+
     bool Flag(uint32_t flag) const { return m_options && (m_options->flags & flag) != 0; }
     int32_t RowsPerSheet() const { return m_lastUsableRow - m_firstDataRow + 1; }
-    int32_t SheetRowOf(LONG reportRow) const;
+    int32_t SheetRowOf(LONG reportRow) const { return m_firstDataRow + SheetIndexOf(reportRow); }
+    /// The row's index on its sheet: report rows run on from sheet to sheet.
+    int32_t SheetIndexOf(LONG reportRow) const;
+    /// The last sheet-relative index of the current row range.
+    int32_t LastIndexOfRange() const { return static_cast<int32_t>(m_lastRow) - m_firstReportRowOfRange; }
+    int32_t LastDataColumn() const { return SheetColumnOf(m_dataColumns); }
     int32_t SheetColumnOf(LONG reportColumn) const { return m_firstDataColumn - 1 + reportColumn; }
     Xl::Range Cell(int32_t column, int32_t row) const;
-    void WriteText(int32_t column, int32_t row, const std::string& text);
+    /// Writes a text as it stands; `numberCell` says that the cell has a number format whatever its column.
+    void WriteText(int32_t column, int32_t row, const std::string& text, bool numberCell = false);
+    void CenterAcrossSelection(const Xl::Range& range);
     void WriteValue(int32_t column, int32_t row, const std::string& text, CellDataType type);
-    void SetNumberFormatOf(const Xl::Range& cell, CellDataType type);
     void SetFontOf(const Xl::Range& range, int section);
+    /// "Bold Italic", "Italic", "Bold" or "Regular", as the section's weight and slant make it.
+    std::string FontStyleOf(int section) const;
+    /// The number format of a data cell: its column's, set once per sheet, or its own when its kind differs.
+    void SetTheNumberFormat(LONG column, int32_t index, CellDataType type);
+    const char* FormatTextOf(CellDataType type) const;
+    void BuildNumberFormats();
+    void FormatColumnFonts();
+
+    // Row sections and heights.
+    void PrepareRowSection(int32_t index, int font);
+    void DoubleRowHeight(int32_t index, SHORT height);
+
+    // Texts gathered into blocks.
+    bool PutRowTitleToBlock(int32_t column, int32_t row, const std::string& text);
+    void FlushRowTitleBlock();
+    bool PutTextToBlock(LONG column, int32_t row, const std::string& text);
+    void FlushTextBlocks();
+    void WriteBlockRun(int32_t firstSheetColumn, const ReportDraw::BlockRun& run);
+    void WriteBlockRunAtOnce(int32_t column, const ReportDraw::BlockRun& run);
+    /// A cell written directly: a text gathered for it earlier must not overwrite it.
+    void ForgetBlockedText(int32_t column, int32_t row);
+
+    // Layout at the finish.
+    void FormatRowTitlesColumn();
+    void FormatHeaderLayout();
+    void SetAutoFitColumns();
+    void SetAutoFilter();
+    void FreezeTitlePanes();
+    void UnderlineCurrentCell(int32_t column, int32_t row, int32_t lineStyle, int32_t weight);
+    void InitPageSetup();
     /// Runs one step that talks to Excel; a failure is traced, and Excel's going away ends the drawing.
     void Guarded(const char* what, const std::function<void()>& step);
     void OnExcelFailure(const char* what, HRESULT code);
     void OpenTargetSheet();
     void NameDataSheet(int range);
-    void AutoFitAndFinish();
+    /// Lays out a finished sheet: widths, fonts, gridlines, filter, page set-up.
+    void FinishSheet(int32_t lastRow);
+    /// Gives the row-title columns of a new sheet their font.
+    void PrepareColumns();
     /// Names the cell with its identity of this kind, when the report gives it one.
     void GiveCellName(int kind, int32_t column, int32_t row, uint8_t flag = 0, uint16_t discriminator = 0);
     void NoteDataCell(int32_t column, int32_t row);
     /// Leaves the report's definition and variables in the worksheet, for a later update and for the host.
     void WriteReportDefinition();
     void WriteProperties();
-    void AddPageHeaderText(int style, const std::string& text);
-    void WritePageHeader();
+    void AddPageHeaderText(int style, int section, const std::string& text);
+    ReportDraw::PageFont PageFontOf(int section) const;
 
     Xl::Application m_application;
     Xl::Workbook m_workbook;
@@ -147,6 +210,40 @@ private:
     int32_t m_columnLimit = 0;
     int32_t m_widestRowTitle = 0;
     int32_t m_lastReportRow = -1;
+    int32_t m_firstUntitledColumn = 0;
+    int32_t m_headerTextWidth = 0;
+    int32_t m_twoTitlesStep = 0;
+    int32_t m_dataRowHeight = 0;
+    std::array<int32_t, 3> m_headerLineHeights{};
+    uint16_t m_headerFlags = 0;
+    uint16_t m_numberFormatBits = 0;
+    /// The number formats of amounts, integers, quantities and percentages, after the report's number-format bits.
+    std::array<std::string, 4> m_numberFormats;
+    struct ColumnFormat
+    {
+        CellDataType type = static_cast<CellDataType>(0);
+        bool done = false;
+    };
+    /// Per data column, from 1: the kind of its first typed cell on the current sheet.
+    std::vector<ColumnFormat> m_columnFormats;
+    int32_t m_checkMarkColumn = 0;
+
+    // The open row section: its first index and font section, or none.
+    int32_t m_sectionStart = -1;
+    int m_sectionFont = -1;
+    int m_lastLineFont = -1;
+    bool m_sectionFromColumnOne = false;
+    bool m_balanceRow = false;
+    bool m_doubleNextRow = false;
+    bool m_underlineSet = false;
+    bool m_strikeSet = false;
+
+    bool m_blocksInUse = true;
+    bool m_textBlocksMade = false;
+    ReportDraw::CellBlock m_rowTitleBlock{ReportDraw::CellBlock::Runs::Across};
+    ReportDraw::CellBlock m_textBlock{ReportDraw::CellBlock::Runs::PerColumn};
+    /// The sheet's row-title columns have their font.
+    bool m_sheetPrepared = false;
 
     bool m_excelAttached = false;
     bool m_worksheetReady = false;
@@ -160,6 +257,8 @@ private:
     bool m_cashFlow = false;
     bool m_rowHasPercent = false;
     bool m_tooLongNoticeShown = false;
+    /// The last formula written adds up a range, so the report has totals to outline.
+    bool m_lastFormulaWasSum = false;
     bool m_closeRequested = false;
     bool m_recordBoldItalic = false;
     bool m_failed = false;

@@ -1,5 +1,8 @@
 // The row ranges of a report and the rows within them: which report rows go on the current sheet, and where.
 
+#include "include/host/forms/progress.h"
+#include "include/platform/com/variant_t.h"
+#include "src/reportdraw/lhexcel/cell_address.h"
 #include "src/reportdraw/lhexcel/drawer_support.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 
@@ -36,54 +39,154 @@ void CReportDrawExcel::GetColumnRange(LONG, LONG first, LONG last)
     m_lastColumn = last < 1 ? first : last;
 }
 
-int32_t CReportDrawExcel::SheetRowOf(LONG reportRow) const
+int32_t CReportDrawExcel::SheetIndexOf(LONG reportRow) const
 {
     const int32_t perSheet = RowsPerSheet();
-    return m_firstDataRow + (perSheet > 0 ? reportRow % perSheet : reportRow);
+    return perSheet > 0 ? static_cast<int32_t>(reportRow % perSheet) : static_cast<int32_t>(reportRow);
 }
 
-unsigned char CReportDrawExcel::PrepareSummaryRow(LONG row, SHORT)
+void CReportDrawExcel::PrepareRowSection(int32_t index, int font)
 {
-    m_currentRow = SheetRowOf(row);
-    m_rowHasPercent = false;
+    if (!Flag(kExcelKeepFonts) && !Flag(kExcelKeepColours))
+        return;
+    if (m_sectionStart < 0)
+    {
+        if (font >= 0)
+        {
+            m_sectionStart = index;
+            m_sectionFont = font;
+        }
+        return;
+    }
+    if (font == m_sectionFont || !m_worksheet)
+        return;
+    // The rows of one font are given it at once, when a row of another font comes or the body ends.
+    if (index > m_sectionStart)
+    {
+        const int32_t firstColumn = m_sectionFromColumnOne ? 1 : m_firstDataColumn;
+        const std::string range =
+            ReportDraw::RangeText(firstColumn, m_firstDataRow + m_sectionStart, std::max(LastDataColumn(), firstColumn),
+                                  m_firstDataRow + index - 1);
+        // When the rows can't be had, their font is skipped rather than given to other cells.
+        Guarded("Giving rows their font", [&] { SetFontOf(m_worksheet.Range(range), m_sectionFont); });
+    }
+    m_sectionFromColumnOne = false;
+    m_sectionStart = font >= 0 ? index : -1;
+    m_sectionFont = font;
+}
+
+void CReportDrawExcel::DoubleRowHeight(int32_t index, SHORT height)
+{
+    if (m_doubleNextRow)
+    {
+        m_doubleNextRow = false;
+        Guarded("Doubling a row's height", [&] {
+            if (!m_worksheet)
+                return;
+            const Xl::Range row = m_worksheet.Range(std::to_string(m_firstDataRow + index) + ":" +
+                                                    std::to_string(m_firstDataRow + index));
+            const _variant_t points = row.RowHeight();
+            if (points.vt == VT_R8 || points.vt == VT_R4)
+                row.SetRowHeight(2 * static_cast<double>(points));
+        });
+    }
+    if (height > m_dataRowHeight)
+        m_doubleNextRow = true;
+}
+
+unsigned char CReportDrawExcel::PrepareSummaryRow(LONG row, SHORT height)
+{
+    const int32_t index = SheetIndexOf(row);
+    m_currentRow = m_firstDataRow + index;
+    if (Flag(kExcelKeepRowHeights))
+        DoubleRowHeight(index, height);
+    PrepareRowSection(index, kSummaryRowFont);
     return 1;
 }
 
 void CReportDrawExcel::PrepareTransLineRow(LONG row, LONG, SHORT font)
 {
-    PrepareSummaryRow(row, font);
+    const int32_t index = SheetIndexOf(row);
+    m_currentRow = m_firstDataRow + index;
+    if (!m_hasRowTitleArea)
+        m_sectionFromColumnOne = true;
+    PrepareRowSection(index, kTransactionLineFont);
+    if (font != kNoFont)
+        m_lastLineFont = font;
 }
 
 void CReportDrawExcel::PrepareBegBalTransRow(LONG row)
 {
-    PrepareSummaryRow(row, 1);
+    const int32_t index = SheetIndexOf(row);
+    m_currentRow = m_firstDataRow + index;
+    m_balanceRow = true;
+    PrepareRowSection(index, kBalanceRowFont);
+    m_balanceRow = false;
+    if (!m_hasRowTitleArea)
+        m_sectionFromColumnOne = true;
 }
 
 void CReportDrawExcel::PrepareEndBalTransRow(LONG row, SHORT font)
 {
-    PrepareSummaryRow(row, font);
+    const int32_t index = SheetIndexOf(row);
+    m_currentRow = m_firstDataRow + index;
+    m_balanceRow = true;
+    PrepareRowSection(index, font == kNoFont ? -1 : font);
+    m_balanceRow = false;
+    if (!m_hasRowTitleArea)
+        m_sectionFromColumnOne = true;
 }
 
-unsigned char CReportDrawExcel::PrepareTransRow(LONG row, LONG, SHORT font)
+unsigned char CReportDrawExcel::PrepareTransRow(LONG row, LONG, SHORT height)
 {
-    return PrepareSummaryRow(row, font);
+    const int32_t index = SheetIndexOf(row);
+    m_currentRow = m_firstDataRow + index;
+    if (Flag(kExcelKeepRowHeights))
+        DoubleRowHeight(index, height);
+    if (m_textBlock.IsOpen() && !m_textBlock.Covers(m_currentRow))
+        FlushTextBlocks();
+    return 1;
 }
 
-unsigned char CReportDrawExcel::AfterSummaryRow(LONG row, unsigned char)
+unsigned char CReportDrawExcel::AfterSummaryRow(LONG row, unsigned char progress)
 {
     m_lastReportRow = std::max<int32_t>(m_lastReportRow, row);
     m_rowHasPercent = false;
-    return m_failed ? 0 : 1;
+    if (m_failed)
+        return 0;
+    if (progress != 0 && row % 2 == 1)
+        return Percent(1, false) ? 1 : 0;
+    return 1;
 }
 
-unsigned char CReportDrawExcel::AfterTxRow(LONG row, LONG)
+unsigned char CReportDrawExcel::AfterTxRow(LONG row, LONG line)
 {
-    AfterSummaryRow(row, 0);
+    m_lastReportRow = std::max<int32_t>(m_lastReportRow, row);
+    m_rowHasPercent = false;
     if (m_closeRequested)
     {
         ReportDraw::TraceDrawer(Util::TraceLevel::Detail, "Company File Close Requested between Excel Export.");
         m_closeRequested = false;
         return 0;
     }
-    return m_failed ? 0 : 1;
+    if (m_failed)
+        return 0;
+    if (line % 2 == 1)
+        return Percent(1, false) ? 1 : 0;
+    return 1;
+}
+
+void CReportDrawExcel::FinishSummaryBody(LONG row)
+{
+    m_lastReportRow = std::max<int32_t>(m_lastReportRow, row);
+    PrepareRowSection(SheetIndexOf(row) + 1, -1);
+    FlushRowTitleBlock();
+}
+
+void CReportDrawExcel::FinishTransBody(LONG row)
+{
+    m_lastReportRow = std::max<int32_t>(m_lastReportRow, row);
+    PrepareRowSection(SheetIndexOf(row) + 1, -1);
+    FlushTextBlocks();
+    FlushRowTitleBlock();
 }

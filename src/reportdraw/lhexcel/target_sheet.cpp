@@ -72,6 +72,7 @@ unsigned char CReportDrawExcel::CreateAndSetActiveWorksheet(int range)
     if (!m_application && !m_workbook)
         return 0;
     bool made = false;
+    m_sheetPrepared = false;
     Guarded("Preparing the worksheet", [&] {
         if (range > 1 && m_worksheet)
         {
@@ -90,6 +91,8 @@ unsigned char CReportDrawExcel::CreateAndSetActiveWorksheet(int range)
         m_failed = true;
         ShowMessage(kExcelCannotOpenWorkbook, m_options ? m_options->path : "", m_worksheetName);
     }
+    if (made)
+        PrepareColumns();
     return made ? 1 : 0;
 }
 

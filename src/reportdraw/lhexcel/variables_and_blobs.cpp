@@ -31,6 +31,46 @@ constexpr FlagVariable kFlagVariables[] = {
     {"LHHEADERSONSCREEN", kExcelHeaderOnScreen},
 };
 
+/// The comparison columns' variables, in the order of the definition's flags.
+constexpr const char* kCompareColumnNames[kCompareColumnFlags] = {
+    "EXCLUDECURPERIOD",
+    "QTY",
+    "EXCLUDEAMOUNT",
+    "COGS",
+    "AVGPRICE",
+    "AVGCOGS",
+    "GROSSMARGIN",
+    "PCTOFSALES",
+    "GROSSMARGINPCT",
+    "PREVPERIOD",
+    "PPPCT",
+    "PPDIFF",
+    "PREVYEAR",
+    "PYPCT",
+    "PYDIFF",
+    "YTD",
+    "YTDPCT",
+    "PCTINCOME",
+    "PCTEXPENSE",
+    "PCTROW",
+    "PCTCOL",
+    "BUDGET",
+    "BUDDIFF",
+    "BUDPCT",
+    "HOURS",
+    "RATE",
+    "YTDBUDGET",
+    "ANNUALBUDGET",
+    "FORECAST",
+    "TRIPMILES",
+    "TRIPTAXDEDUCTIBLEAMOUNT",
+    "TRIPBILLINGAMOUNT",
+    "TRIPBILLEDMILES",
+    "TRIPUNBILLEDMILES",
+    "TRIPNOTBILLABLEMILES",
+};
+constexpr const char* kCompareColumnPrefix = "LHREPORTCOMPARECOL_";
+
 std::string CompanyIdText()
 {
     const DBMgr::DBFileMgr* manager = DBMgr::DBManager::GetActiveFileMgr();
@@ -80,8 +120,18 @@ void CReportDrawExcel::WriteProperties()
         properties.SetCustomPropertyLong("LHREPORTROWAXIS", static_cast<int32_t>(definition->rowAxisType));
         properties.SetCustomPropertyLong("LHREPORTCOLAXIS", static_cast<int32_t>(definition->columnAxisType));
         properties.SetCustomPropertyLong("LHREPORTSUBCOLAXIS", static_cast<int32_t>(definition->subColumnAxisType));
+        for (std::size_t flag = 0; flag < kCompareColumnFlags; ++flag)
+            properties.SetCustomPropertyBool(std::string(kCompareColumnPrefix) + kCompareColumnNames[flag],
+                                             definition->compareColumns[flag] != 0);
     }
     properties.SetCustomPropertyLong("LHMETADATASIZE", m_metadataSize);
+    if (const ReportDefTag* definition = m_report ? m_report->definition : nullptr)
+    {
+        if (!definition->fromDate.empty())
+            properties.SetCustomPropertyString("LHSTARTDATE", definition->fromDate);
+        if (!definition->throughDate.empty())
+            properties.SetCustomPropertyString("LHENDDATE", definition->throughDate);
+    }
     if (const std::string file = CompanyFileName(); !file.empty())
         properties.SetCustomPropertyString("LHCOMPANYFILENAME", file);
     properties.SetCustomPropertyBool("LHCANSUPPORTUPDATE", m_dataIdentifier.IsValid());

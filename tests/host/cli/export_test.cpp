@@ -120,6 +120,23 @@ TEST_F(Export, AWorkbookHasTheFiguresAndLiveTotals)
         "Sheet1 C4 =C3 900\nSheet1 C5 =-C4 -900\n");
 }
 
+TEST_F(Export, TheWorkbookKeepsWhatTheReportComparesAndTheDatesItCovers)
+{
+    ASSERT_TRUE(m_posted);
+    const ProgramResult result =
+        Run({"profit-and-loss", "--compare", "--from", "2030-01-01", "--through", "2030-12-31", "--to", "book.xlsx"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(RunPython("import sys, openpyxl\n"
+                        "book = openpyxl.load_workbook(sys.argv[1])\n"
+                        "names = {n.name: n.attr_text for n in book.defined_names.definedName}\n"
+                        "for name in ('LHREPORTCOMPARECOL_PREVPERIOD', 'LHREPORTCOMPARECOL_PPDIFF',\n"
+                        "             'LHREPORTCOMPARECOL_YTD', 'LHSTARTDATE', 'LHENDDATE'):\n"
+                        "    print(name, names.get(name))\n",
+                        {m_folder / "book.xlsx"}),
+              "LHREPORTCOMPARECOL_PREVPERIOD TRUE\nLHREPORTCOMPARECOL_PPDIFF TRUE\nLHREPORTCOMPARECOL_YTD FALSE\n"
+              "LHSTARTDATE \"20300101\"\nLHENDDATE \"20301231\"\n");
+}
+
 TEST_F(Export, AFileThatCantBeReplacedStaysAsItWas)
 {
     const std::string kept = m_folder.Write("kept.csv", "mine");

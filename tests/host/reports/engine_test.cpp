@@ -1,6 +1,7 @@
 #include "books.h"
 #include "host/reports/report_definition.h"
 #include "host/reports/report_engine.h"
+#include "include/host/reports/excel_export.h"
 #include "recording_drawer.h"
 
 #include <gmock/gmock.h>
@@ -37,7 +38,8 @@ protected:
         return calls;
     }
 
-    int m_prefs = 0;
+    /// The header stands on the sheet, above the column titles, as the recording drawer lays it out.
+    ExcelExportOptions m_prefs{{}, kExcelHeaderOnScreen, {}, kExcelExportNewWorksheet};
     std::unique_ptr<DrawnReport> m_report;
     RecordingDrawer m_drawer;
 };

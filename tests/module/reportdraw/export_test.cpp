@@ -377,4 +377,245 @@ TEST_F(ExportTest, CellsOfAReportWithIdentitiesGetHiddenNames)
         EXPECT_NE(listed.find(expected), std::string::npos) << expected << " in\n" << listed;
 }
 
+/// One row of a transaction body: texts by data column, and figures written as amounts.
+struct TransactionRow
+{
+    std::vector<std::pair<LONG, std::string>> texts;
+    std::vector<std::pair<LONG, std::string>> amounts;
+    bool checkMark = false;
+};
+
+/// Draws a transaction body in the engine's order, over as many sheets as the drawer's rows need.
+void DrawTransactions(CReportDraw& drawer, const std::vector<TransactionRow>& rows, ULONG columns)
+{
+    const LONG count = static_cast<LONG>(rows.size());
+    drawer.InitializeReport();
+    ULONG sheetRows = 0;
+    drawer.GetMaxTotalNumOfDataRows(&sheetRows);
+    drawer.SetFirstDataColumn(0);
+    drawer.SetTotalNumOfDataColumns(columns);
+    const LONG perSheet = static_cast<LONG>(sheetRows) - 1;
+    const int ranges = static_cast<int>((count + perSheet - 1) / perSheet);
+    drawer.SetRowRangeLimit(ranges);
+    for (int range = 1; range <= ranges; ++range)
+    {
+        drawer.InitializeMainReport(range);
+        if (range == 1)
+            drawer.InitializeHeader(), drawer.CreateAndSetActiveWorksheet(range);
+        else
+            drawer.CreateAndSetActiveWorksheet(range), drawer.InitializeHeader();
+        drawer.SetNextRowRange();
+        drawer.PutHeaderText("Detail", kHeaderStyleCentre, 0, 2, 2);
+        drawer.FinishHeader();
+        drawer.InitializeColumnTitles();
+        for (ULONG column = 1; column <= columns; ++column)
+            drawer.PutColumnTitle(("C" + std::to_string(column)).c_str(), 0, 0, static_cast<LONG>(column), 0);
+        drawer.FinishColumnTitles(1);
+        drawer.InitializeRowTitles();
+        LONG first = 0;
+        drawer.GetRowRange(0, 0, count, &first);
+        drawer.GetColumnRange(0, static_cast<LONG>(columns), static_cast<LONG>(columns));
+        drawer.FinishRowTitles(drawer.LastRow());
+        drawer.InitializeTransBody();
+        for (LONG row = first; row <= drawer.LastRow(); ++row)
+        {
+            drawer.PrepareTransRow(row, 0, 0);
+            drawer.PrepareTransLineRow(row, 0, -1);
+            const TransactionRow& cells = rows[static_cast<size_t>(row)];
+            for (const auto& [column, text] : cells.texts)
+                drawer.PutDataCell(text.c_str(), kHeaderStyleLeft, 0, kCellText, column, row);
+            for (const auto& [column, amount] : cells.amounts)
+                drawer.PutDataCell(amount.c_str(), kHeaderStyleLeft, 0, kCellAmount, column, row);
+            if (cells.checkMark)
+                drawer.PutCellMark(4, 1, row);
+            drawer.AfterTxRow(row, row);
+        }
+        drawer.FinishTransBody(drawer.LastRow());
+        drawer.FinishMainReport();
+    }
+}
+
+TEST_F(ExportTest, TextBlocksLoseNoCellAcrossSheetsBlocksAndDirectWrites)
+{
+    // A sheet of 10 rows holds 9 report rows below the titles. Column 1 mixes texts with figures and marks written
+    // directly between them; column 2 has texts only on some rows, the last of them on a sheet's last row.
+    ExcelServer::Settings().sheetRows = 10;
+    std::vector<TransactionRow> rows(23);
+    std::vector<std::string> expected;
+    for (size_t row = 0; row < rows.size(); ++row)
+    {
+        std::string one = "Memo " + std::to_string(row);
+        if (row % 4 == 3)
+            rows[row].amounts.push_back({1, std::to_string(row) + ".50"}), one = std::to_string(row) + ".5";
+        else if (row % 5 == 1)
+            rows[row].checkMark = true, one = "*";
+        else
+            rows[row].texts.push_back({1, row == 6 ? "=1+1" : one}), one = row == 6 ? "=1+1" : one;
+        std::string two;
+        if (row % 3 == 2 || row == 17)
+            rows[row].texts.push_back({2, two = (row == 8 ? "00123" : "Name " + std::to_string(row))});
+        expected.push_back(one + "|" + two);
+    }
+    const std::string file = m_folder / "blocks.xlsx";
+    ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+    ASSERT_NE(holder, nullptr);
+    CReportDraw* drawer = nullptr;
+    auto options = Options(0);
+    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+    drawer->SetPrefs(options.release());
+    DrawTransactions(*drawer, rows, 2);
+    ASSERT_TRUE(drawer->SaveExcelFile(false));
+    ExportExcelReportEnd(drawer);
+    ReleaseExcelWorkbook(holder);
+
+    const char* cells = "for name in ('LH_Data_Page1', 'LH_Data_Page2', 'LH_Data_Page3'):\n"
+                        "    sheet = book[name]\n"
+                        "    for row in sheet.iter_rows(min_row=2, max_row=10, max_col=2):\n"
+                        "        if any(c.value is not None for c in row):\n"
+                        "            print('|'.join('' if c.value is None else str(c.value) for c in row))\n";
+    std::string want;
+    for (const std::string& line : expected)
+        want += line + "\n";
+    EXPECT_EQ(Read(file, cells), want);
+    EXPECT_TRUE(m_frontEnd.m_messages.empty());
+}
+
+TEST_F(ExportTest, RowTitlesNearABlocksEndAndOnLaterSheetsAreAllWritten)
+{
+    // Rows without a title come before the block's last rows; a later sheet's block is as tall as its own rows.
+    ExcelServer::Settings().sheetRows = 10;
+    HandReport report;
+    report.headerOnSheet = false;
+    report.columns = {"Amount"};
+    for (int i = 0; i < 22; ++i)
+        report.rows.push_back({i % 3 == 0 ? "" : "Title " + std::to_string(i), 0, {"1.00"}, {}, {}, true});
+    const std::string file = m_folder / "titles.xlsx";
+    ASSERT_TRUE(Export(report, file, 0));
+
+    const char* titles = "for name in ('LH_Data_Page1', 'LH_Data_Page2', 'LH_Data_Page3'):\n"
+                         "    sheet = book[name]\n"
+                         "    print(*(sheet.cell(r, 1).value or '-' for r in range(2, 11)))\n";
+    EXPECT_EQ(Read(file, titles), "- Title 1 Title 2 - Title 4 Title 5 - Title 7 Title 8\n"
+                                  "- Title 10 Title 11 - Title 13 Title 14 - Title 16 Title 17\n"
+                                  "- Title 19 Title 20 - - - - - -\n");
+}
+
+TEST_F(ExportTest, ColumnsTakeTheirFormatOnEverySheetAndCellsOfAnotherKindTheirOwn)
+{
+    ExcelServer::Settings().sheetRows = 10;
+    HandReport report;
+    report.headerOnSheet = false;
+    report.columns = {"Amount"};
+    for (int i = 0; i < 12; ++i)
+        report.rows.push_back({"Line " + std::to_string(i), 0, {std::to_string(i) + ".25"}, {}, {}, true});
+    const std::string file = m_folder / "formats.xlsx";
+    ASSERT_TRUE(Export(report, file, 0));
+    const char* formats = "for name in ('LH_Data_Page1', 'LH_Data_Page2'):\n"
+                          "    c = book[name]['B3']\n"
+                          "    print(c.number_format, type(c.value).__name__)\n";
+    EXPECT_EQ(Read(file, formats), "#,##0.00;-#,##0.00 float\n#,##0.00;-#,##0.00 float\n");
+}
+
+TEST_F(ExportTest, RowsOfOneFontGetItOnEverySheetAndThePageCarriesTheHeaderWithItsFont)
+{
+    ExcelServer::Settings().sheetRows = 10;
+    HandReport report;
+    report.headerOnSheet = false;
+    report.columns = {"Amount"};
+    for (int i = 0; i < 12; ++i)
+        report.rows.push_back({"Line " + std::to_string(i), 0, {"2.00"}, {}, {}, true});
+    std::array<ReportFontSection, kReportFontSections> fonts{};
+    for (ReportFontSection& font : fonts)
+    {
+        std::snprintf(font.font.lfFaceName, sizeof font.font.lfFaceName, "Georgia");
+        font.font.lfHeight = -11;
+        font.font.lfWeight = 400;
+    }
+    fonts[5].font.lfWeight = 700;
+    const std::string file = m_folder / "fonts.xlsx";
+    ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+    ASSERT_NE(holder, nullptr);
+    CReportDraw* drawer = nullptr;
+    auto options = Options(kExcelKeepFonts);
+    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+    drawer->SetPrefs(options.release());
+    drawer->StoreFonts(fonts);
+    ExcelReport::DrawReport(*drawer, report);
+    ASSERT_TRUE(drawer->SaveExcelFile(false));
+    ExportExcelReportEnd(drawer);
+    ReleaseExcelWorkbook(holder);
+
+    const char* looks = "for name in ('LH_Data_Page1', 'LH_Data_Page2'):\n"
+                        "    s = book[name]\n"
+                        "    print(s['B3'].font.name, s['B3'].font.sz, repr(s.oddHeader.center.text))\n";
+    EXPECT_EQ(Read(file, looks), "Georgia 11.0 'Acme Bookkeeping\\nProfit && Loss\\nJanuary through February 2026'\n"
+                                 "Georgia 11.0 'Acme Bookkeeping\\nProfit && Loss\\nJanuary through February 2026'\n");
+    const std::string xml = Testing::RunPython(
+        "import zipfile, sys, re, html\nz = zipfile.ZipFile(sys.argv[1])\n"
+        "for n in z.namelist():\n"
+        "    m = re.search('<oddHeader[^>]*>(.*?)</oddHeader>', z.read(n).decode(errors='replace'), re.S)\n"
+        "    if m: print(html.unescape(m.group(1)))",
+        {file});
+    EXPECT_NE(xml.find("&\"Georgia,Bold\"&11 Profit && Loss"), std::string::npos) << xml;
+}
+
+TEST_F(ExportTest, TheSheetAndItsPageAreLaidOutAsTheOptionsAsk)
+{
+    struct Case
+    {
+        bool headerOnSheet;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // On the sheet: the header takes rows 1 to 3 and column A fits the widest row title, "Total Expense".
+        {true, "B5 $4:$4 $A:$A B4:C13 14.71 0.75\n"},
+        // In the page header: its lines of 24, 18 and 14 points need a top margin of 93 points; column A is fitted.
+        {false, "B2 $1:$1 $A:$A B1:C10 13.71 1.2917\n"},
+    };
+    for (const Case& c : cases)
+    {
+        HandReport report = ProfitAndLoss();
+        report.headerOnSheet = c.headerOnSheet;
+        std::array<ReportFontSection, kReportFontSections> fonts{};
+        for (ReportFontSection& font : fonts)
+        {
+            std::snprintf(font.font.lfFaceName, sizeof font.font.lfFaceName, "Arial");
+            font.font.lfHeight = -10;
+            font.font.lfWeight = 400;
+        }
+        fonts[4].font.lfHeight = -24;
+        fonts[5].font.lfHeight = -18;
+        fonts[6].font.lfHeight = -14;
+        const std::string file = m_folder / (c.headerOnSheet ? "laid_on.xlsx" : "laid_off.xlsx");
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        CReportDraw* drawer = nullptr;
+        auto options = Options(kExcelFreezePanes | kExcelAutoFilter | kExcelRepeatRowLabels |
+                               (c.headerOnSheet ? std::uint32_t{kExcelHeaderOnScreen} : 0u));
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        drawer->StoreFonts(fonts);
+        ExcelReport::DrawReport(*drawer, report);
+        std::string footerText = "Confidential & draft";
+        drawer->SetFooterFormat(footerText.data(), 3, 0, 1, 2);
+        ASSERT_TRUE(drawer->SaveExcelFile(false));
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+
+        const char* layout = "s = book.worksheets[0]\n"
+                             "print(s.freeze_panes, s.print_title_rows, s.print_title_cols, s.auto_filter.ref,\n"
+                             "      round(s.column_dimensions['A'].width, 2),\n"
+                             "      round(s.page_margins.top, 4))\n";
+        EXPECT_EQ(Read(file, layout), c.expected) << c.headerOnSheet;
+        const std::string footer = Testing::RunPython(
+            "import zipfile, sys, re, html\nz = zipfile.ZipFile(sys.argv[1])\n"
+            "for n in z.namelist():\n"
+            "    m = re.search('<oddFooter[^>]*>(.*?)</oddFooter>', z.read(n).decode(errors='replace'), re.S)\n"
+            "    if m: print(html.unescape(m.group(1)))",
+            {file});
+        // The footer text stands opposite the page number's place, its ampersand doubled.
+        EXPECT_EQ(footer, "&R&\"Arial,Regular\"&10 Confidential && draft\n");
+    }
+}
+
 } // namespace

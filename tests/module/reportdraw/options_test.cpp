@@ -53,21 +53,38 @@ TEST(ExportOptions, AnUpdateNeverTakesAPathOrSheetCutShort)
     EXPECT_STREQ(untouched.worksheetName, "");
 }
 
-TEST(PageHeader, TextsAreCutToFitButNeverInsideAnAmpersandOrACharacter)
+TEST(PageHeader, TextsCarryTheirFontAndAreCutToFitButNeverInsideACodeOrACharacter)
 {
+    const ReportDraw::PageFont bold{"Arial", "Bold", 10, false, false};
     std::string section;
-    ReportDraw::AppendPageHeaderLine(section, "Smith & Sons");
-    ReportDraw::AppendPageHeaderLine(section, "Profit");
-    EXPECT_EQ(section, "Smith && Sons\nProfit");
+    ReportDraw::AppendFontCode(section, bold, "Sales", true);
+    EXPECT_EQ(section, "&\"Arial,Bold\"&10 Sales");
 
-    for (const std::string& filler : {std::string(253, 'x'), std::string(252, 'x')})
-    {
-        std::string full;
-        ReportDraw::AppendPageHeaderLine(full, filler + "&\xC3\xA9");
-        EXPECT_LE(full.size(), ReportDraw::kPageHeaderLimit);
-        // What is kept ends before the ampersand's pair or after it, and never splits the "é".
-        EXPECT_TRUE(full == filler || full == filler + "&&") << full.substr(250);
-    }
+    const ReportDraw::PageFont underlined{"Times", "Italic", 8, true, true};
+    std::string footer;
+    ReportDraw::AppendFontCode(footer, underlined, "Smith & Sons", true);
+    EXPECT_EQ(footer, "&\"Times,Italic\"&8&U&S Smith && Sons&U&S");
+    std::string pages;
+    ReportDraw::AppendFontCode(pages, bold, "Page &P of &N", false);
+    EXPECT_EQ(pages, "&\"Arial,Bold\"&10 Page &P of &N");
+
+    const std::string code = "&\"Arial,Bold\"&10 ";
+    for (std::size_t room = 1; room <= 3; ++room)
+        for (const bool doubled : {true, false})
+        {
+            const std::string filler(ReportDraw::kPageHeaderLimit - code.size() - room, 'x');
+            std::string full = filler;
+            ReportDraw::AppendFontCode(full, bold, doubled ? "a&\xC3\xA9" : "a&P\xC3\xA9", doubled);
+            EXPECT_LE(full.size(), ReportDraw::kPageHeaderLimit);
+            // What is kept ends before an ampersand's pair or code, or after it, and never splits the "é".
+            const std::string kept = full.substr(filler.size());
+            const std::string pair = doubled ? "&&" : "&P";
+            EXPECT_TRUE(kept == code + "a" || kept == code + "a" + pair || kept == code + "a" + pair + "\xC3\xA9")
+                << room << " " << kept;
+        }
+    std::string fullSection(ReportDraw::kPageHeaderLimit - 3, 'x');
+    ReportDraw::AppendFontCode(fullSection, bold, "Sales", true);
+    EXPECT_EQ(fullSection, std::string(ReportDraw::kPageHeaderLimit - 3, 'x')) << "a code without its text";
 }
 
 TEST(Variables, ATextReadsBackAsItWasWhateverItHolds)

@@ -1,0 +1,176 @@
+// Row titles of a summary and the text cells of a transaction body, gathered in blocks of rows and written with one
+// assignment per run of rows. A text that no block can take is written on its own, so no text is ever lost.
+
+#include "include/platform/com/automation.h"
+#include "include/platform/com/com_error.h"
+#include "include/platform/com/safearray.h"
+#include "include/platform/com/variant_t.h"
+#include "src/reportdraw/lhexcel/cell_address.h"
+#include "src/reportdraw/lhexcel/drawer_support.h"
+#include "src/reportdraw/lhexcel/report_draw_excel.h"
+
+#include <algorithm>
+
+namespace
+{
+
+/// A rectangle of texts for one assignment of `Value`; it frees itself unless handed over.
+class TextArray
+{
+public:
+    TextArray(int32_t rows, int32_t columns)
+    {
+        const SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(rows), 1}, {static_cast<ULONG>(columns), 1}};
+        m_array = SafeArrayCreate(VT_VARIANT, 2, bounds);
+        if (!m_array)
+            throw _com_error(E_OUTOFMEMORY);
+    }
+    TextArray(const TextArray&) = delete;
+    TextArray& operator=(const TextArray&) = delete;
+    ~TextArray()
+    {
+        if (m_array)
+            SafeArrayDestroy(m_array);
+    }
+
+    void Put(int32_t row, int32_t column, const std::string& text)
+    {
+        _variant_t value(text.c_str());
+        const LONG indexes[2] = {row + 1, column + 1};
+        const HRESULT result = SafeArrayPutElement(m_array, indexes, &value);
+        if (FAILED(result))
+            throw _com_error(result);
+    }
+    _variant_t Take()
+    {
+        _variant_t value;
+        value.vt = VT_ARRAY | VT_VARIANT;
+        value.parray = std::exchange(m_array, nullptr);
+        return value;
+    }
+
+private:
+    SAFEARRAY* m_array = nullptr;
+};
+
+} // namespace
+
+unsigned char CReportDrawExcel::PrepareSummaryRowTitle(LONG)
+{
+    // The block of row titles opens with the first title it takes, whether the titles come before the body or
+    // with its rows.
+    return 1;
+}
+
+bool CReportDrawExcel::PutRowTitleToBlock(int32_t column, int32_t row, const std::string& text)
+{
+    if (!m_worksheet || !m_blocksInUse || m_rowTitleColumns < 1)
+        return false;
+    // A title past the open block moves the block on: the block goes by the title's own row, so that titles
+    // after rows without one still land in the block that covers them.
+    if (m_rowTitleBlock.IsOpen() && !m_rowTitleBlock.Covers(row))
+        FlushRowTitleBlock();
+    if (!m_rowTitleBlock.IsOpen())
+    {
+        const int32_t index = row - m_firstDataRow;
+        if (index < 0 || index > LastIndexOfRange())
+            return false;
+        m_rowTitleBlock.Open(row, ReportDraw::BlockHeight(index, LastIndexOfRange()), m_rowTitleColumns);
+    }
+    return m_rowTitleBlock.Put(row, column - 1, text);
+}
+
+void CReportDrawExcel::FlushRowTitleBlock()
+{
+    if (!m_rowTitleBlock.IsOpen())
+        return;
+    Guarded("Flushing the row titles", [&] {
+        if (m_worksheet)
+            m_rowTitleBlock.ForEachRun([&](const ReportDraw::BlockRun& run) { WriteBlockRun(1, run); });
+    });
+    m_rowTitleBlock.Close();
+}
+
+bool CReportDrawExcel::PutTextToBlock(LONG column, int32_t row, const std::string& text)
+{
+    if (!m_worksheet || !m_blocksInUse || !m_textBlocksMade || column < 1 || column > m_dataColumns)
+        return false;
+    if (m_textBlock.IsOpen() && !m_textBlock.Covers(row))
+        FlushTextBlocks();
+    if (!m_textBlock.IsOpen())
+    {
+        const int32_t index = row - m_firstDataRow;
+        if (index < 0 || index > LastIndexOfRange())
+            return false;
+        m_textBlock.Open(row, ReportDraw::BlockHeight(index, LastIndexOfRange()), m_dataColumns);
+    }
+    return m_textBlock.Put(row, static_cast<int32_t>(column) - 1, text);
+}
+
+void CReportDrawExcel::FlushTextBlocks()
+{
+    if (!m_textBlock.IsOpen())
+        return;
+    Guarded("Flushing the texts", [&] {
+        if (m_worksheet)
+            m_textBlock.ForEachRun([&](const ReportDraw::BlockRun& run) { WriteBlockRun(m_firstDataColumn, run); });
+    });
+    m_textBlock.Close();
+}
+
+void CReportDrawExcel::WriteBlockRun(int32_t firstSheetColumn, const ReportDraw::BlockRun& run)
+{
+    const int32_t column = firstSheetColumn + run.firstColumn;
+    try
+    {
+        WriteBlockRunAtOnce(column, run);
+    }
+    catch (const _com_error& error)
+    {
+        if (ReportDraw::IsExcelGone(error.Error()))
+            throw;
+        // The block as a whole was refused; each of its texts is written on its own, so that none is lost.
+        ReportDraw::TraceDrawer(Util::TraceLevel::Failure, "Writing a block of texts failed: " +
+                                                               std::to_string(static_cast<uint32_t>(error.Error())));
+        for (int32_t row = 0; row < run.rows; ++row)
+            for (int32_t across = 0; across < run.columns; ++across)
+            {
+                const std::string& text = *run.texts[static_cast<std::size_t>(row * run.columns + across)];
+                WriteText(column + across, run.firstRow + row, text);
+            }
+    }
+}
+
+void CReportDrawExcel::WriteBlockRunAtOnce(int32_t column, const ReportDraw::BlockRun& run)
+{
+    TextArray texts(run.rows, run.columns);
+    for (int32_t row = 0; row < run.rows; ++row)
+        for (int32_t across = 0; across < run.columns; ++across)
+            texts.Put(row, across, *run.texts[static_cast<std::size_t>(row * run.columns + across)]);
+    const std::string range =
+        ReportDraw::RangeText(column, run.firstRow, column + run.columns - 1, run.firstRow + run.rows - 1);
+    const Xl::Range cells = m_worksheet.Range(range);
+    // The texts' cells are text, so that what the host printed stays as it stands.
+    cells.SetNumberFormat("@");
+    cells.SetValue(texts.Take());
+}
+
+void CReportDrawExcel::ForgetBlockedText(int32_t column, int32_t row)
+{
+    if (column < m_firstDataColumn)
+        m_rowTitleBlock.Forget(row, column - 1);
+    else
+        m_textBlock.Forget(row, column - m_firstDataColumn);
+}
+
+void CReportDrawExcel::FinishRowTitles()
+{
+    FlushRowTitleBlock();
+}
+
+void CReportDrawExcel::FinishRowTitles(LONG)
+{
+    // The titles drawn so far are written; a report whose definition carries a row-title text of its own would
+    // add it here.
+    FinishRowTitles();
+}

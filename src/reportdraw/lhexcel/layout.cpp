@@ -1,0 +1,220 @@
+// The sheet laid out like the printed report: row-title columns that indented titles run across, the header centred
+// over them, fitted data columns, frozen titles, a filter, the grand total and the underlines the engine asks for.
+
+#include "include/platform/com/com_error.h"
+#include "include/platform/com/variant_t.h"
+#include "include/platform/excel/constants.h"
+#include "include/platform/excel/window.h"
+#include "src/reportdraw/lhexcel/cell_address.h"
+#include "src/reportdraw/lhexcel/drawer_support.h"
+#include "src/reportdraw/lhexcel/report_draw_excel.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+
+/// The row-title width when none can be measured, in characters.
+constexpr double kDefaultRowTitleWidth = 18;
+/// The widest that AutoFit may make a data column.
+constexpr double kWidestDataColumn = 30;
+
+std::string Columns(int32_t first, int32_t last)
+{
+    return ReportDraw::ColumnLetters(first) + ":" + ReportDraw::ColumnLetters(last);
+}
+
+std::string Rows(int32_t first, int32_t last)
+{
+    return std::to_string(first) + ":" + std::to_string(last);
+}
+
+} // namespace
+
+void CReportDrawExcel::FormatRowTitlesColumn()
+{
+    if (!m_worksheet)
+        return;
+    const int32_t f = m_firstDataColumn;
+    const bool headerOnSheet = Flag(kExcelHeaderOnScreen) && m_lastHeaderRow >= 1;
+    if (f >= 2 && m_widestRowTitle > 0)
+        Guarded("Sizing the row titles", [&] {
+            if (f == 2)
+            {
+                // The header's texts stand in column A too; the titles, not the header, decide its width.
+                const Xl::Range column = m_worksheet.Range(Columns(1, 1));
+                if (headerOnSheet)
+                    column.SetColumnWidth(m_widestRowTitle + 1);
+                else
+                    column.EntireColumn().AutoFit();
+                return;
+            }
+            double widest = 0;
+            for (int32_t c = headerOnSheet ? 2 : 1; c <= f - 1; ++c)
+            {
+                const Xl::Range column = m_worksheet.Range(Columns(c, c));
+                column.EntireColumn().AutoFit();
+                const double fitted = static_cast<double>(column.ColumnWidth());
+                widest = std::max(widest, fitted - kIndentColumnWidth * (f - c - 1));
+            }
+            if (widest <= 0)
+            {
+                ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "maxWidth > 0");
+                widest = kDefaultRowTitleWidth;
+            }
+            m_worksheet.Range(Columns(f - 1, f - 1)).SetColumnWidth(widest);
+            m_worksheet.Range(Columns(1, f - 2)).SetColumnWidth(kIndentColumnWidth);
+        });
+    FormatHeaderLayout();
+}
+
+void CReportDrawExcel::FormatHeaderLayout()
+{
+    if (!Flag(kExcelHeaderOnScreen) || !m_worksheet)
+        return;
+    const int32_t f = m_firstDataColumn;
+    Guarded("Laying out the header", [&] {
+        if ((m_headerFlags & kHeaderCentred) && f >= 2)
+        {
+            const double area = static_cast<double>(m_worksheet.Range(Columns(f - 1, f - 1)).ColumnWidth()) +
+                                kIndentColumnWidth * (f - 2);
+            // Centred over the row-title columns only when they are wide enough to hold the header.
+            if (area >= m_headerTextWidth)
+                for (int32_t line = 1; line <= m_lastHeaderRow; ++line)
+                    CenterAcrossSelection(m_worksheet.Range(ReportDraw::RangeText(1, line, f - 1, line)));
+        }
+        if ((m_headerFlags & kHeaderSideOnSheet) && m_lastHeaderRow >= 1)
+        {
+            const int32_t last = std::max(LastDataColumn(), 2);
+            const Xl::Range side = m_worksheet.Range(ReportDraw::RangeText(last, 1, last, m_lastHeaderRow));
+            side.SetHorizontalAlignment(Excel::xlHAlignRight);
+            side.SetVerticalAlignment(Excel::xlVAlignBottom);
+        }
+    });
+}
+
+void CReportDrawExcel::SetAutoFitColumns()
+{
+    if (!m_worksheet || m_dataColumns < 1)
+        return;
+    Guarded("Fitting the columns", [&] {
+        const Xl::Range data = m_worksheet.Range(Columns(m_firstDataColumn, LastDataColumn()));
+        data.EntireColumn().AutoFit();
+        for (int32_t c = m_firstDataColumn; c <= LastDataColumn(); ++c)
+        {
+            const Xl::Range column = m_worksheet.Range(Columns(c, c));
+            if (static_cast<double>(column.ColumnWidth()) > kWidestDataColumn)
+                column.SetColumnWidth(kWidestDataColumn);
+        }
+    });
+}
+
+void CReportDrawExcel::SetAutoFilter()
+{
+    if (!m_worksheet || m_dataColumns < 1 || m_firstDataRow < 2)
+        return;
+    Guarded("Setting the filter", [&] {
+        // An untitled first data column stays out of the filter.
+        const int32_t first = m_firstUntitledColumn == m_firstDataColumn ? m_firstDataColumn + 1 : m_firstDataColumn;
+        const int32_t lastRow = std::max(m_currentRow, m_firstDataRow);
+        if (first > LastDataColumn())
+            return;
+        // The arrows appear and every row stays visible.
+        m_worksheet.Range(ReportDraw::RangeText(first, m_firstDataRow - 1, LastDataColumn(), lastRow)).AutoFilter();
+    });
+}
+
+void CReportDrawExcel::FreezeTitlePanes()
+{
+    if (!Flag(kExcelFreezePanes) || !m_application || m_firstDataRow < 1)
+        return;
+    try
+    {
+        const Xl::Window window = m_application.ActiveWindow();
+        window.SetSplitColumn(m_firstDataColumn - 1);
+        window.SetSplitRow(m_firstDataRow - 1);
+        window.SetFreezePanes(true);
+    }
+    catch (const _com_error&)
+    {
+        // Frozen titles are a convenience; the report is whole without them.
+    }
+}
+
+void CReportDrawExcel::FormatGrandTotalRow(LONG row)
+{
+    const int32_t index = SheetIndexOf(row);
+    PrepareRowSection(index, kGrandTotalFont);
+    m_currentRow = m_firstDataRow + index;
+    if (!m_worksheet)
+        return;
+    const std::string rows = Rows(m_currentRow, m_currentRow);
+    Guarded("Heightening the grand total", [&] {
+        if (!m_doubleNextRow)
+            return;
+        const double doubled = 2.0 * std::abs(m_fonts[kGrandTotalFont].font.lfHeight);
+        const Xl::Range range = m_worksheet.Range(rows);
+        if (doubled > static_cast<double>(range.RowHeight()))
+            range.SetRowHeight(doubled);
+    });
+    m_balanceRow = true;
+    Guarded("Formatting the grand total", [&] {
+        if (m_worksheet)
+            SetFontOf(m_worksheet.Range(rows), kGrandTotalFont);
+    });
+    m_balanceRow = false;
+}
+
+void CReportDrawExcel::UnderlineCurrentCell(int32_t column, int32_t row, int32_t lineStyle, int32_t weight)
+{
+    if (column < 1 || row < 1)
+        return;
+    Guarded("Underlining a cell", [&] {
+        if (!m_worksheet)
+            return;
+        const Xl::Border bottom = Cell(column, row).Borders().Item(Excel::xlEdgeBottom);
+        bottom.SetLineStyle(lineStyle);
+        bottom.SetWeight(weight);
+    });
+}
+
+void CReportDrawExcel::UnderlineCell(LONG column, LONG row)
+{
+    UnderlineCurrentCell(SheetColumnOf(column), SheetRowOf(row), Excel::xlContinuous, Excel::xlMedium);
+}
+
+void CReportDrawExcel::UnderlineCellDouble(LONG column, LONG row)
+{
+    UnderlineCurrentCell(SheetColumnOf(column), SheetRowOf(row), Excel::xlDouble, Excel::xlThick);
+}
+
+void CReportDrawExcel::UnderlineColumnTitle(LONG column, LONG line)
+{
+    UnderlineCurrentCell(SheetColumnOf(column), m_firstColumnTitleRow + static_cast<int32_t>(line) - 1,
+                         Excel::xlContinuous, Excel::xlThick);
+}
+
+void CReportDrawExcel::UnderlineTwoTitles(SHORT line)
+{
+    const int32_t row = m_firstColumnTitleRow - 1 + std::max<int32_t>(1, line);
+    const int32_t last = m_currentColumn + std::max(m_twoTitlesStep, 1) - 1;
+    if (m_currentColumn < 1 || m_firstColumnTitleRow < 1)
+        return;
+    Guarded("Underlining the two titles", [&] {
+        if (!m_worksheet)
+            return;
+        const Xl::Range range =
+            m_worksheet.Range(ReportDraw::RangeText(m_currentColumn, m_firstColumnTitleRow, last, row));
+        const Xl::Border bottom = range.Borders().Item(Excel::xlEdgeBottom);
+        bottom.SetLineStyle(Excel::xlContinuous);
+        bottom.SetWeight(Excel::xlThick);
+        CenterAcrossSelection(range);
+    });
+}
+
+void CReportDrawExcel::CenterAcrossSelection(const Xl::Range& range)
+{
+    range.SetHorizontalAlignment(Excel::xlHAlignCenterAcrossSelection);
+    range.SetVerticalAlignment(Excel::xlVAlignBottom);
+}
