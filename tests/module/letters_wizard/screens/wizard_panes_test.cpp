@@ -44,6 +44,8 @@ namespace fs = std::filesystem;
 constexpr int kNext = 55;
 constexpr int kBack = 54;
 constexpr int kCancel = 52;
+constexpr int kOk = 51;
+constexpr int kFinish = 51;
 
 class WizardPanes : public LettersTesting::WordLayerTest
 {
@@ -76,6 +78,24 @@ protected:
             }
             EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));
             drive(*shown);
+        });
+    }
+
+    /// Presses a button of the next dialog that comes up over the wizard.
+    static void AnswerOtherDialog(QDialog& wizard, int button, int attempts = 300)
+    {
+        constexpr int kPoll = 10;
+        QTimer::singleShot(kPoll, [&wizard, button, attempts] {
+            auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (shown == nullptr || shown == &wizard || !shown->isVisible())
+            {
+                if (attempts > 0)
+                    return AnswerOtherDialog(wizard, button, attempts - 1);
+                ADD_FAILURE() << "no dialog came up over the wizard";
+                return;
+            }
+            if (auto* pressed = shown->findChild<QPushButton*>(QString("object%1").arg(button)))
+                QTest::mouseClick(pressed, Qt::LeftButton);
         });
     }
 
@@ -149,12 +169,16 @@ TEST_F(WizardPanes, CollectionLettersFromTheRecipientsToTheEnvelopes)
         headings.push_back(Keep(dialog, "1914-signature"));
         Click(dialog, kNext);
         headings.push_back(Keep(dialog, "1916-envelopes"));
-        Click(dialog, kCancel);
+        // Next asks for the envelopes' options first, in a dialog of its own.
+        AnswerOtherDialog(dialog, kOk);
+        Click(dialog, kNext);
+        headings.push_back(Keep(dialog, "1917-review"));
+        Click(dialog, kFinish);
     });
     RunLettersWizard(1990, kCollectionLetter, static_cast<unsigned>(-1), 0, nullptr);
     EXPECT_EQ(headings, (std::vector<std::string>{"Choose the Recipients", "Review and Edit Recipients",
                                                   "Choose a Letter Template", "Enter a Name and Title",
-                                                  "Print Letters and Envelopes"}));
+                                                  "Print Letters and Envelopes", "Review Letters and Envelopes"}));
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder.Path() / "Company Letters"), fs::directory_iterator()), 1);
 }
 
