@@ -188,7 +188,9 @@ ExitStatus LettersCommand::Run(const GlobalOptions& options)
     for (const fs::path& file : FilesIn(saved))
         if (!before.contains(file))
             written.push_back(file);
-    const std::vector<fs::path> shown = WordServer::HandOverShownDocuments(folder, kind ? kind->handedOver : "Letters");
+    // Through the windows the letters are saved; what is only shown there is the envelopes, if the user printed them.
+    const std::vector<fs::path> shown =
+        WordServer::HandOverShownDocuments(folder, kind ? kind->handedOver : "Envelopes");
     for (const fs::path& file : written)
         ReportWritten(file);
     for (const fs::path& file : shown)

@@ -292,17 +292,31 @@ dialog 1992
     }
 }
 
-// With only the company the letters open as a person would use them: the chooser of their kind, then its wizard.
+// With only the company the letters open as a person would use them: the chooser of their kind, then its wizard,
+// which saves the letters and shows the envelopes.
 TEST_F(Letters, WithOnlyTheCompanyTheChooserAndItsWizardOpen)
 {
     const std::string answers = m_folder.Write("open.answers", R"(dialog "Prepare or Customize Letters"
   click OK
 dialog 1990
   set "1 day or more" on
-  click Cancel
+  click #55
+  click #55
+  set #1946 "Friendly collection"
+  click #55
+  set #1975 "Ann Boss"
+  click #55
+  click #55
+  click Finish
+dialog "Envelope Options"
+  click OK
 )");
     ProgramResult result = Ledgerhawk({"--answers", answers, "letters", m_company}, m_folder.Path());
     EXPECT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(LineCount(result.out), 2u) << result.out;
+    EXPECT_THAT(result.out, HasSubstr("Company Letters/Collections_"));
+    EXPECT_THAT(result.out, HasSubstr("/Envelopes.docx\n"));
+    EXPECT_THAT(RunPython(kLetterText, {Saved().at(0).string()}), HasSubstr("Ann Boss"));
     // Without answers or a display nobody is there to choose.
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
