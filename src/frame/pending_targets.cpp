@@ -16,11 +16,6 @@ void TraceMissing(const Util::SourceContext& where = {})
 
 } // namespace
 
-void DoExcel()
-{
-    TraceMissing();
-}
-
 void RunInvoiceLetterWizard(CTransaction*)
 {
     TraceMissing();

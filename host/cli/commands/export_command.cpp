@@ -63,6 +63,23 @@ std::unique_ptr<LHOXIntg_FunctionsInterface> ModuleFunctions()
 
 } // namespace
 
+ExitStatus ExportCommand::RunDialog()
+{
+    const Reports::ReportRequest request = {*Reports::KindFromName(m_report), *Reports::ColumnsByFromName(m_by),
+                                            m_compare, DateOrNone(m_from), DateOrNone(m_through)};
+    const auto company = Company::Open(m_company);
+    const Session session(*company);
+    Reports::DrawnReport report(Reports::BuildReport(*company, request), request);
+    const LoadedModule module;
+    const std::unique_ptr<LHOXIntg_FunctionsInterface> functions = ModuleFunctions();
+    if (!functions)
+    {
+        Say("ledgerhawk export: the module offers no functions.");
+        return kFailed;
+    }
+    return ExportThroughDialog(*functions, report);
+}
+
 void ExportCommand::Declare(CLI::App& command)
 {
     command.add_option("COMPANY", m_company, "The company file")->required();
@@ -83,10 +100,7 @@ void ExportCommand::Declare(CLI::App& command)
 ExitStatus ExportCommand::Run(const GlobalOptions&)
 {
     if (m_to.empty())
-    {
-        Say("ledgerhawk export: the export dialog is not available in this build; name the file with --to.");
-        return kFailed;
-    }
+        return RunDialog();
     const std::filesystem::path file = m_to;
     const std::string extension = Extension(file);
     const bool workbook = IsWorkbook(extension);

@@ -4,6 +4,7 @@
 #include "host/reports/report_csv.h"
 #include "host/reports/report_engine.h"
 #include "host/reports/safe_file.h"
+#include "include/host/forms/file_dialogs.h"
 #include "include/host/module/functions_interface.h"
 #include "include/host/reports/excel_export.h"
 #include "include/host/reports/report_draw_xaml.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace Host::Cli
 {
@@ -184,6 +186,82 @@ ExitStatus ExportXml(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& 
     return Written(file);
 }
 
+namespace
+{
+
+/// Draws into the workbook that the options name, or into a new file; saves it only when the drawing succeeded.
+ExitStatus DrawIntoWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& report,
+                            const std::filesystem::path& file, std::unique_ptr<ExcelExportOptions> options,
+                            const std::string& sheetName, bool show, const std::filesystem::path& replacing = {})
+{
+    const bool exists = std::filesystem::exists(file);
+    // A new file is made first and drawn into; an existing one is opened by the export itself.
+    ExcelWorkbookHolder* holder = exists ? nullptr : module.CreateNewExcelFile(file.c_str(), nullptr);
+    if (!exists && !holder)
+        return Failed("cannot make " + file.string() + ".");
+    std::string sheet = sheetName;
+    CReportDraw* made = nullptr;
+    const HRESULT started =
+        module.ExportExcelReport(options.get(), holder, sheet.empty() ? nullptr : sheet.data(), &report, &made);
+    bool drawn = false, saved = false;
+    if (SUCCEEDED(started) && made)
+    {
+        drawn = Drawn(report, *made, options.release());
+        saved = drawn && (made->ExportInstructionSheet(), made->SaveExcelFile(exists));
+        if (saved && show)
+            made->ShowExcel();
+    }
+    module.ExportExcelReportEnd(made);
+    module.ReleaseExcelWorkbook(holder);
+    if (!saved && !exists)
+    {
+        // The file that this export made holds no report: nothing is left behind.
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+    if (FAILED(started))
+        return Failed("the export could not start (" + ErrorText(started) + ").");
+    if (!made)
+        return Failed("the export was not confirmed; nothing was written.");
+    if (!drawn)
+        return kFailed;
+    if (!saved)
+        return Failed("cannot save " + file.string() + ".");
+    if (replacing.empty())
+        return Written(file);
+    std::error_code renamed;
+    std::filesystem::rename(file, replacing, renamed);
+    if (renamed)
+    {
+        std::filesystem::remove(file, renamed);
+        return Failed("cannot replace " + replacing.string() + ".");
+    }
+    return Written(replacing);
+}
+
+/// A name beside the file that no file has.
+std::filesystem::path ReplacementBeside(const std::filesystem::path& file)
+{
+    for (int attempt = 1;; ++attempt)
+    {
+        std::filesystem::path candidate = file;
+        candidate.replace_filename("." + file.stem().string() + "-new" + std::to_string(attempt) + ".xlsx");
+        if (!std::filesystem::exists(candidate))
+            return candidate;
+    }
+}
+
+/// Asks where a report that goes to a new workbook or to a CSV file is written.
+std::optional<std::filesystem::path> ChooseNewFile(const char* title, const char* filters, const char* extension)
+{
+    GlueFSSpecTag chosen{};
+    if (!DoFileSaveDlg(nullptr, nullptr, title, filters, extension, &chosen, kFileDialogConfirmReplace, nullptr))
+        return std::nullopt;
+    return std::filesystem::path(chosen.path);
+}
+
+} // namespace
+
 ExitStatus ExportWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& report,
                           const WorkbookTarget& target)
 {
@@ -209,35 +287,39 @@ ExitStatus ExportWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnRep
         options->flags |= kExcelExistingWorksheet;
     if (target.update)
         options->flags |= kExcelUpdateWorksheet;
-    // A new file is made first and drawn into; an existing one is opened by the export itself.
-    ExcelWorkbookHolder* holder = exists ? nullptr : module.CreateNewExcelFile(target.file.c_str(), nullptr);
-    if (!exists && !holder)
-        return Failed("cannot make " + target.file.string() + ".");
-    std::string sheet = target.sheet;
-    CReportDraw* made = nullptr;
-    const HRESULT started =
-        module.ExportExcelReport(options.get(), holder, sheet.empty() ? nullptr : sheet.data(), &report, &made);
-    bool drawn = false, saved = false;
-    if (SUCCEEDED(started) && made)
+    return DrawIntoWorkbook(module, report, target.file, std::move(options), target.sheet, false);
+}
+
+ExitStatus ExportThroughDialog(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& report)
+{
+    const ComApartment apartment;
+    std::unique_ptr<ExcelExportOptions> options(module.RunSendReportToExcelDialog(
+        true, DialogKind(report), kExcelExportKeepStoredMode, static_cast<SHORT>(report.Request().kind)));
+    if (!options)
+        return Failed("the export was cancelled; nothing was written.");
+    if (module.GetExcelExportMode(options.get()) == kExcelExportCsvFile)
     {
-        drawn = Drawn(report, *made, options.release());
-        saved = drawn && (made->ExportInstructionSheet(), made->SaveExcelFile(exists));
+        const auto file = ChooseNewFile("Create Disk File", "Comma Separated Values (*.csv)\0*.csv\0", "csv");
+        return file ? ExportCsv(report, *file) : Failed("no file was chosen; nothing was written.");
     }
-    module.ExportExcelReportEnd(made);
-    module.ReleaseExcelWorkbook(holder);
-    if (!saved && !exists)
+    std::filesystem::path file = options->path;
+    if (file.empty())
     {
-        // The file that this export made holds no report: nothing is left behind.
-        std::error_code ignored;
-        std::filesystem::remove(target.file, ignored);
+        // A new workbook: Excel here has no window of its own, so the workbook is saved where the user says.
+        const auto chosen = ChooseNewFile("Save Workbook As", "Excel Workbook (*.xlsx)\0*.xlsx\0", "xlsx");
+        if (!chosen)
+            return Failed("no file was chosen; nothing was written.");
+        file = *chosen;
+        // A workbook that the user chose to replace stays as it was until the new one has been saved beside it.
+        const std::filesystem::path replacing = std::filesystem::exists(file) ? file : std::filesystem::path();
+        if (!replacing.empty())
+            file = ReplacementBeside(replacing);
+        if (!Fill(options->path, file.string()))
+            return Failed("the file's path is too long.");
+        return DrawIntoWorkbook(module, report, file, std::move(options), {}, true, replacing);
     }
-    if (FAILED(started) || !made)
-        return Failed("the export could not start (" + ErrorText(started) + ").");
-    if (!drawn)
-        return kFailed;
-    if (!saved)
-        return Failed("cannot save " + target.file.string() + ".");
-    return Written(target.file);
+    const std::string sheet = options->worksheetName;
+    return DrawIntoWorkbook(module, report, file, std::move(options), sheet, true);
 }
 
 } // namespace Host::Cli

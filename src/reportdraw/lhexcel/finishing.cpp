@@ -36,14 +36,9 @@ void CReportDrawExcel::AutoFitAndFinish()
     }
 }
 
-LONG CReportDrawExcel::ExportInstructionSheet()
-{
-    return S_OK;
-}
-
 bool CReportDrawExcel::SaveExcelFile(bool close)
 {
-    if (!m_workbook || m_failed)
+    if (!m_workbook || Failed())
         return false;
     try
     {

@@ -19,7 +19,11 @@ std::chrono::steady_clock::time_point gExportStartTime = std::chrono::steady_clo
 
 CReportDrawExcel::CReportDrawExcel() = default;
 
-CReportDrawExcel::~CReportDrawExcel() = default;
+CReportDrawExcel::~CReportDrawExcel()
+{
+    // A drawing that failed or stopped half-way leaves no working window behind.
+    CloseProgress();
+}
 
 void CReportDrawExcel::SetPrefs(void* options)
 {
@@ -82,8 +86,9 @@ unsigned char CReportDrawExcel::InitializeHeader()
     return 1;
 }
 
-void CReportDrawExcel::InitializeMainReport(LONG)
+void CReportDrawExcel::InitializeMainReport(LONG rows)
 {
+    OpenProgress(rows);
     gExportStartTime = std::chrono::steady_clock::now();
     m_lastHeaderRow = 0;
     m_columnTitleLines = 0;
@@ -145,6 +150,8 @@ void CReportDrawExcel::FinishMainReport()
 {
     if (m_rangesToFinish > 0)
         --m_rangesToFinish;
+    if (m_rangesToFinish == 0 || m_cancelled)
+        CloseProgress();
     Guarded("Finishing a sheet", [&] { AutoFitAndFinish(); });
     if (m_worksheet && !m_dataRows.Write(m_worksheet))
         ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The data rows could not be named");

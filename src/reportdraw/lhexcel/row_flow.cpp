@@ -73,7 +73,7 @@ unsigned char CReportDrawExcel::AfterSummaryRow(LONG row, unsigned char)
 {
     m_lastReportRow = std::max<int32_t>(m_lastReportRow, row);
     m_rowHasPercent = false;
-    return m_failed ? 0 : 1;
+    return !m_failed && ProgressGoesOn() ? 1 : 0;
 }
 
 unsigned char CReportDrawExcel::AfterTxRow(LONG row, LONG)
@@ -85,5 +85,5 @@ unsigned char CReportDrawExcel::AfterTxRow(LONG row, LONG)
         m_closeRequested = false;
         return 0;
     }
-    return m_failed ? 0 : 1;
+    return !m_failed && !m_cancelled ? 1 : 0;
 }
