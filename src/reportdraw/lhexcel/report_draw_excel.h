@@ -134,7 +134,7 @@ private:
     void WriteProperties();
     /// Copies a sheet of the tips template in front of `before`, in place of a sheet of that name; false when the
     /// old sheet stays or the template or its sheet is missing.
-    bool CopyTemplateSheet(std::string_view name, const Xl::Worksheet& before, Xl::Worksheet& copy);
+    bool CopyTemplateSheet(std::string_view name, const std::function<Xl::Worksheet()>& before, Xl::Worksheet& copy);
     void AddPageHeaderText(int style, const std::string& text);
     void WritePageHeader();
 

@@ -94,7 +94,8 @@ void WriteOriginalSheetWarning(const Xl::Worksheet& sheet)
 
 } // namespace ReportDraw
 
-bool CReportDrawExcel::CopyTemplateSheet(std::string_view name, const Xl::Worksheet& before, Xl::Worksheet& copy)
+bool CReportDrawExcel::CopyTemplateSheet(std::string_view name, const std::function<Xl::Worksheet()>& before,
+                                         Xl::Worksheet& copy)
 {
     copy = Xl::Worksheet();
     const Excel::_WorkbookPtr workbook = m_workbook.As<Excel::_Workbook>();
@@ -107,7 +108,7 @@ bool CReportDrawExcel::CopyTemplateSheet(std::string_view name, const Xl::Worksh
         return false;
     const Excel::_WorksheetPtr sheet = source.Sheet(name);
     Excel::_WorksheetPtr copied;
-    if (!sheet || !ExcelHelper::CopyWorksheet(sheet, workbook, before.As<Excel::_Worksheet>(), copied) || !copied)
+    if (!sheet || !ExcelHelper::CopyWorksheet(sheet, workbook, before().As<Excel::_Worksheet>(), copied) || !copied)
         return false;
     copy = ExcelAutomation::As<Xl::Worksheet>(copied);
     return true;
@@ -117,12 +118,15 @@ bool CReportDrawExcel::PutInstructionSheet()
 {
     if (!m_worksheet)
         return true;
-    return CopyTemplateSheet(ReportDraw::kTipsSheetName, m_workbook.Worksheets().Item(1), m_tipsSheet);
+    // The first sheet is found once an old tips sheet has gone.
+    return CopyTemplateSheet(
+        ReportDraw::kTipsSheetName, [&] { return m_workbook.Worksheets().Item(1); }, m_tipsSheet);
 }
 
 bool CReportDrawExcel::CopyAlertSheet()
 {
-    if (!CopyTemplateSheet(ReportDraw::kAlertSheetName, m_worksheet, m_alertSheet))
+    if (!CopyTemplateSheet(
+            ReportDraw::kAlertSheetName, [&] { return m_worksheet; }, m_alertSheet))
         return false;
     m_alertSheet.SetVisible(Excel::xlSheetHidden);
     return true;
