@@ -1,6 +1,7 @@
 #include "host/cli/commands/export_command.h"
 
 #include "host/cli/commands/export_targets.h"
+#include "host/cli/module/command_line_front_end.h"
 #include "host/cli/module/loaded_module.h"
 #include "host/cli/output.h"
 #include "host/company/company.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 
 namespace Host::Cli
 {
@@ -97,10 +99,15 @@ void ExportCommand::Declare(CLI::App& command)
     command.add_flag("--simple", m_simple, "The simple XML form")->needs(to);
 }
 
-ExitStatus ExportCommand::Run(const GlobalOptions&)
+ExitStatus ExportCommand::Run(const GlobalOptions& options)
 {
     if (m_to.empty())
         return RunDialog();
+    // With a file every choice is made here: what the module tells the user goes to standard error, unless a
+    // script of answers takes it.
+    std::optional<CommandLineAnswers> answers;
+    if (options.answers.empty())
+        answers.emplace();
     const std::filesystem::path file = m_to;
     const std::string extension = Extension(file);
     const bool workbook = IsWorkbook(extension);

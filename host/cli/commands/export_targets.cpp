@@ -1,6 +1,7 @@
 #include "host/cli/commands/export_targets.h"
 
 #include "host/cli/output.h"
+#include "host/forms/model/front_end.h"
 #include "host/reports/report_csv.h"
 #include "host/reports/report_engine.h"
 #include "host/reports/safe_file.h"
@@ -43,23 +44,29 @@ ExitStatus Written(const std::filesystem::path& file)
     return kDone;
 }
 
-/// Draws the report; a stop or a failure is told to the user, and nothing may be saved after it.
-bool Drawn(Reports::DrawnReport& report, CReportDraw& drawer, void* prefs = nullptr)
+/// What the user is told when a drawing didn't finish.
+std::string NotDrawnText(Reports::DrawResult result)
 {
-    switch (Reports::DrawReport(report, drawer, prefs))
+    switch (result)
     {
-    case Reports::DrawResult::Drawn:
-        return true;
     case Reports::DrawResult::Stopped:
-        Say(std::string(kCommand) + "the export was stopped; nothing was saved.");
-        return false;
+        return "the export was stopped; nothing was saved.";
     case Reports::DrawResult::TooLarge:
-        Say(std::string(kCommand) + "the report is too large for its target; nothing was saved.");
-        return false;
+        return "the report is too large for its target; nothing was saved.";
+    case Reports::DrawResult::Drawn:
     case Reports::DrawResult::Failed:
         break;
     }
-    Say(std::string(kCommand) + "a sheet for the report could not be made; nothing was saved.");
+    return "a sheet for the report could not be made; nothing was saved.";
+}
+
+/// Draws the report; a stop or a failure is told to the user, and nothing may be saved after it.
+bool Drawn(Reports::DrawnReport& report, CReportDraw& drawer)
+{
+    const Reports::DrawResult result = Reports::DrawReport(report, drawer, nullptr);
+    if (result == Reports::DrawResult::Drawn)
+        return true;
+    Say(kCommand + NotDrawnText(result));
     return false;
 }
 
@@ -189,12 +196,49 @@ ExitStatus ExportXml(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& 
 namespace
 {
 
+/// Passes everything to the front end in place and counts the messages shown, so that a failure that the module
+/// has already told the user about is not told a second time.
+class MessageCount final : public Forms::FrontEnd
+{
+public:
+    MessageCount() : m_inner(Forms::CurrentFrontEnd()) { Forms::SetFrontEnd(this); }
+    ~MessageCount() override { Forms::SetFrontEnd(&m_inner); }
+    MessageCount(const MessageCount&) = delete;
+    MessageCount& operator=(const MessageCount&) = delete;
+
+    bool AnyShown() const { return m_shown > 0; }
+
+    void RunModal(Forms::Window& window) override { m_inner.RunModal(window); }
+    void Changed(Forms::Window& window) override { m_inner.Changed(window); }
+    void Progressing(Forms::Window& window) override { m_inner.Progressing(window); }
+    SHORT Ask(Forms::MessageRequest& message) override
+    {
+        ++m_shown;
+        return m_inner.Ask(message);
+    }
+    std::optional<std::string> ChooseFile(const Forms::FileRequest& request) override
+    {
+        return m_inner.ChooseFile(request);
+    }
+    std::optional<std::string> ChooseFolder(const std::string& title) override { return m_inner.ChooseFolder(title); }
+    void ShowHelp(const std::string& topic) override { m_inner.ShowHelp(topic); }
+    void ProgressOpened(const Forms::ProgressState& state) override { m_inner.ProgressOpened(state); }
+    void ProgressChanged(const Forms::ProgressState& state) override { m_inner.ProgressChanged(state); }
+    void ProgressClosed() override { m_inner.ProgressClosed(); }
+    bool Pump() override { return m_inner.Pump(); }
+
+private:
+    Forms::FrontEnd& m_inner;
+    int m_shown = 0;
+};
+
 /// Draws into the workbook that the options name, or into a new file; saves it only when the drawing succeeded.
 ExitStatus DrawIntoWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& report,
                             const std::filesystem::path& file, std::unique_ptr<ExcelExportOptions> options,
                             const std::string& sheetName, bool show, const std::filesystem::path& replacing = {})
 {
     const bool exists = std::filesystem::exists(file);
+    const MessageCount messages;
     // A new file is made first and drawn into; an existing one is opened by the export itself.
     ExcelWorkbookHolder* holder = exists ? nullptr : module.CreateNewExcelFile(file.c_str(), nullptr);
     if (!exists && !holder)
@@ -203,10 +247,12 @@ ExitStatus DrawIntoWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnR
     CReportDraw* made = nullptr;
     const HRESULT started =
         module.ExportExcelReport(options.get(), holder, sheet.empty() ? nullptr : sheet.data(), &report, &made);
+    Reports::DrawResult result = Reports::DrawResult::Failed;
     bool drawn = false, saved = false;
     if (SUCCEEDED(started) && made)
     {
-        drawn = Drawn(report, *made, options.release());
+        result = Reports::DrawReport(report, *made, options.release());
+        drawn = result == Reports::DrawResult::Drawn;
         saved = drawn && (made->ExportInstructionSheet(), made->SaveExcelFile(exists));
         if (saved && show)
             made->ShowExcel();
@@ -219,12 +265,14 @@ ExitStatus DrawIntoWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnR
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
     }
+    if (!saved && messages.AnyShown())
+        return kFailed;
     if (FAILED(started))
         return Failed("the export could not start (" + ErrorText(started) + ").");
     if (!made)
         return Failed("the export was not confirmed; nothing was written.");
     if (!drawn)
-        return kFailed;
+        return Failed(NotDrawnText(result));
     if (!saved)
         return Failed("cannot save " + file.string() + ".");
     if (replacing.empty())

@@ -52,7 +52,7 @@ void CReportDrawExcel::WriteText(int32_t column, int32_t row, const std::string&
 {
     if (!m_worksheet || column < 1 || row < 1)
         return;
-    Guarded("Writing a text", [&] {
+    GuardedCell("Writing a text", [&] {
         const Xl::Range cell = Cell(column, row);
         // The apostrophe keeps the text literal; a sheet does not show it.
         cell.SetValue(std::string("'") + text);
@@ -95,7 +95,7 @@ void CReportDrawExcel::WriteValue(int32_t column, int32_t row, const std::string
     }
     if (type == kCellPercent)
         m_rowHasPercent = true;
-    Guarded("Writing a figure", [&] {
+    GuardedCell("Writing a figure", [&] {
         const Xl::Range cell = Cell(column, row);
         SetNumberFormatOf(cell, type);
         cell.SetValue2(*number);

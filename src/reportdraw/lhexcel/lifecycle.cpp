@@ -12,6 +12,8 @@
 namespace
 {
 
+constexpr SHORT kTargetRefused = 38;
+
 /// When the export began; the finish traces how long it took.
 std::chrono::steady_clock::time_point gExportStartTime = std::chrono::steady_clock::now();
 
@@ -55,6 +57,25 @@ void CReportDrawExcel::Guarded(const char* what, const std::function<void()>& st
     catch (const _com_error& error)
     {
         OnExcelFailure(what, error.Error());
+    }
+}
+
+void CReportDrawExcel::GuardedCell(const char* what, const std::function<void()>& step)
+{
+    if (m_failed)
+        return;
+    try
+    {
+        step();
+    }
+    catch (const _com_error& error)
+    {
+        OnExcelFailure(what, error.Error());
+        if (m_failed)
+            return;
+        // Excel keeps a protected or shared sheet from being written: the workbook is left as it was.
+        ReportDraw::ShowErrorText(kTargetRefused);
+        m_failed = true;
     }
 }
 

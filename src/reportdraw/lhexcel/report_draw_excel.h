@@ -117,6 +117,8 @@ private:
     void SetFontOf(const Xl::Range& range, int section);
     /// Runs one step that talks to Excel; a failure is traced, and Excel's going away ends the drawing.
     void Guarded(const char* what, const std::function<void()>& step);
+    /// Writes one cell of the report; a cell that Excel refuses ends the drawing, since the report would lack it.
+    void GuardedCell(const char* what, const std::function<void()>& step);
     void OnExcelFailure(const char* what, HRESULT code);
     void OpenTargetSheet();
     void NameDataSheet(int range);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -82,6 +83,8 @@ protected:
     ExportDialog()
     {
         EXPECT_TRUE(AttachModule());
+        // The user's settings, with the workbook last used for each report, stay in the test's folder.
+        setenv("LEDGERHAWK_SETTINGS", m_folder.Path().c_str(), 1);
         CoInitialize(nullptr);
         Forms::SetFrontEnd(&m_user);
     }
@@ -91,6 +94,7 @@ protected:
         m_registration.reset();
         Forms::SetFrontEnd(nullptr);
         CoUninitialize();
+        unsetenv("LEDGERHAWK_SETTINGS");
     }
 
     /// A workbook of the user's with these sheets, plus the sheets that an export adds by itself.
