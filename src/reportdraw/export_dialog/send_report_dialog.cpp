@@ -67,6 +67,9 @@ constexpr SHORT WhichToChoose = 1833;
 constexpr SHORT HowItWorks = 1834;
 constexpr SHORT Picture = 1836;
 constexpr SHORT HowItWorksHeading = 1854;
+/// The rows that hold the choices of a new worksheet and those of a worksheet to replace or update.
+constexpr SHORT NewWorksheetChoices = 1807;
+constexpr SHORT WorksheetChoices = 1808;
 } // namespace Choice
 
 /// What the dialog works on: the record, and the workbook path as its two text fields hold it.
@@ -215,6 +218,8 @@ void UpdateExcelExportModeControls(FormMgrTag* manager, DialogRecord& record)
     case kExcelExportNewWorksheet:
         prefs.existingWorksheet = 0;
         prefs.update = 0;
+        FormMgrShowObj(manager, NewWorksheetChoices);
+        FormMgrHideObj(manager, WorksheetChoices);
         Each(manager, {InExistingWorkbook, InNewWorkbook}, FormMgrShowObj);
         Each(manager, {InExistingWorkbook, InNewWorkbook}, FormMgrEnableObj);
         Each(manager, {TargetLabel, TargetPath, TargetBrowse, Sheets}, FormMgrHideObj);
@@ -225,6 +230,8 @@ void UpdateExcelExportModeControls(FormMgrTag* manager, DialogRecord& record)
     case kExcelExportUpdateWorksheet: {
         prefs.existingWorksheet = 1;
         prefs.update = prefs.mode == kExcelExportUpdateWorksheet ? 1 : 0;
+        FormMgrHideObj(manager, NewWorksheetChoices);
+        FormMgrShowObj(manager, WorksheetChoices);
         Each(manager, {InExistingWorkbook, InNewWorkbook}, FormMgrHideObj);
         Each(manager, {TargetLabel, TargetPath, TargetBrowse, Sheets}, FormMgrShowObj);
         FormMgrDisableObj(manager, Sheets);
@@ -248,8 +255,8 @@ void UpdateExcelExportModeControls(FormMgrTag* manager, DialogRecord& record)
     }
     case kExcelExportCsvFile:
         Each(manager,
-             {TargetLabel, TargetPath, TargetBrowse, Sheets, IntoLabel, IntoPath, IntoBrowse, InNewWorkbook,
-              InExistingWorkbook},
+             {NewWorksheetChoices, WorksheetChoices, TargetLabel, TargetPath, TargetBrowse, Sheets, IntoLabel, IntoPath,
+              IntoBrowse, InNewWorkbook, InExistingWorkbook},
              FormMgrHideObj);
         ArrangeExcelExportModeControls(manager, prefs);
         break;
