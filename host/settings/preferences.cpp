@@ -16,6 +16,7 @@ constexpr const char* kTimeFormat = "TimeFormat";
 /// Set in the sample company that "new --sample" makes.
 constexpr const char* kSampleFile = "SampleFile";
 constexpr const char* kPayroll = "PayrollIntegrated";
+constexpr const char* kReturnAddress = "ReturnAddress";
 
 Host::Company* OpenCompany()
 {
@@ -70,6 +71,16 @@ std::int32_t PrefsTag::GetUserNumber(const char* key, std::int32_t fallback) con
 void PrefsTag::SetUserNumber(const char* key, std::int32_t value)
 {
     Write(UserScope(), key, std::to_string(value).c_str());
+}
+
+Util::TString<char> PrefsTag::GetReturnAddress() const
+{
+    return GetUserText(kReturnAddress);
+}
+
+void PrefsTag::SetReturnAddress(const char* address)
+{
+    SetUserText(kReturnAddress, address);
 }
 
 Util::TString<char> PrefsTag::GetCompanyText(const char* key, const char* fallback) const

@@ -17,6 +17,10 @@ public:
     Util::TString<char> GetCompanyText(const char* key, const char* fallback = "") const;
     void SetCompanyText(const char* key, const char* value);
 
+    /// The return address of the user's envelopes, lines separated by "\n"; empty until the user set one.
+    Util::TString<char> GetReturnAddress() const;
+    void SetReturnAddress(const char* address);
+
     Util::TString<char> GetCompanyName() const;
     Util::TString<char> GetLegalName() const;
     Util::TString<char> GetCompanyTaxID() const;
