@@ -15,6 +15,7 @@
 #include "src/frame/intgutil/office_messages.h"
 #include "src/frame/module_instance.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -274,7 +275,7 @@ void BrowseForExcelWorkbook(FormMgrTag* manager, DialogRecord& record)
 {
     using namespace Choice;
     GlueFSSpecTag file{};
-    std::strncpy(file.path, record.prefs.path, sizeof(file.path) - 1);
+    std::memcpy(file.path, record.prefs.path, std::min(sizeof(file.path) - 1, std::strlen(record.prefs.path)));
     static constexpr char kFilters[] = "Microsoft Excel Files (*.xls,*.xlsx)\0";
     const HWND owner = FormWinGetWindow(FormMgrGetWindow(manager));
     if (!DoFileOpenDlg(GetModuleInstance(), owner, "Open Microsoft Excel File", kFilters, "xls;*.xlsx", &file, 0,
