@@ -155,7 +155,7 @@ unsigned char CReportDrawExcel::AfterSummaryRow(LONG row, unsigned char progress
     if (m_failed)
         return 0;
     if (progress != 0 && row % 2 == 1)
-        return Percent(1, false) ? 1 : 0;
+        return ProgressGoesOn() ? 1 : 0;
     return 1;
 }
 
@@ -169,10 +169,10 @@ unsigned char CReportDrawExcel::AfterTxRow(LONG row, LONG line)
         m_closeRequested = false;
         return 0;
     }
-    if (m_failed)
+    if (m_failed || m_cancelled)
         return 0;
     if (line % 2 == 1)
-        return Percent(1, false) ? 1 : 0;
+        return ProgressGoesOn() ? 1 : 0;
     return 1;
 }
 
