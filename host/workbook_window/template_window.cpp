@@ -74,6 +74,8 @@ TemplateWindow::TemplateWindow(std::unique_ptr<WorkingCopySession> session, bool
     connect(m_watch, &QTimer::timeout, this, [this] {
         if (m_session->IsGone())
             WorkbookGone();
+        else
+            m_session->NoticeTyping();
     });
     m_watch->start(kWatchIntervalMs);
 }
