@@ -21,16 +21,6 @@ void DoExcel()
     TraceMissing();
 }
 
-void RunInvoiceLetterWizard(CTransaction*)
-{
-    TraceMissing();
-}
-
-void RunEstimateLetterWizard(CTransaction*)
-{
-    TraceMissing();
-}
-
 LONG PrintEnvelopeForTransactionName(CTransaction*)
 {
     TraceMissing();
