@@ -7,6 +7,7 @@
 #include "office/excel/excel_registration.h"
 #include "tests/support/files/programs.h"
 
+#include <cstring>
 #include <functional>
 #include <tuple>
 
@@ -26,6 +27,7 @@ struct ListCase
     /// Cells before the key, such as an item's type; `fields` maps every column, these included.
     std::vector<std::string> lead;
     const char* wrongH;
+    const char* rightH;
     std::function<void(Host::Company&)> seed;
     /// Reads F or G of an element: the query takes the element's key as ?1.
     const char* fQuery;
@@ -49,6 +51,7 @@ const ListCase kLists[] = {
      {1, 4, 10, 34},
      {},
      "lots",
+     "100",
      [](Host::Company& company) { SeedName(company, Host::NameKind::Customer); },
      "SELECT company_name FROM names WHERE full_name = ?1",
      "SELECT phone FROM names WHERE full_name = ?1"},
@@ -58,6 +61,7 @@ const ListCase kLists[] = {
      {1, 4, 15, 26},
      {},
      "maybe",
+     "Yes",
      [](Host::Company& company) { SeedName(company, Host::NameKind::Vendor); },
      "SELECT company_name FROM names WHERE full_name = ?1",
      "SELECT phone FROM names WHERE full_name = ?1"},
@@ -67,6 +71,7 @@ const ListCase kLists[] = {
      {1, 2, 4, 10, 3},
      {"Service"},
      "maybe",
+     "Yes",
      [](Host::Company& company) {
          Host::ItemRecord item;
          item.fullName = "Old";
@@ -82,6 +87,7 @@ const ListCase kLists[] = {
      {1, 3, 4, 2, 9},
      {"Expense"},
      "maybe",
+     "Yes",
      [](Host::Company& company) {
          Host::AccountRecord account;
          account.fullName = "Old";
@@ -97,6 +103,7 @@ const ListCase kLists[] = {
      {1, 2, 3, 9, 5},
      {"Acme"},
      "a part number far longer than any the company file keeps",
+     "P-100",
      [](Host::Company& company) {
          Host::NameRecord vendor;
          vendor.kind = Host::NameKind::Vendor;
@@ -216,6 +223,21 @@ TEST_P(WorkbookImport, KeepsOrReplacesDuplicatesAndImportsOrSkipsFaultyRows)
     EXPECT_EQ(Read(list.fQuery, "Faulty"), errors == kErrorsImport ? "f3" : "<none>");
     // A duplicate that is kept is left out, and counts with the faulty row.
     EXPECT_EQ(m_manager->GetErrorCount(), replaced ? 1 : 2);
+
+    // The log, corrected, imports again.
+    if (errors != kErrorsSkip || duplicates != kDuplicateReplaceAll)
+        return;
+    std::string log = FileContent(LogPath());
+    const std::size_t wrong = log.find(list.wrongH);
+    ASSERT_NE(wrong, std::string::npos) << log;
+    log.replace(wrong, std::strlen(list.wrongH), list.rightH);
+    const std::string corrected = m_folder.Write("corrected.csv", log);
+    const Util::TString<char> again(corrected.c_str());
+    ASSERT_TRUE(m_manager->SetFile(&again).Succeeded());
+    m_manager->SetImportSettings(&settings);
+    ASSERT_TRUE(m_manager->Import(static_cast<std::uint32_t>(AddMapping(list.type, list.fields, "Log"))).Succeeded());
+    EXPECT_EQ(m_manager->GetErrorCount(), 0);
+    EXPECT_EQ(Read(list.fQuery, "Faulty"), "f3");
 }
 
 std::string Describe(const ::testing::TestParamInfo<Setting>& info)
