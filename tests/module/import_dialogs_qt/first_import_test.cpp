@@ -83,7 +83,7 @@ protected:
         QTest::keyClicks(box, text);
     }
 
-    /// Opens a table cell's editor with F2, puts the text in, and leaves the cell with Tab.
+    /// Opens a table cell's editor with F2, puts the text in, and leaves it: a pick list with Tab, a text with Enter.
     static void EditCell(QTableView* table, int row, int column, const QString& text)
     {
         const QModelIndex cell = table->model()->index(row, column);
@@ -100,11 +100,12 @@ protected:
         {
             line->selectAll();
             QTest::keyClicks(line, text);
-            QTest::keyClick(line, Qt::Key_Tab);
+            QTest::keyClick(line, Qt::Key_Return);
         }
         else
             ADD_FAILURE() << "no editor opened in row " << row;
-        // The closed editor goes now, not at some later turn of the loop.
+        // The view stores what Enter gives at the next turn of the loop, and the closed editor goes then too.
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
