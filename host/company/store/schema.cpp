@@ -193,9 +193,9 @@ CREATE TABLE names (
     annual_salary INTEGER,
     hourly_pay INTEGER
 ) STRICT;
--- By kind and then by id: a new name goes at the end of its kind, so an import writes one page of it per commit.
-CREATE INDEX names_by_kind ON names (kind);
-CREATE INDEX names_by_parent ON names (parent_id);
+-- Only jobs have a parent. Every index page that a new name touches is written again at each commit of an import,
+-- so the names carry no index that they don't need: a list of one kind reads the table in order.
+CREATE INDEX names_by_parent ON names (parent_id) WHERE parent_id IS NOT NULL;
 
 -- Only customers have levels: a job lies under a customer or under another job.
 CREATE TRIGGER names_jobs_under_customers BEFORE INSERT ON names
