@@ -137,12 +137,14 @@ LONG ImportCenterForm::Run()
     constexpr LONG border = FormBinding::Border;
     constexpr LONG fillColour = FormBinding::FillColour;
     constexpr LONG frameColour = FormBinding::FrameColour;
+    // The settings of the bound objects in the order of the resource: the panels of steps 1 and 2, the file field
+    // within step 2, and the panel of step 3.
     FormWinCreate(GetModuleInstance(), kFormId, &ImportCenterFormProc, this, 0, nullptr, 0, 0, this, 1, &result, border,
                   0L, fillColour, static_cast<LONG>(fill), frameColour, static_cast<LONG>(frame), end, fillColour,
-                  static_cast<LONG>(fill), frameColour, static_cast<LONG>(kPanelFill), end, fillColour,
                   static_cast<LONG>(fill), frameColour, static_cast<LONG>(kPanelFill), end, FormBinding::Edit,
                   FormBinding::ByBinder, static_cast<FOBinderVoidStar*>(&binder), fillColour, static_cast<LONG>(fill),
-                  frameColour, static_cast<LONG>(kPanelFill), end);
+                  frameColour, static_cast<LONG>(kPanelFill), end, fillColour, static_cast<LONG>(fill), frameColour,
+                  static_cast<LONG>(kPanelFill), end);
     UnadviseFileName(*m_fileNameCallback);
     m_fileNameCallback.reset();
     return result;
