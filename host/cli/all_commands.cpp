@@ -1,6 +1,8 @@
 #include "host/cli/command.h"
+#include "host/cli/commands/envelope_command.h"
 #include "host/cli/commands/export_command.h"
 #include "host/cli/commands/import_command.h"
+#include "host/cli/commands/letters_command.h"
 #include "host/cli/commands/list_command.h"
 #include "host/cli/commands/module_command.h"
 #include "host/cli/commands/new_command.h"
@@ -19,8 +21,8 @@ std::vector<std::unique_ptr<Command>> AllCommands()
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(MakeUpdateCommand());
     commands.push_back(std::make_unique<ImportCommand>());
-    commands.push_back(MakeLettersCommand());
-    commands.push_back(MakeEnvelopeCommand());
+    commands.push_back(std::make_unique<LettersCommand>());
+    commands.push_back(std::make_unique<EnvelopeCommand>());
     commands.push_back(std::make_unique<ModuleCommand>());
     return commands;
 }

@@ -21,22 +21,6 @@ void DoExcel()
     TraceMissing();
 }
 
-void RunInvoiceLetterWizard(CTransaction*)
-{
-    TraceMissing();
-}
-
-void RunEstimateLetterWizard(CTransaction*)
-{
-    TraceMissing();
-}
-
-LONG PrintEnvelopeForTransactionName(CTransaction*)
-{
-    TraceMissing();
-    return 0;
-}
-
 HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)
 {
     TraceMissing();

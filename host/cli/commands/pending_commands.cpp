@@ -47,28 +47,10 @@ private:
     std::map<std::string, std::vector<std::string>> m_lists;
 };
 
-const std::vector<std::string> kLetterKinds = {"collection", "customer", "vendor",  "employee",
-                                               "other",      "all",      "invoice", "estimate"};
-
 void DeclareUpdate(CLI::App& command, PendingCommand& pending)
 {
     command.add_option("BOOK", pending.Text("book"), "The workbook")->required();
     command.add_option("--sheet", pending.Text("sheet"), "The worksheet")->required();
-}
-
-void DeclareLetters(CLI::App& command, PendingCommand& pending)
-{
-    CLI::Option* kind =
-        command.add_option("KIND", pending.Text("kind"), "The letters")->check(CLI::IsMember(kLetterKinds));
-    CLI::Option* letterTemplate =
-        command.add_option("--template", pending.Text("template"), "The template")->needs(kind);
-    kind->needs(letterTemplate);
-    command.add_option("--number", pending.Text("number"), "The invoice or estimate")->needs(kind);
-}
-
-void DeclareEnvelope(CLI::App& command, PendingCommand& pending)
-{
-    command.add_option("--number", pending.Text("number"), "The transaction")->required();
 }
 
 } // namespace
@@ -76,16 +58,6 @@ void DeclareEnvelope(CLI::App& command, PendingCommand& pending)
 std::unique_ptr<Command> MakeUpdateCommand()
 {
     return std::make_unique<PendingCommand>("update", "Update an exported worksheet", DeclareUpdate);
-}
-
-std::unique_ptr<Command> MakeLettersCommand()
-{
-    return std::make_unique<PendingCommand>("letters", "Write letters", DeclareLetters);
-}
-
-std::unique_ptr<Command> MakeEnvelopeCommand()
-{
-    return std::make_unique<PendingCommand>("envelope", "Print an envelope for a transaction's name", DeclareEnvelope);
 }
 
 } // namespace Host::Cli

@@ -75,7 +75,8 @@ TEST(Usage, WrongUsageExitsWithTwoAndUnbuiltCommandsWithOne)
         {{"update", "books.lhc", "book.xlsx", "--sheet", "P&L"},
          1,
          "ledgerhawk update: this command is not built yet."},
-        {{"letters", "books.lhc", "collection", "--template", "Friendly"}, 1, "not built yet"},
+        {{"letters", "books.lhc", "invoice", "--template", "Invoice cover letter"}, 2, "--number"},
+        {{"letters", "books.lhc", "customer", "--template", "Thank you", "--number", "1001"}, 2, "--number"},
     };
     const ScratchFolder folder;
     for (const auto& usage : cases)
