@@ -1,6 +1,6 @@
 #pragma once
 
-// The windows that the import centre and the advanced import dialog open but that live in files of their own: the
+// The windows that the import centre and the advanced import dialog open and that live in files of their own: the
 // preview, the mapping editor and the import of the formatted spreadsheets. Each is reached through one function.
 
 #include "include/host/util/status.h"

@@ -82,6 +82,28 @@ dialog 2215
 )"));
 }
 
+TEST_F(ImportSetup, AMappingMadeInTheEditorIsChosenAndImports)
+{
+    const std::string file = m_folder.Write("people.csv", "Name,Balance\nAcme,10.00\n");
+    EXPECT_TRUE(RunWith(R"(
+dialog "Import a file"
+  set "File" ")" + file +
+                        R"("
+  choose "Choose a mapping" " < Add New >"
+  click "Import"
+dialog 2100
+  set "#100" "By name"
+  cell "#102" 1 2 "Name"
+  cell "#102" 2 2 "Balance"
+  click "Save"
+dialog 2215
+  click Continue
+dialog "Import is finished. 1 records have been imported and 0 records had errors/warnings."
+  click OK
+)"));
+    EXPECT_EQ(Stored().Value("SELECT count(*) FROM names WHERE full_name = 'Acme'"), "1");
+}
+
 TEST_F(ImportSetup, AFileWithoutRowsSaysSoAndWritesNoLog)
 {
     const std::string file = m_folder.Write("people.csv", "Name,Balance\n");

@@ -1,5 +1,7 @@
 #include "src/import/dialogs/setup/import_dialog_preferences.h"
 
+#include "src/import/dialogs/import_preference_keys.h"
+
 namespace ImportDialogPreferences
 {
 namespace
@@ -7,7 +9,6 @@ namespace
 
 constexpr const char* kFileKey = "IMPORT_FILE";
 constexpr const char* kHeaderRowsKey = "IMPORT_HEADER_ROWS";
-constexpr const char* kMappingKey = "IMPORT_MAPPING";
 constexpr const char* kSheetKey = "IMPORT_SHEET";
 // Most files that people import begin with a row of headings.
 constexpr std::int32_t kHeaderRowsByDefault = 1;
@@ -36,12 +37,12 @@ void SetHeaderRows(PrefsTag& preferences, bool headerRows)
 
 std::int32_t GetMapping(const PrefsTag& preferences)
 {
-    return preferences.GetUserNumber(kMappingKey, 0);
+    return preferences.GetUserNumber(kImportMappingKey, 0);
 }
 
 void SetMapping(PrefsTag& preferences, std::int32_t mapping)
 {
-    preferences.SetUserNumber(kMappingKey, mapping);
+    preferences.SetUserNumber(kImportMappingKey, mapping);
 }
 
 Util::TString<char> GetImportActualSheetName(const PrefsTag& preferences)
