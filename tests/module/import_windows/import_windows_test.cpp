@@ -5,6 +5,7 @@
 #include "host/forms/qt/application.h"
 #include "host/forms/qt/qt_front_end.h"
 #include "src/import/dialogs/centre/import_center_form.h"
+#include "src/import/dialogs/setup/import_setup_form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -151,6 +152,37 @@ TEST_F(ImportWindows, AFileAndAMappingImportAndTheLogIsSaved)
     std::stringstream text;
     text << saved.rdbuf();
     EXPECT_THAT(text.str(), HasSubstr("Bolt"));
+}
+
+TEST_F(ImportWindows, AddNewOpensTheMappingEditorAndCancelLeavesNoChoice)
+{
+    const std::string file = m_folder.Write("people.csv", "Name,Balance\nAcme,10.00\n");
+    QString editorTitle;
+    WhenShown<QDialog>([&](QDialog& dialog) {
+        QLineEdit* field = Widget<QLineEdit>(dialog, 110);
+        field->setFocus();
+        QTest::keyClicks(field, QString::fromStdString(file));
+        QTest::keyClick(field, Qt::Key_Tab);
+        WhenShown<QDialog>(
+            [&](QDialog& editor) {
+                Screenshot(editor, "import-mapping-editor.png");
+                editorTitle = editor.windowTitle();
+                QTest::mouseClick(Widget<QAbstractButton>(editor, 52), Qt::LeftButton);
+                QTimer::singleShot(kPoll, [&] {
+                    QComboBox* mappings = Widget<QComboBox>(dialog, 114);
+                    // Cancelled: the choice is back on the first entry.
+                    EXPECT_EQ(mappings->currentText().trimmed().toStdString(), "Add or Select a Mapping");
+                    QTest::mouseClick(Widget<QAbstractButton>(dialog, 52), Qt::LeftButton);
+                });
+            },
+            &dialog);
+        QComboBox* mappings = Widget<QComboBox>(dialog, 114);
+        const int addNew = mappings->findText(" < Add New >");
+        mappings->setCurrentIndex(addNew);
+        emit mappings->activated(addNew);
+    });
+    RunImportSetupForm(ImportTypes::kCustomer);
+    EXPECT_EQ(editorTitle.toStdString(), "Mappings");
 }
 
 } // namespace
