@@ -86,7 +86,8 @@ ExitStatus ImportCommand::Run(const GlobalOptions& options)
         const auto list = std::find(kLists.begin(), kLists.end(), m_list);
         arguments.PutString("importType", std::to_string(list - kLists.begin() + 1).c_str());
         std::string mapping = m_mapping;
-        if (mapping.empty())
+        // A script of answers, when there is one, chooses the mapping itself.
+        if (mapping.empty() && options.answers.empty())
         {
             // A mapping made from the file's headings, for this run: the dialogs choose it like any other.
             mapping = kHeadingsMapping + std::to_string(getpid());
