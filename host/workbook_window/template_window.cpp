@@ -31,6 +31,8 @@ TemplateWindow::TemplateWindow(std::unique_ptr<WorkingCopySession> session, bool
 {
     setWindowTitle(QString::fromStdString(m_session->Title()) + " - Ledgerhawk");
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The host's own dialog waits while the spreadsheet is open: the window must take the user's input before it.
+    setWindowModality(Qt::ApplicationModal);
     setMinimumWidth(kWindowWidth);
 
     auto* layout = new QVBoxLayout(this);
@@ -74,6 +76,8 @@ TemplateWindow::TemplateWindow(std::unique_ptr<WorkingCopySession> session, bool
     connect(m_watch, &QTimer::timeout, this, [this] {
         if (m_session->IsGone())
             WorkbookGone();
+        else
+            m_session->NoticeTyping();
     });
     m_watch->start(kWatchIntervalMs);
 }

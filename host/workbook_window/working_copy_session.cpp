@@ -93,11 +93,19 @@ std::filesystem::path WorkingCopySession::DefaultFolder()
 
 std::optional<std::size_t> WorkingCopySession::CopyFingerprint() const
 {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(m_copy, error);
+    const auto size = error ? 0 : std::filesystem::file_size(m_copy, error);
+    if (error)
+        return std::nullopt;
+    if (m_stamp && m_stamp->time == time && m_stamp->size == size)
+        return m_stamp->fingerprint;
     std::ifstream file(m_copy, std::ios::binary);
     if (!file)
         return std::nullopt;
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return std::hash<std::string>{}(bytes);
+    m_stamp = Stamp{time, size, std::hash<std::string>{}(bytes)};
+    return m_stamp->fingerprint;
 }
 
 bool WorkingCopySession::Write()
@@ -195,6 +203,20 @@ bool WorkingCopySession::HasUnsavedTyping() const
 {
     const std::optional<std::size_t> now = CopyFingerprint();
     return now.has_value() && now != m_synced;
+}
+
+void WorkingCopySession::NoticeTyping()
+{
+    if (IsGone() || !HasUnsavedTyping())
+        return;
+    try
+    {
+        AsWorkbook(m_workbook).SetSaved(false);
+    }
+    catch (const _com_error&)
+    {
+        // The workbook is closing; there is nothing left to mark.
+    }
 }
 
 void WorkingCopySession::Close()

@@ -7,6 +7,7 @@
 #include "include/platform/com/com_ptr.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -55,6 +56,8 @@ public:
     SaveOutcome AddMyData(const std::filesystem::path& chosen = {});
     /// Whether the working copy holds something that the workbook hasn't taken yet.
     bool HasUnsavedTyping() const;
+    /// Once the working copy holds typing, the workbook counts as changed, as one that the user typed into does.
+    void NoticeTyping();
     /// Closes the workbook without saving and quits its application, as closing the program does.
     void Close();
     /// Whether the workbook or its application is gone.
@@ -63,6 +66,14 @@ public:
 
 private:
     std::optional<std::size_t> CopyFingerprint() const;
+    /// The copy's time and size when it was last fingerprinted, so that an unchanged copy isn't read again.
+    struct Stamp
+    {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        std::size_t fingerprint = 0;
+    };
+    mutable std::optional<Stamp> m_stamp;
     /// Reloads the workbook from the working copy.
     void TakeWorkingCopy();
 

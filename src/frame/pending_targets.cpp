@@ -16,11 +16,6 @@ void TraceMissing(const Util::SourceContext& where = {})
 
 } // namespace
 
-void DoExcel()
-{
-    TraceMissing();
-}
-
 HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)
 {
     TraceMissing();

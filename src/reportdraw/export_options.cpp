@@ -4,6 +4,7 @@
 #include "include/host/settings/users.h"
 #include "include/host/util/ops.h"
 #include "src/frame/module_targets.h"
+#include "src/reportdraw/export_dialog/export_dialog.h"
 
 #include <cstddef>
 #include <cstring>
@@ -16,6 +17,7 @@ constexpr std::int32_t kPrefsFile = 1;
 constexpr std::int32_t kPrefsRecordType = 36;
 constexpr std::int32_t kErrorChecking = 1;
 constexpr SHORT kFirstDataVersionWithModes = 397;
+constexpr LONG kTransactionListKind = 1;
 
 /// The stored fields: the path, the sixteen option words, the sheet name and the mode.
 constexpr DataDictionaryEntry kPrefsDictionary[] = {
@@ -114,35 +116,38 @@ ExcelExportOptions* MakeExcelExportOptions(ExcelExportOptions* options, const Ex
 
 } // namespace ReportDraw
 
-ExcelExportOptions* RunSendReportToExcelDialog(bool interactive, LONG kind, LONG mode, SHORT)
+ExcelExportOptions* RunSendReportToExcelDialog(bool interactive, LONG kind, LONG mode, SHORT reportId)
 {
     ExcelExportPrefs prefs;
     ReportDraw::InitExcelExportPrefs(&prefs);
     ReportDraw::LoadExcelExportPrefs(&prefs);
+    // A list of transactions is exported without these three; the user's stored choices stay as they are.
+    const std::int16_t spacing = prefs.spaceBetweenColumns, heights = prefs.keepRowHeights, outline = prefs.autoOutline;
     prefs.kind = kind;
     if (mode != kExcelExportKeepStoredMode)
         prefs.mode = static_cast<std::uint32_t>(mode);
-    if (kind == 1)
+    if (kind == kTransactionListKind)
         prefs.spaceBetweenColumns = prefs.keepRowHeights = prefs.autoOutline = 0;
+    auto options = std::make_unique<ExcelExportOptions>();
     if (interactive)
     {
-        // The dialog is another part of the module; without it an interactive export can't be chosen.
-        Util::Ops::MessageFunctor(Util::TraceLevel::Warning,
-                                  Util::TraceEvent::Failure)("The export dialog is not available");
-        return nullptr;
+        if (!ReportDraw::RunSendReportToExcelDialogOn(prefs, reportId))
+            return nullptr;
+        ReportDraw::MakeExcelExportOptions(options.get(), &prefs);
+        if (kind == kTransactionListKind)
+        {
+            prefs.spaceBetweenColumns = spacing;
+            prefs.keepRowHeights = heights;
+            prefs.autoOutline = outline;
+        }
+        ReportDraw::SaveExcelExportPrefs(&prefs);
+        ReportDraw::RememberLastWorkbook(prefs, reportId);
+        return options.release();
     }
     prefs.mode = kExcelExportNewWorksheet;
-    auto options = std::make_unique<ExcelExportOptions>();
     ReportDraw::MakeExcelExportOptions(options.get(), &prefs);
     options->flags &= ~(kExcelExistingWorksheet | kExcelIncludeGuideSheet);
     return options.release();
-}
-
-bool EditAdvancedExcelOptions()
-{
-    Util::Ops::MessageFunctor(Util::TraceLevel::Warning,
-                              Util::TraceEvent::Failure)("The advanced options dialog is not available");
-    return false;
 }
 
 LONG GetExcelExportMode(ExcelExportOptions* options)

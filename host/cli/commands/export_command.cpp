@@ -1,6 +1,7 @@
 #include "host/cli/commands/export_command.h"
 
 #include "host/cli/commands/export_targets.h"
+#include "host/cli/module/command_line_front_end.h"
 #include "host/cli/module/loaded_module.h"
 #include "host/cli/output.h"
 #include "host/company/company.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 
 namespace Host::Cli
 {
@@ -63,6 +65,23 @@ std::unique_ptr<LHOXIntg_FunctionsInterface> ModuleFunctions()
 
 } // namespace
 
+ExitStatus ExportCommand::RunDialog()
+{
+    const Reports::ReportRequest request = {*Reports::KindFromName(m_report), *Reports::ColumnsByFromName(m_by),
+                                            m_compare, DateOrNone(m_from), DateOrNone(m_through)};
+    const auto company = Company::Open(m_company);
+    const Session session(*company);
+    Reports::DrawnReport report(Reports::BuildReport(*company, request), request);
+    const LoadedModule module;
+    const std::unique_ptr<LHOXIntg_FunctionsInterface> functions = ModuleFunctions();
+    if (!functions)
+    {
+        Say("ledgerhawk export: the module offers no functions.");
+        return kFailed;
+    }
+    return ExportThroughDialog(*functions, report);
+}
+
 void ExportCommand::Declare(CLI::App& command)
 {
     command.add_option("COMPANY", m_company, "The company file")->required();
@@ -80,13 +99,15 @@ void ExportCommand::Declare(CLI::App& command)
     command.add_flag("--simple", m_simple, "The simple XML form")->needs(to);
 }
 
-ExitStatus ExportCommand::Run(const GlobalOptions&)
+ExitStatus ExportCommand::Run(const GlobalOptions& options)
 {
     if (m_to.empty())
-    {
-        Say("ledgerhawk export: the export dialog is not available in this build; name the file with --to.");
-        return kFailed;
-    }
+        return RunDialog();
+    // With a file every choice is made here: what the module tells the user goes to standard error, unless a
+    // script of answers takes it.
+    std::optional<CommandLineAnswers> answers;
+    if (options.answers.empty())
+        answers.emplace();
     const std::filesystem::path file = m_to;
     const std::string extension = Extension(file);
     const bool workbook = IsWorkbook(extension);

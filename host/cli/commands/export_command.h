@@ -18,6 +18,8 @@ public:
     ExitStatus Run(const GlobalOptions& options) override;
 
 private:
+    ExitStatus RunDialog();
+
     std::string m_company, m_report, m_by = "total", m_from, m_through, m_to, m_sheet;
     bool m_compare = false, m_replace = false, m_update = false, m_simple = false;
     std::vector<std::string> m_options;

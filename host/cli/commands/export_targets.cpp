@@ -1,9 +1,11 @@
 #include "host/cli/commands/export_targets.h"
 
 #include "host/cli/output.h"
+#include "host/forms/model/front_end.h"
 #include "host/reports/report_csv.h"
 #include "host/reports/report_engine.h"
 #include "host/reports/safe_file.h"
+#include "include/host/forms/file_dialogs.h"
 #include "include/host/module/functions_interface.h"
 #include "include/host/reports/excel_export.h"
 #include "include/host/reports/report_draw_xaml.h"
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace Host::Cli
 {
@@ -41,23 +44,29 @@ ExitStatus Written(const std::filesystem::path& file)
     return kDone;
 }
 
-/// Draws the report; a stop or a failure is told to the user, and nothing may be saved after it.
-bool Drawn(Reports::DrawnReport& report, CReportDraw& drawer, void* prefs = nullptr)
+/// What the user is told when a drawing didn't finish.
+std::string NotDrawnText(Reports::DrawResult result)
 {
-    switch (Reports::DrawReport(report, drawer, prefs))
+    switch (result)
     {
-    case Reports::DrawResult::Drawn:
-        return true;
     case Reports::DrawResult::Stopped:
-        Say(std::string(kCommand) + "the export was stopped; nothing was saved.");
-        return false;
+        return "the export was stopped; nothing was saved.";
     case Reports::DrawResult::TooLarge:
-        Say(std::string(kCommand) + "the report is too large for its target; nothing was saved.");
-        return false;
+        return "the report is too large for its target; nothing was saved.";
+    case Reports::DrawResult::Drawn:
     case Reports::DrawResult::Failed:
         break;
     }
-    Say(std::string(kCommand) + "a sheet for the report could not be made; nothing was saved.");
+    return "a sheet for the report could not be made; nothing was saved.";
+}
+
+/// Draws the report; a stop or a failure is told to the user, and nothing may be saved after it.
+bool Drawn(Reports::DrawnReport& report, CReportDraw& drawer)
+{
+    const Reports::DrawResult result = Reports::DrawReport(report, drawer, nullptr);
+    if (result == Reports::DrawResult::Drawn)
+        return true;
+    Say(kCommand + NotDrawnText(result));
     return false;
 }
 
@@ -184,6 +193,123 @@ ExitStatus ExportXml(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& 
     return Written(file);
 }
 
+namespace
+{
+
+/// Passes everything to the front end in place and counts the messages shown, so that a failure that the module
+/// has already told the user about is not told a second time.
+class MessageCount final : public Forms::FrontEnd
+{
+public:
+    MessageCount() : m_inner(Forms::CurrentFrontEnd()) { Forms::SetFrontEnd(this); }
+    ~MessageCount() override { Forms::SetFrontEnd(&m_inner); }
+    MessageCount(const MessageCount&) = delete;
+    MessageCount& operator=(const MessageCount&) = delete;
+
+    bool AnyShown() const { return m_shown > 0; }
+
+    void RunModal(Forms::Window& window) override { m_inner.RunModal(window); }
+    void Changed(Forms::Window& window) override { m_inner.Changed(window); }
+    void Progressing(Forms::Window& window) override { m_inner.Progressing(window); }
+    SHORT Ask(Forms::MessageRequest& message) override
+    {
+        ++m_shown;
+        return m_inner.Ask(message);
+    }
+    std::optional<std::string> ChooseFile(const Forms::FileRequest& request) override
+    {
+        return m_inner.ChooseFile(request);
+    }
+    std::optional<std::string> ChooseFolder(const std::string& title) override { return m_inner.ChooseFolder(title); }
+    void ShowHelp(const std::string& topic) override { m_inner.ShowHelp(topic); }
+    void ProgressOpened(const Forms::ProgressState& state) override { m_inner.ProgressOpened(state); }
+    void ProgressChanged(const Forms::ProgressState& state) override { m_inner.ProgressChanged(state); }
+    void ProgressClosed() override { m_inner.ProgressClosed(); }
+    bool Pump() override { return m_inner.Pump(); }
+
+private:
+    Forms::FrontEnd& m_inner;
+    int m_shown = 0;
+};
+
+/// Draws into the workbook that the options name, or into a new file; saves it only when the drawing succeeded.
+ExitStatus DrawIntoWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& report,
+                            const std::filesystem::path& file, std::unique_ptr<ExcelExportOptions> options,
+                            const std::string& sheetName, bool show, const std::filesystem::path& replacing = {})
+{
+    const bool exists = std::filesystem::exists(file);
+    const MessageCount messages;
+    // A new file is made first and drawn into; an existing one is opened by the export itself.
+    ExcelWorkbookHolder* holder = exists ? nullptr : module.CreateNewExcelFile(file.c_str(), nullptr);
+    if (!exists && !holder)
+        return Failed("cannot make " + file.string() + ".");
+    std::string sheet = sheetName;
+    CReportDraw* made = nullptr;
+    const HRESULT started =
+        module.ExportExcelReport(options.get(), holder, sheet.empty() ? nullptr : sheet.data(), &report, &made);
+    Reports::DrawResult result = Reports::DrawResult::Failed;
+    bool drawn = false, saved = false;
+    if (SUCCEEDED(started) && made)
+    {
+        result = Reports::DrawReport(report, *made, options.release());
+        drawn = result == Reports::DrawResult::Drawn;
+        saved = drawn && (made->ExportInstructionSheet(), made->SaveExcelFile(exists));
+        if (saved && show)
+            made->ShowExcel();
+    }
+    module.ExportExcelReportEnd(made);
+    module.ReleaseExcelWorkbook(holder);
+    if (!saved && !exists)
+    {
+        // The file that this export made holds no report: nothing is left behind.
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+    if (!saved && messages.AnyShown())
+        return kFailed;
+    if (FAILED(started))
+        return Failed("the export could not start (" + ErrorText(started) + ").");
+    if (!made)
+        return Failed("the export was not confirmed; nothing was written.");
+    if (!drawn)
+        return Failed(NotDrawnText(result));
+    if (!saved)
+        return Failed("cannot save " + file.string() + ".");
+    if (replacing.empty())
+        return Written(file);
+    std::error_code renamed;
+    std::filesystem::rename(file, replacing, renamed);
+    if (renamed)
+    {
+        std::filesystem::remove(file, renamed);
+        return Failed("cannot replace " + replacing.string() + ".");
+    }
+    return Written(replacing);
+}
+
+/// A name beside the file that no file has.
+std::filesystem::path ReplacementBeside(const std::filesystem::path& file)
+{
+    for (int attempt = 1;; ++attempt)
+    {
+        std::filesystem::path candidate = file;
+        candidate.replace_filename("." + file.stem().string() + "-new" + std::to_string(attempt) + ".xlsx");
+        if (!std::filesystem::exists(candidate))
+            return candidate;
+    }
+}
+
+/// Asks where a report that goes to a new workbook or to a CSV file is written.
+std::optional<std::filesystem::path> ChooseNewFile(const char* title, const char* filters, const char* extension)
+{
+    GlueFSSpecTag chosen{};
+    if (!DoFileSaveDlg(nullptr, nullptr, title, filters, extension, &chosen, kFileDialogConfirmReplace, nullptr))
+        return std::nullopt;
+    return std::filesystem::path(chosen.path);
+}
+
+} // namespace
+
 ExitStatus ExportWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& report,
                           const WorkbookTarget& target)
 {
@@ -209,35 +335,39 @@ ExitStatus ExportWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnRep
         options->flags |= kExcelExistingWorksheet;
     if (target.update)
         options->flags |= kExcelUpdateWorksheet;
-    // A new file is made first and drawn into; an existing one is opened by the export itself.
-    ExcelWorkbookHolder* holder = exists ? nullptr : module.CreateNewExcelFile(target.file.c_str(), nullptr);
-    if (!exists && !holder)
-        return Failed("cannot make " + target.file.string() + ".");
-    std::string sheet = target.sheet;
-    CReportDraw* made = nullptr;
-    const HRESULT started =
-        module.ExportExcelReport(options.get(), holder, sheet.empty() ? nullptr : sheet.data(), &report, &made);
-    bool drawn = false, saved = false;
-    if (SUCCEEDED(started) && made)
+    return DrawIntoWorkbook(module, report, target.file, std::move(options), target.sheet, false);
+}
+
+ExitStatus ExportThroughDialog(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& report)
+{
+    const ComApartment apartment;
+    std::unique_ptr<ExcelExportOptions> options(module.RunSendReportToExcelDialog(
+        true, DialogKind(report), kExcelExportKeepStoredMode, static_cast<SHORT>(report.Request().kind)));
+    if (!options)
+        return Failed("the export was cancelled; nothing was written.");
+    if (module.GetExcelExportMode(options.get()) == kExcelExportCsvFile)
     {
-        drawn = Drawn(report, *made, options.release());
-        saved = drawn && (made->ExportInstructionSheet(), made->SaveExcelFile(exists));
+        const auto file = ChooseNewFile("Create Disk File", "Comma Separated Values (*.csv)\0*.csv\0", "csv");
+        return file ? ExportCsv(report, *file) : Failed("no file was chosen; nothing was written.");
     }
-    module.ExportExcelReportEnd(made);
-    module.ReleaseExcelWorkbook(holder);
-    if (!saved && !exists)
+    std::filesystem::path file = options->path;
+    if (file.empty())
     {
-        // The file that this export made holds no report: nothing is left behind.
-        std::error_code ignored;
-        std::filesystem::remove(target.file, ignored);
+        // A new workbook: Excel here has no window of its own, so the workbook is saved where the user says.
+        const auto chosen = ChooseNewFile("Save Workbook As", "Excel Workbook (*.xlsx)\0*.xlsx\0", "xlsx");
+        if (!chosen)
+            return Failed("no file was chosen; nothing was written.");
+        file = *chosen;
+        // A workbook that the user chose to replace stays as it was until the new one has been saved beside it.
+        const std::filesystem::path replacing = std::filesystem::exists(file) ? file : std::filesystem::path();
+        if (!replacing.empty())
+            file = ReplacementBeside(replacing);
+        if (!Fill(options->path, file.string()))
+            return Failed("the file's path is too long.");
+        return DrawIntoWorkbook(module, report, file, std::move(options), {}, true, replacing);
     }
-    if (FAILED(started) || !made)
-        return Failed("the export could not start (" + ErrorText(started) + ").");
-    if (!drawn)
-        return kFailed;
-    if (!saved)
-        return Failed("cannot save " + target.file.string() + ".");
-    return Written(target.file);
+    const std::string sheet = options->worksheetName;
+    return DrawIntoWorkbook(module, report, file, std::move(options), sheet, true);
 }
 
 } // namespace Host::Cli

@@ -32,5 +32,7 @@ ExitStatus ExportXml(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& 
                      const std::filesystem::path& file, bool simple);
 ExitStatus ExportWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& report,
                           const WorkbookTarget& target);
+/// Lets the user choose in the module's export dialog what happens with the report, then does it.
+ExitStatus ExportThroughDialog(LHOXIntg_FunctionsInterface& module, Reports::DrawnReport& report);
 
 } // namespace Host::Cli

@@ -6,6 +6,7 @@
 #include "include/host/forms/lists.h"
 #include "include/platform/windows/messages.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -406,6 +407,10 @@ void FormDialog::RebuildSubForms()
                       [&](const auto& entry) { return entry.second != holder && holder->isAncestorOf(entry.second); });
         std::erase_if(m_rows, [&](const auto& entry) { return !m_widgets.count(entry.first); });
         std::erase_if(m_editors, [&](const auto& entry) { return holder->isAncestorOf(entry.first); });
+        // The form system has let the old form's objects go: no list may ask its rows of them again, not even while
+        // hiding moves the focus.
+        for (QAbstractItemView* view : holder->findChildren<QAbstractItemView*>())
+            view->setModel(nullptr);
         // A pane may go while one of its own widgets is still in an event (a double-click that moves the wizard
         // on): the widgets leave the window now and are deleted once that event is over.
         // Their lists let go of rows whose objects have gone before anything asks them again.

@@ -61,7 +61,7 @@ void CReportDrawExcel::WriteText(int32_t column, int32_t row, const std::string&
     if (!m_worksheet || column < 1 || row < 1)
         return;
     ForgetBlockedText(column, row);
-    Guarded("Writing a text", [&] {
+    GuardedCell("Writing a text", [&] {
         const Xl::Range cell = Cell(column, row);
         // A text cell is text, so that a memo such as "=1+1" or a number "00123" stays as it stands; in a cell that
         // keeps its number format the apostrophe does that, and a sheet does not show it.
@@ -88,7 +88,7 @@ void CReportDrawExcel::WriteValue(int32_t column, int32_t row, const std::string
         return;
     }
     ForgetBlockedText(column, row);
-    Guarded("Writing a figure", [&] { Cell(column, row).SetValue2(*number); });
+    GuardedCell("Writing a figure", [&] { Cell(column, row).SetValue2(*number); });
 }
 
 void CReportDrawExcel::PutHeaderText(const char* text, int style, int, LONG position, LONG line)

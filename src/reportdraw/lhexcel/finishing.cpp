@@ -43,14 +43,9 @@ void CReportDrawExcel::FinishSheet(int32_t lastRow)
         m_application.SetWindowState(Excel::xlNormal);
 }
 
-LONG CReportDrawExcel::ExportInstructionSheet()
-{
-    return S_OK;
-}
-
 bool CReportDrawExcel::SaveExcelFile(bool close)
 {
-    if (!m_workbook || m_failed)
+    if (!m_workbook || Failed())
         return false;
     try
     {

@@ -13,6 +13,8 @@
 namespace
 {
 
+constexpr SHORT kTargetRefused = 38;
+
 /// When the export began; the finish traces how long it took.
 std::chrono::steady_clock::time_point gExportStartTime = std::chrono::steady_clock::now();
 
@@ -20,7 +22,11 @@ std::chrono::steady_clock::time_point gExportStartTime = std::chrono::steady_clo
 
 CReportDrawExcel::CReportDrawExcel() = default;
 
-CReportDrawExcel::~CReportDrawExcel() = default;
+CReportDrawExcel::~CReportDrawExcel()
+{
+    // A drawing that failed or stopped half-way leaves no working window behind.
+    CloseProgress();
+}
 
 void CReportDrawExcel::SetPrefs(void* options)
 {
@@ -52,6 +58,25 @@ void CReportDrawExcel::Guarded(const char* what, const std::function<void()>& st
     catch (const _com_error& error)
     {
         OnExcelFailure(what, error.Error());
+    }
+}
+
+void CReportDrawExcel::GuardedCell(const char* what, const std::function<void()>& step)
+{
+    if (m_failed)
+        return;
+    try
+    {
+        step();
+    }
+    catch (const _com_error& error)
+    {
+        OnExcelFailure(what, error.Error());
+        if (m_failed)
+            return;
+        // Excel keeps a protected or shared sheet from being written: the workbook is left as it was.
+        ReportDraw::ShowErrorText(kTargetRefused);
+        m_failed = true;
     }
 }
 
@@ -102,8 +127,9 @@ void CReportDrawExcel::PrepareColumns()
     });
 }
 
-void CReportDrawExcel::InitializeMainReport(LONG)
+void CReportDrawExcel::InitializeMainReport(LONG rows)
 {
+    OpenProgress(rows);
     gExportStartTime = std::chrono::steady_clock::now();
     m_columnFormats.assign(static_cast<std::size_t>(std::max(m_dataColumns, 0)) + 1, ColumnFormat());
     m_lastHeaderRow = 0;
@@ -174,6 +200,8 @@ void CReportDrawExcel::FinishMainReport()
     FlushRowTitleBlock();
     if (m_rangesToFinish > 0)
         --m_rangesToFinish;
+    if (m_rangesToFinish == 0 || m_cancelled)
+        CloseProgress();
     const int32_t lastRow = std::max(m_currentRow, m_firstDataRow + LastIndexOfRange());
     Guarded("Finishing a sheet", [&] { FinishSheet(lastRow); });
     if (m_worksheet && !m_dataRows.Write(m_worksheet))

@@ -2,6 +2,7 @@
 
 #include "include/platform/com/com_error.h"
 #include "include/platform/excel/workbook.h"
+#include "src/reportdraw/lhexcel/column_limit.h"
 #include "src/reportdraw/lhexcel/drawer_support.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 
@@ -28,7 +29,8 @@ void CReportDrawExcel::GetMaxTotalNumOfDataRows(ULONG* rows)
             scratch = m_application.Workbooks().Add();
             const Xl::Worksheet sheet = scratch.ActiveSheet();
             m_lastUsableRow = sheet.Rows().Count();
-            m_columnLimit = sheet.Columns().Count();
+            m_columnLimit =
+                ReportDraw::IsColumnLimitLegacy() ? ReportDraw::kLegacyColumnLimit : sheet.Columns().Count();
             m_rowLimitRead = true;
         }
         catch (const _com_error&)
@@ -61,6 +63,7 @@ void CReportDrawExcel::SetFirstDataColumn(ULONG rowTitleColumns)
 unsigned char CReportDrawExcel::SetTotalNumOfDataColumns(ULONG columns)
 {
     m_dataColumns = static_cast<int32_t>(columns);
+    ReportDraw::ReportWideExport(m_rowTitleColumns + m_dataColumns);
     return m_columnLimit > 0 && m_rowTitleColumns + m_dataColumns <= m_columnLimit;
 }
 

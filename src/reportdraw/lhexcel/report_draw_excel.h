@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CReportDrawExcel : public CReportDraw, public CNotify<CNotifyUI>, public CNotify<CNotifyDataAboutToCloseSystem>
@@ -90,6 +91,10 @@ public:
     void SetRowRangeLimit(int ranges) override;
     void SetNextRowRange() override;
     Util::TString<char> GetXaml(int, int, unsigned char*) override;
+    /// The tips sheet of the template, in front of the workbook's first sheet.
+    bool PutInstructionSheet();
+    /// The template's hidden alert sheet, in front of the target worksheet.
+    bool CopyAlertSheet();
 
     void OnNotify(CNotifyUI& notification) override;
     void OnNotify(CNotifyDataAboutToCloseSystem& notification) override;
@@ -104,8 +109,8 @@ public:
     static void ShowMessage(HRESULT code, const std::string& path, const std::string& worksheetName);
     /// The names of the data sheets in report order.
     const std::vector<std::string>& DataSheetNames() const { return m_dataSheetNames; }
-    /// Whether drawing has failed; the host then neither saves nor shows the workbook.
-    bool Failed() const { return m_failed; }
+    /// Whether drawing has failed or was cancelled; the host then neither saves nor shows the workbook.
+    bool Failed() const { return m_failed || m_cancelled; }
 
 private:
     // The report's font sections that the drawer uses itself.
@@ -172,6 +177,8 @@ private:
     void InitPageSetup();
     /// Runs one step that talks to Excel; a failure is traced, and Excel's going away ends the drawing.
     void Guarded(const char* what, const std::function<void()>& step);
+    /// Writes one cell of the report; a cell that Excel refuses ends the drawing, since the report would lack it.
+    void GuardedCell(const char* what, const std::function<void()>& step);
     void OnExcelFailure(const char* what, HRESULT code);
     void OpenTargetSheet();
     void NameDataSheet(int range);
@@ -179,18 +186,28 @@ private:
     void FinishSheet(int32_t lastRow);
     /// Gives the row-title columns of a new sheet their font.
     void PrepareColumns();
+    /// The working window, opened once for the whole export.
+    void OpenProgress(LONG rows);
+    void CloseProgress();
+    /// Moves the working window on; false once the user has cancelled it.
+    bool ProgressGoesOn();
     /// Names the cell with its identity of this kind, when the report gives it one.
     void GiveCellName(int kind, int32_t column, int32_t row, uint8_t flag = 0, uint16_t discriminator = 0);
     void NoteDataCell(int32_t column, int32_t row);
     /// Leaves the report's definition and variables in the worksheet, for a later update and for the host.
     void WriteReportDefinition();
     void WriteProperties();
+    /// Copies a sheet of the tips template in front of `before`, in place of a sheet of that name; false when the
+    /// old sheet stays or the template or its sheet is missing.
+    bool CopyTemplateSheet(std::string_view name, const std::function<Xl::Worksheet()>& before, Xl::Worksheet& copy);
     void AddPageHeaderText(int style, int section, const std::string& text);
     ReportDraw::PageFont PageFontOf(int section) const;
 
     Xl::Application m_application;
     Xl::Workbook m_workbook;
     Xl::Worksheet m_worksheet;
+    Xl::Worksheet m_tipsSheet;
+    Xl::Worksheet m_alertSheet;
     std::unique_ptr<ExcelExportOptions> m_options;
     std::string m_worksheetName;
     std::vector<std::string> m_dataSheetNames;
@@ -262,6 +279,9 @@ private:
     bool m_closeRequested = false;
     bool m_recordBoldItalic = false;
     bool m_failed = false;
+    bool m_cancelled = false;
+    /// The working window is up.
+    bool m_exportRunning = false;
     std::vector<std::string> m_boldItalicRanges;
     /// The printed page header's left, centre and right texts, in the page set-up's codes.
     std::array<std::string, 3> m_pageHeader;

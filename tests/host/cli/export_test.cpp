@@ -79,7 +79,7 @@ TEST_F(Export, WhatCantBeDoneFailsPlainlyAndLeavesNoFile)
     };
     for (const Case& refused : std::initializer_list<Case>{
              {{"profit-and-loss", "--to", "book.xlsx", "--option", "sparkle=on"}, 1, "there is no option"},
-             {{"profit-and-loss"}, 1, "--to"},
+             {{"profit-and-loss"}, 1, "needs a window, but there is no display and no --answers file"},
              {{"profit-and-loss", "--to", "report.pdf"}, 2, "is not a .xlsx"},
              {{"profit-and-loss", "--to", "report.csv", "--sheet", "P&L"}, 2, "for workbooks"},
              {{"transaction-detail", "--by", "month", "--to", "report.csv"}, 1, "neither --by nor --compare"},

@@ -118,15 +118,19 @@ TEST_F(MappingEditor, EditOpensWithNoMappingChosenWhenItIsGivenNone)
 {
     const std::int32_t first = AddMapping(ImportTypes::kCustomer, {1, 10}, "Zeta");
     AddMapping(ImportTypes::kVendor, {1}, "alpha");
-    m_user.answers = {1, 0, 1};
+    // Phone from the eighth column, which the data file doesn't have.
+    AddMapping(ImportTypes::kCustomer, {1, 0, 0, 0, 0, 0, 0, 10}, "Far");
+    m_user.answers = {1, 0, 1, 1};
     m_user.On(kEditForm, [](Forms::Window& window) {
         EXPECT_EQ(At(window, kName).Number(), 0);
-        EXPECT_THAT(Items(window, kName), ElementsAre("< Select a mapping >", "alpha", "Zeta"));
+        EXPECT_THAT(Items(window, kName), ElementsAre("< Select a mapping >", "alpha", "Far", "Zeta"));
         EXPECT_EQ(window.TableRowCount(At(window, kTable)), 0);
         Click(window, kSave);
         // Made for another data file: declining the warning leaves nothing chosen; going on loads the mapping.
         Choose(window, kName, "Zeta");
         EXPECT_EQ(At(window, kName).Number(), 0);
+        Choose(window, kName, "Far");
+        EXPECT_EQ(window.TableCell(At(window, kTable), 9, kColumnCell), "");
         Choose(window, kName, "Zeta");
         EXPECT_EQ(At(window, kType).Number(), ImportTypes::kCustomer);
         EXPECT_EQ(window.TableCell(At(window, kTable), 9, kColumnCell), "Phone");

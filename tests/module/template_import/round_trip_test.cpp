@@ -95,6 +95,25 @@ TEST_F(TemplateImport, ClosingTheSpreadsheetMarksNothingAndKeepsTheUsersTyping)
     EXPECT_THAT(RowOf(copy, 2), HasSubstr("Acme"));
 }
 
+TEST_F(TemplateImport, TypingThatIsNotSavedMakesTheCentreAskBeforeItCloses)
+{
+    TemplateImportManager manager;
+    WhenShown([&](WorkbookWindow::WorkingCopySession& user) {
+        EXPECT_FALSE(manager.HasOpenedExcelInstances(false));
+        FillIn(user.WorkingCopy(), "[['Acme']]");
+        user.NoticeTyping();
+        EXPECT_TRUE(manager.HasOpenedExcelInstances(false));
+        m_frontEnd.answers = {1, 0};
+        EXPECT_TRUE(manager.HasOpenedExcelInstances(true));
+        EXPECT_FALSE(manager.HasOpenedExcelInstances(true));
+        EXPECT_THAT(m_frontEnd.asked, ElementsAre(HasSubstr("has not been saved"), HasSubstr("has not been saved")));
+        user.Close();
+    });
+    manager.SetTemplateType(TemplateTypes::kCustomers);
+    EXPECT_TRUE(manager.LaunchTemplateInstance().Succeeded());
+    EXPECT_FALSE(manager.HasOpenedExcelInstances(false));
+}
+
 TEST_F(TemplateImport, AnUntouchedWorkingCopyGoesAwayWithItsWorkbook)
 {
     std::filesystem::path copy;

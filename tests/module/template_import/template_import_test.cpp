@@ -3,6 +3,7 @@
 
 #include "template_fixture.h"
 
+#include "host/workbook_window/presenter.h"
 #include "include/platform/excel/application.h"
 #include "office/excel/application.h"
 #include "office/excel/macro_registry.h"
@@ -46,6 +47,45 @@ TEST(ErrorWorkbookName, GoesBeforeTheExtensionOfTheFileNameOnly)
         EXPECT_EQ(manager.SetFilePath(Util::TString<char>(given.path.c_str())), 0);
         EXPECT_EQ(manager.GetErrorWorkbookName(), given.errors) << given.path;
         EXPECT_EQ(manager.GetFilePath()->c_str(), given.path);
+    }
+}
+
+TEST_F(TemplateImport, EachTemplateImportsIntoItsList)
+{
+    struct Case
+    {
+        std::uint16_t type;
+        std::vector<std::string> row;
+        const char* query;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {TemplateTypes::kCustomers,
+         {"Acme", "Acme Inc."},
+         "SELECT company_name FROM names WHERE kind = 0",
+         "Acme Inc."},
+        {TemplateTypes::kVendors,
+         {"Supply Co", "", "", "", "", "", "1 Main St"},
+         "SELECT address_1 FROM names WHERE kind = 1",
+         "1 Main St"},
+        {TemplateTypes::kProducts,
+         {"Service", "Consulting", "Advice by the hour", "Sales Income", "", "", "150.00"},
+         "SELECT price || ' ' || (SELECT full_name FROM accounts WHERE id = income_account_id) FROM items",
+         "150.00 Sales Income"},
+    };
+    for (const Case& given : cases)
+    {
+        const std::filesystem::path file = m_folder / ("type" + std::to_string(given.type) + ".xlsx");
+        MakeDataFile(given.type, {given.row}, file);
+        TemplateImportManager manager;
+        manager.SetFilePath(Util::TString<char>(file.c_str()));
+        RecordingNotify notify;
+        EXPECT_TRUE(manager.Import(&notify).Succeeded()) << given.query;
+        EXPECT_EQ(notify.startedWith, given.type);
+        EXPECT_EQ(manager.GetTemplateType(), given.type);
+        EXPECT_EQ(manager.GetImportedCount(), 1) << given.query;
+        EXPECT_EQ(manager.GetErrorCount(), 0) << given.query;
+        EXPECT_EQ(Stored().Value(given.query), given.stored);
     }
 }
 
@@ -197,6 +237,16 @@ TEST_F(TemplateImport, ExcelQuitsEvenWhenItsWorkbookWouldNotClose)
     manager.SetTemplateType(TemplateTypes::kCustomers);
     EXPECT_TRUE(manager.LaunchTemplateInstance().Succeeded());
     EXPECT_TRUE(LHExcelMediator::GetInstance()->IsMarkedForImport());
+    EXPECT_TRUE(ExcelServer::Application::Running().empty());
+}
+
+TEST_F(TemplateImport, WithoutADisplayATemplateClosesAsIfTheUserHad)
+{
+    WorkbookWindow::Install(false);
+    TemplateImportManager manager;
+    manager.SetTemplateType(TemplateTypes::kVendors);
+    EXPECT_TRUE(manager.LaunchTemplateInstance().Succeeded());
+    EXPECT_FALSE(LHExcelMediator::GetInstance()->IsMarkedForImport());
     EXPECT_TRUE(ExcelServer::Application::Running().empty());
 }
 

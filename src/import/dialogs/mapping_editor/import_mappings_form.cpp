@@ -14,6 +14,7 @@
 #include "src/import/dialogs/mapping_editor/import_mappings_table.h"
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -600,6 +601,9 @@ PickListTag* ImportMappingsForm::CreateMappingPickList(const ImportMapping* mapp
 
 PickListTag* ImportMappingsForm::CreateExternalFieldPickList()
 {
+    // One column list at a time: the table's cells borrow it, and the editor frees it.
+    if (m_columnPickList != nullptr)
+        PickListDelete(std::exchange(m_columnPickList, nullptr));
     PickListTag* list = PickListNew();
     if (list == nullptr)
         return nullptr;

@@ -1,0 +1,46 @@
+// The working window of an export: opened with the first row range, polled after every row, closed with the last
+// range or when the drawer goes. A cancel there stops the drawing, and the workbook is then never saved.
+
+#include "include/host/forms/progress.h"
+#include "src/frame/module_instance.h"
+#include "src/reportdraw/lhexcel/drawer_support.h"
+#include "src/reportdraw/lhexcel/report_draw_excel.h"
+
+namespace
+{
+
+constexpr SHORT kProgressCaptions = 1701;
+constexpr SHORT kSendingReport = 1;
+constexpr SHORT kWorkingMode = 9;
+/// Two rows of the report make one step of the bar.
+constexpr LONG kRowsPerStep = 2;
+
+} // namespace
+
+void CReportDrawExcel::OpenProgress(LONG rows)
+{
+    if (m_exportRunning)
+        return;
+    DoWorking(GetModuleInstance(), rows / kRowsPerStep, kProgressCaptions, kSendingReport, kWorkingMode);
+    m_exportRunning = true;
+}
+
+void CReportDrawExcel::CloseProgress()
+{
+    if (!m_exportRunning)
+        return;
+    EndWorking();
+    m_exportRunning = false;
+}
+
+bool CReportDrawExcel::ProgressGoesOn()
+{
+    if (m_cancelled)
+        return false;
+    if (m_exportRunning && !Percent(1, false))
+    {
+        ReportDraw::TraceDrawer(Util::TraceLevel::Detail, "The export was cancelled");
+        m_cancelled = true;
+    }
+    return !m_cancelled;
+}
