@@ -413,9 +413,6 @@ void FormDialog::RebuildSubForms()
             view->setModel(nullptr);
         // A pane may go while one of its own widgets is still in an event (a double-click that moves the wizard
         // on): the widgets leave the window now and are deleted once that event is over.
-        // Their lists let go of rows whose objects have gone before anything asks them again.
-        for (QAbstractItemView* view : holder->findChildren<QAbstractItemView*>())
-            view->setModel(nullptr);
         for (QWidget* child : holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         {
             child->hide();
