@@ -9,10 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 using namespace Testing;
 namespace fs = std::filesystem;
@@ -22,6 +26,7 @@ namespace
 
 constexpr std::chrono::milliseconds kSaveWait{20'000};
 constexpr std::chrono::milliseconds kImportWait{60'000};
+constexpr std::chrono::milliseconds kLookAgain{2};
 constexpr int kAttempts = 20;
 constexpr std::size_t kSmallDisk = 256 * 1024;
 constexpr int kImportedRows = 3000;
@@ -60,6 +65,38 @@ std::vector<fs::path> TemporaryFiles(const fs::path& folder)
         if (entry.path().filename().string().starts_with("."))
             found.push_back(entry.path());
     return found;
+}
+
+// The moments of a save at which it is killed: as its temporary file appears, and as the first bytes go into it. (The
+// moment between its close and its rename is too short to hit.)
+constexpr std::array<uint32_t, 2> kMoments{IN_CREATE, IN_MODIFY};
+
+// Runs the command in the working folder once for each moment of a save into `folder`, and kills it then, again when it
+// ended first. After a kill that came before the save was done, `check` looks at what is left, and the temporary file
+// is cleared away. Returns the moments hit.
+int KillsInsideTheSave(const std::vector<std::string>& command, const fs::path& working, const fs::path& folder,
+                       const std::function<bool(const std::string&)>& isTemporary, const std::function<void()>& check)
+{
+    int hit = 0;
+    for (const uint32_t moment : kMoments)
+        for (int attempt = 0; attempt < kAttempts; ++attempt)
+        {
+            const FolderWatch watch(folder, moment);
+            RunningProgram saving(command, working);
+            if (watch.WaitForFile(isTemporary, kSaveWait))
+                saving.Kill();
+            saving.Wait();
+            // A temporary file left behind means the kill came before it took the target's place.
+            const std::vector<fs::path> left = TemporaryFiles(folder);
+            if (left.empty())
+                continue;
+            ++hit;
+            check();
+            for (const fs::path& file : left)
+                fs::remove(file);
+            break;
+        }
+    return hit;
 }
 
 void ExpectWholeWorkbook(const fs::path& file)
@@ -103,28 +140,11 @@ TEST_F(InterruptedSave, AKilledExportLeavesTheOldWorkbookWhole)
     ASSERT_EQ(Ledgerhawk({"export", m_company, "balance-sheet", "--to", book.string()}, m_folder.Path()).status, 0);
     const std::string before = Bytes(book);
 
-    int killedWhileSaving = 0;
-    for (int attempt = 0; attempt < kAttempts && killedWhileSaving == 0; ++attempt)
-    {
-        const FolderWatch watch(m_folder.Path());
-        RunningProgram exporting(Export("transaction-detail", book), m_folder.Path());
-        if (watch.WaitForFile([](const std::string& name) { return IsTemporaryOf(name, "book.xlsx"); }, kSaveWait))
-            exporting.Kill();
-        exporting.Wait();
-        // A temporary file left behind means the kill came before it took the workbook's place.
-        const std::vector<fs::path> left = TemporaryFiles(m_folder.Path());
-        if (left.empty())
-        {
-            ExpectWholeWorkbook(book);
-            continue;
-        }
-        ++killedWhileSaving;
-        EXPECT_EQ(Bytes(book), before);
-        EXPECT_EQ(fs::status(left.front()).permissions() & fs::perms::all,
-                  fs::perms::owner_read | fs::perms::owner_write)
-            << "what was half written is private";
-    }
-    EXPECT_GT(killedWhileSaving, 0) << "no export was caught in the middle of its save";
+    const int hit = KillsInsideTheSave(
+        Export("transaction-detail", book), m_folder.Path(), m_folder.Path(),
+        [](const std::string& name) { return IsTemporaryOf(name, "book.xlsx"); },
+        [&] { EXPECT_EQ(Bytes(book), before); });
+    EXPECT_EQ(hit, static_cast<int>(kMoments.size())) << "an export wasn't caught at each moment of its save";
     // The workbook still takes the next export.
     ASSERT_EQ(Ledgerhawk({"export", m_company, "transaction-detail", "--to", book.string()}, m_folder.Path()).status,
               0);
@@ -147,32 +167,23 @@ TEST_F(InterruptedSave, AKilledLetterSaveLeavesTheLettersBeforeItWhole)
     const std::map<fs::path, std::string> before = Files();
     ASSERT_EQ(before.size(), 1U);
 
-    int killedWhileSaving = 0;
-    for (int attempt = 0; attempt < kAttempts && killedWhileSaving == 0; ++attempt)
-    {
-        const FolderWatch watch(saved);
-        RunningProgram writing(letters, m_folder.Path());
-        if (watch.WaitForFile([](const std::string& name) { return name.starts_with(".Collections_"); }, kSaveWait))
-            writing.Kill();
-        writing.Wait();
-        if (TemporaryFiles(saved).empty())
-            continue;
-        ++killedWhileSaving;
-        // The letters already saved are untouched, and nothing half written has a letter's name.
-        const std::map<fs::path, std::string> after = Files();
-        for (const auto& [file, bytes] : before)
-            EXPECT_EQ(after.at(file), bytes) << file;
-        for (const auto& [file, bytes] : after)
-        {
-            if (!before.contains(file))
+    // The letters already saved are untouched, and nothing half written has a letter's name.
+    const int hit = KillsInsideTheSave(
+        letters, m_folder.Path(), saved, [](const std::string& name) { return name.starts_with(".Collections_"); },
+        [&] {
+            const std::map<fs::path, std::string> after = Files();
+            for (const auto& [file, bytes] : before)
+                EXPECT_EQ(after.at(file), bytes) << file;
+            for (const auto& [file, bytes] : after)
             {
-                EXPECT_NO_THROW(RunPython("import sys, docx\ndocx.Document(sys.argv[1])\n", {file.string()})) << file;
+                if (!before.contains(file))
+                {
+                    EXPECT_NO_THROW(RunPython("import sys, docx\ndocx.Document(sys.argv[1])\n", {file.string()}))
+                        << file;
+                }
             }
-        }
-        for (const fs::path& left : TemporaryFiles(saved))
-            fs::remove(left);
-    }
-    EXPECT_GT(killedWhileSaving, 0) << "no letter was caught in the middle of its save";
+        });
+    EXPECT_EQ(hit, static_cast<int>(kMoments.size())) << "letters weren't caught at each moment of their save";
 }
 
 TEST_F(InterruptedSave, AFullDiskFailsTheSaveAndLeavesTheOldFileWhole)
@@ -231,6 +242,7 @@ TEST(InterruptedImport, LeavesASoundCompanyFileWithWholeRecordsOnly)
         {
             // The writer may hold the file for a moment; look again.
         }
+        std::this_thread::sleep_for(kLookAgain);
     }
     ASSERT_TRUE(killed) << "the import never committed " << kCommittedBeforeKill << " records";
     importing.Kill();

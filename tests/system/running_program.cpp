@@ -70,9 +70,10 @@ int RunningProgram::Wait()
     return m_status;
 }
 
-FolderWatch::FolderWatch(const std::filesystem::path& folder) : m_descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+FolderWatch::FolderWatch(const std::filesystem::path& folder, uint32_t events)
+    : m_descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
 {
-    if (m_descriptor < 0 || inotify_add_watch(m_descriptor, folder.c_str(), IN_CREATE) < 0)
+    if (m_descriptor < 0 || inotify_add_watch(m_descriptor, folder.c_str(), events) < 0)
         throw std::runtime_error("cannot watch " + folder.string());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,11 +29,12 @@ private:
     int m_status = -1;
 };
 
-/// Watches a folder for a new file whose name passes the test; false when none appeared within the time.
+/// Watches a folder for an event (inotify's IN_CREATE, IN_MODIFY, ...) on a file whose name passes the test; false
+/// when none came within the time.
 class FolderWatch
 {
 public:
-    explicit FolderWatch(const std::filesystem::path& folder);
+    FolderWatch(const std::filesystem::path& folder, uint32_t events);
     ~FolderWatch();
     FolderWatch(const FolderWatch&) = delete;
     FolderWatch& operator=(const FolderWatch&) = delete;
