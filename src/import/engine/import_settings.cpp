@@ -113,11 +113,12 @@ ImportAction GetImportSettings::GetPermissionsSetting(std::uint16_t, bool, const
     Util::TString<char> filled;
     filled.ReplaceParams(text, message != nullptr ? message->c_str() : "");
     std::strncpy(texts.text2, filled.c_str(), sizeof texts.text2 - 1);
-    if (LHActionMessageO(0, Util::SourceContext(), GetLHWinInstance(), kPermissionQuestion, &texts, false) ==
-        kFirstChoice)
-        m_permissionAnswer = true;
-    else if (!m_permissionAnswer)
-        m_permissionStop = true; // "stop" holds for the rest of the run: it is not asked again
+    // Each refusal is asked about, and each answer counts: a "stop" ends the run even after the user went on at an
+    // earlier record, and it is not asked again.
+    m_permissionAnswer = LHActionMessageO(0, Util::SourceContext(), GetLHWinInstance(), kPermissionQuestion, &texts,
+                                          false) == kFirstChoice;
+    if (!m_permissionAnswer)
+        m_permissionStop = true;
     return m_permissionAnswer ? kImportRecord : kAbortImport;
 }
 

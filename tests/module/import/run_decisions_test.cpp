@@ -59,19 +59,29 @@ TEST_F(RunDecisions, AUserWhoDeclinesAfterAMissingRightStopsTheRun)
     clerk.fullName = "Clerk";
     m_company->SaveUser(clerk);
     const std::int32_t mapping = AddMapping(ImportTypes::kCustomer, {1});
-    m_manager.reset();
-    m_session.reset();
-    ::setenv("LEDGERHAWK_USER", "Clerk", 1);
-    m_session = std::make_unique<Host::Session>(*m_company);
-    ::unsetenv("LEDGERHAWK_USER");
-    m_manager = std::make_unique<ImportManager>();
-    m_frontEnd.answers = {2};
+    struct Case
+    {
+        std::vector<SHORT> answers; ///< 1 goes on without the record, 2 stops
+        std::size_t asked;
+    };
+    // A stop ends the run even after the user went on at an earlier refusal.
+    for (const Case& run : {Case{{2}, 1}, Case{{1, 2}, 2}})
+    {
+        m_manager.reset();
+        m_session.reset();
+        ::setenv("LEDGERHAWK_USER", "Clerk", 1);
+        m_session = std::make_unique<Host::Session>(*m_company);
+        ::unsetenv("LEDGERHAWK_USER");
+        m_manager = std::make_unique<ImportManager>();
+        m_frontEnd.asked.clear();
+        m_frontEnd.answers.assign(run.answers.begin(), run.answers.end());
 
-    const Util::Status result = Run(m_folder.Write("rights.csv", "Name\nAcme\nBolt\n"), mapping);
-    EXPECT_EQ(m_manager->ErrorIDFromUtilStatus(result), ImportError::kAborted);
-    EXPECT_EQ(m_frontEnd.asked.size(), 1U);
-    EXPECT_EQ(m_manager->GetErrorCount(), 1);
-    EXPECT_EQ(Stored().Number("SELECT COUNT(*) FROM names"), 0);
+        const Util::Status result = Run(m_folder.Write("rights.csv", "Name\nAcme\nBolt\nCole\nDale\n"), mapping);
+        EXPECT_EQ(m_manager->ErrorIDFromUtilStatus(result), ImportError::kAborted);
+        EXPECT_EQ(m_frontEnd.asked.size(), run.asked);
+        EXPECT_EQ(m_manager->GetErrorCount(), static_cast<int>(run.asked));
+        EXPECT_EQ(Stored().Number("SELECT COUNT(*) FROM names"), 0);
+    }
 }
 
 TEST_F(RunDecisions, ACancelledRunKeepsTheRecordsSavedSoFar)
