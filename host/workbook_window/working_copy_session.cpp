@@ -71,10 +71,9 @@ WorkingCopySession::WorkingCopySession(_com_ptr_t<ExcelServer::Application> appl
 
 WorkingCopySession::~WorkingCopySession()
 {
-    // Reap an opener that has ended, so that it leaves no trace in the process table.
-    while (waitpid(-1, nullptr, WNOHANG) > 0)
-    {
-    }
+    // Reap the openers that have ended, so that they leave no trace in the process table.
+    for (const pid_t opener : m_openers)
+        waitpid(opener, nullptr, WNOHANG);
     if (!HasUnsavedTyping())
     {
         std::error_code error;
@@ -129,7 +128,10 @@ bool WorkingCopySession::OpenInDesktop()
     std::string path = m_copy.string();
     char* argv[] = {program.data(), path.data(), nullptr};
     pid_t child = 0;
-    return posix_spawnp(&child, kOpener, nullptr, nullptr, argv, environ) == 0;
+    if (posix_spawnp(&child, kOpener, nullptr, nullptr, argv, environ) != 0)
+        return false;
+    m_openers.push_back(child);
+    return true;
 }
 
 std::filesystem::path WorkingCopySession::SaveTarget() const

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 namespace ExcelServer
 {
@@ -77,6 +79,8 @@ private:
     /// Reloads the workbook from the working copy.
     void TakeWorkingCopy();
 
+    /// The openers started for the copy, reaped when the session ends; no other child of the program is touched.
+    std::vector<pid_t> m_openers;
     _com_ptr_t<ExcelServer::Application> m_application;
     _com_ptr_t<ExcelServer::Workbook> m_workbook;
     std::string m_title;
