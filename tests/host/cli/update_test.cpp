@@ -138,6 +138,50 @@ TEST_F(Update, ANewAccountAddsItsRowAndTheUsersTitlesFormatsAndWidthsFollowTheir
     EXPECT_THAT(Dump("Notes"), HasSubstr("A1=Ask about the lease"));
 }
 
+TEST_F(Update, MonthsAddedAndDroppedAtTheEndKeepTheOtherColumnsAndMoveTheTotal)
+{
+    // A month's id holds its place among the months, so months come and go at the end of the period here.
+    const auto exportMonths = [&](const std::string& through, bool update) {
+        std::vector<std::string> arguments = {"export", m_company, "profit-and-loss", "--by",
+                                              "month",  "--from",  "2026-01-01",      "--through",
+                                              through,  "--to",    "book.xlsx"};
+        if (update)
+            arguments.insert(arguments.end(), {"--sheet", "Sheet1", "--update"});
+        return Ledgerhawk(arguments, m_folder.Path());
+    };
+    std::filesystem::remove(Book());
+    ASSERT_EQ(exportMonths("2026-03-31", false).status, 0);
+    const std::string rent = std::to_string(RowOf("Rent"));
+    ASSERT_THAT(Dump(), HasSubstr("D1=Feb 2026"));
+    Edit("sheet['D" + rent + "'].font = Font(bold=True)\nsheet['D" + rent +
+         "'].fill = PatternFill('solid', fgColor='FF00FF00')\nsheet['F" + rent + "'].font = Font(bold=True)\nsheet['F" +
+         rent + "'].fill = PatternFill('solid', fgColor='FF0000FF')\n");
+    ASSERT_THAT(Dump(), HasSubstr("marked F" + rent + " FF0000FF"));
+
+    const ProgramResult wider = exportMonths("2026-05-31", true);
+    ASSERT_EQ(wider.status, 0) << wider.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    EXPECT_EQ(std::to_string(RowOf("Rent")), rent);
+    EXPECT_THAT(sheet, HasSubstr("D1=Feb 2026"));
+    EXPECT_THAT(sheet, HasSubstr("G1=May 2026"));
+    EXPECT_THAT(sheet, HasSubstr("H1=Total"));
+    EXPECT_THAT(sheet, HasSubstr("marked D" + rent + " FF00FF00"));
+    // The total's id holds its place too, so its mark is not carried; it doesn't stay on April either.
+    EXPECT_THAT(sheet, Not(HasSubstr("FF0000FF")));
+    EXPECT_THAT(sheet, HasSubstr("H" + rent + "=5700"));
+
+    const ProgramResult narrower = exportMonths("2026-02-28", true);
+    ASSERT_EQ(narrower.status, 0) << narrower.err;
+    ExpectSound();
+    const std::string fewer = Dump();
+    EXPECT_THAT(fewer, HasSubstr("D1=Feb 2026"));
+    EXPECT_THAT(fewer, HasSubstr("E1=Total"));
+    EXPECT_THAT(fewer, Not(HasSubstr("F1=")));
+    EXPECT_THAT(fewer, HasSubstr("marked D" + rent + " FF00FF00"));
+    EXPECT_THAT(fewer, HasSubstr("E" + rent + "=1900"));
+}
+
 TEST_F(Update, ASecondUpdateChangesNothing)
 {
     ASSERT_EQ(UpdateBook().status, 0);
