@@ -245,4 +245,37 @@ TEST_F(Update, ASheetWithoutAStoredReportOrNoWorksheetAtAllIsRefused)
     }
 }
 
+TEST_F(Update, AStoredDefinitionOfTheWrongLengthIsNeverRebuilt)
+{
+    // The length stands beside the definition; the definition itself is 66 bytes long.
+    constexpr const char* kSetLength = R"(
+import sys, zipfile, re
+source = sys.argv[1]
+with zipfile.ZipFile(source) as book:
+    parts = {name: book.read(name) for name in book.namelist()}
+text = parts["xl/workbook.xml"].decode()
+text = re.sub(r'(name="LHMETADATASIZE"[^>]*>)[^<]*<', lambda m: m.group(1) + sys.argv[2] + "<", text)
+parts["xl/workbook.xml"] = text.encode()
+with zipfile.ZipFile(source, "w", zipfile.ZIP_DEFLATED) as book:
+    for name, data in parts.items():
+        book.writestr(name, data)
+)";
+    const std::string original = FileContent(Book());
+    for (const char* length : {"0", "-1", "65", "67", "65536", "70000", "many"})
+    {
+        std::filesystem::remove(Book());
+        m_folder.Write("book.xlsx", original);
+        RunPython(kSetLength, {Book(), length});
+        const std::string before = FileContent(Book());
+        const ProgramResult result = UpdateBook();
+        EXPECT_EQ(result.status, 1) << length;
+        EXPECT_THAT(result.err, HasSubstr("missing or damaged")) << length;
+        EXPECT_EQ(FileContent(Book()), before) << length;
+    }
+    std::filesystem::remove(Book());
+    m_folder.Write("book.xlsx", original);
+    RunPython(kSetLength, {Book(), "66"});
+    EXPECT_EQ(UpdateBook().status, 0);
+}
+
 } // namespace
