@@ -182,6 +182,81 @@ TEST_F(Update, MonthsAddedAndDroppedAtTheEndKeepTheOtherColumnsAndMoveTheTotal)
     EXPECT_THAT(fewer, HasSubstr("E" + rent + "=1900"));
 }
 
+TEST_F(Update, HeaderCellsKeepTheUsersTitleAndFormat)
+{
+    std::filesystem::remove(Book());
+    const std::vector<std::string> exportHeader = {"export",    m_company,  "profit-and-loss", "--to",
+                                                   "book.xlsx", "--option", "header=on"};
+    ASSERT_EQ(Ledgerhawk(exportHeader, m_folder.Path()).status, 0);
+    ASSERT_THAT(Dump(), HasSubstr("A2=Profit & Loss"));
+    Edit("sheet['A2'] = 'Profit and loss for the board'\nsheet['A2'].font = Font(bold=True)\n"
+         "sheet['A2'].fill = PatternFill('solid', fgColor='FFFFCC00')\n");
+    std::vector<std::string> update = exportHeader;
+    update.insert(update.end(), {"--sheet", "Sheet1", "--update"});
+    const ProgramResult updated = Ledgerhawk(update, m_folder.Path());
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("A1=Fernhill Garden Supply"));
+    EXPECT_THAT(sheet, HasSubstr("A2=Profit and loss for the board"));
+    EXPECT_THAT(sheet, HasSubstr("marked A2 FFFFCC00"));
+    // The column titles stay below the header.
+    EXPECT_THAT(sheet, HasSubstr("C4=Total"));
+}
+
+TEST_F(Update, AShorterListOfDetailLinesLeavesNoOldLineBelowIt)
+{
+    const auto detail = [&](const std::string& through, bool update) {
+        std::vector<std::string> arguments = {"export", m_company,    "transaction-detail",
+                                              "--from", "2026-01-01", "--through",
+                                              through,  "--to",       "book.xlsx"};
+        if (update)
+            arguments.insert(arguments.end(), {"--sheet", "Sheet1", "--update"});
+        return Ledgerhawk(arguments, m_folder.Path());
+    };
+    std::filesystem::remove(Book());
+    ASSERT_EQ(detail("2026-01-31", false).status, 0);
+    const ProgramResult shorter = detail("2026-01-05", true);
+    ASSERT_EQ(shorter.status, 0) << shorter.err;
+    ExpectSound();
+    // The last line is the grand total; nothing of the longer list stays under it.
+    const std::string last = RunPython(R"(
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1])["Sheet1"]
+rows = [row[0].row for row in sheet.iter_rows() if any(cell.value is not None for cell in row)]
+print(sheet.cell(rows[-1], 1).value, len([r for r in rows if r > 1]))
+)",
+                                       {Book()});
+    EXPECT_THAT(last, HasSubstr("TOTAL"));
+    const ProgramResult fresh = Ledgerhawk({"export", m_company, "transaction-detail", "--from", "2026-01-01",
+                                            "--through", "2026-01-05", "--to", "fresh.xlsx"},
+                                           m_folder.Path());
+    ASSERT_EQ(fresh.status, 0);
+    EXPECT_EQ(RunPython("import sys, openpyxl\nsheet = openpyxl.load_workbook(sys.argv[1])['Sheet1']\n"
+                        "print(sheet.max_row)\n",
+                        {Book()}),
+              RunPython("import sys, openpyxl\nsheet = openpyxl.load_workbook(sys.argv[1])['Sheet1']\n"
+                        "print(sheet.max_row)\n",
+                        {m_folder / "fresh.xlsx"}));
+}
+
+TEST_F(Update, AChartOnTheSheetAndOtherSheetsSurvive)
+{
+    Edit("from openpyxl.chart import BarChart, Reference\n"
+         "chart = BarChart()\n"
+         "chart.add_data(Reference(sheet, min_col=4, min_row=3, max_row=6))\n"
+         "sheet.add_chart(chart, 'R2')\n"
+         "book.create_sheet('Budget')['B2'] = 1234\n");
+    Post("Advertising", "40.00");
+    const ProgramResult updated = ExportUpdate();
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    EXPECT_EQ(RunPython("import sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\n"
+                        "print(len(book['Sheet1']._charts), book['Budget']['B2'].value)\n",
+                        {Book()}),
+              "1 1234\n");
+}
+
 TEST_F(Update, ASecondUpdateChangesNothing)
 {
     ASSERT_EQ(UpdateBook().status, 0);
