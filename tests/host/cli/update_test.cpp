@@ -318,6 +318,13 @@ TEST_F(Update, ASheetWithoutAStoredReportOrNoWorksheetAtAllIsRefused)
         EXPECT_THAT(result.err, HasSubstr(message));
         EXPECT_EQ(FileContent(Book()), before) << sheet;
     }
+    // Named on the command line, the report is checked against the chart sheet before anything is drawn.
+    const ProgramResult chart = Ledgerhawk(
+        {"export", m_company, "profit-and-loss", "--by", "month", "--to", "book.xlsx", "--sheet", "Chart1", "--update"},
+        m_folder.Path());
+    EXPECT_EQ(chart.status, 1);
+    EXPECT_THAT(chart.err, HasSubstr("could not open the specified worksheet Chart1"));
+    EXPECT_EQ(FileContent(Book()), before);
 }
 
 TEST_F(Update, AStoredDefinitionOfTheWrongLengthIsNeverRebuilt)
