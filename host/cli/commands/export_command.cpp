@@ -124,6 +124,11 @@ ExitStatus ExportCommand::Run(const GlobalOptions&)
         return ExportXaml(*functions, report, file);
     if (extension == ".xml")
         return ExportXml(*functions, report, file, m_simple);
+    if (m_update && !std::filesystem::is_regular_file(file))
+    {
+        Say("ledgerhawk export: there is no workbook " + m_to + " to update.");
+        return kFailed;
+    }
     const std::optional<UpdateConfirmation> confirmed =
         m_update ? std::make_optional<UpdateConfirmation>() : std::nullopt;
     return ExportWorkbook(*functions, report, {file, m_sheet, m_replace, m_update, m_options});

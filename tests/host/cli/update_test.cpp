@@ -293,6 +293,8 @@ TEST_F(Update, RefusalsLeaveTheFileAsItWas)
     for (const Case& refused : std::initializer_list<Case>{
              {{"update", m_folder / "other.lhc", "book.xlsx", "--sheet", "Sheet1"}, "another company file"},
              {{"update", company, "book.xlsx", "--sheet", "Nowhere"}, "no worksheet of that name"},
+             {{"export", company, "profit-and-loss", "--to", "none.xlsx", "--sheet", "Sheet1", "--update"},
+              "no workbook none.xlsx to update"},
              {{"export", company, "balance-sheet", "--to", "book.xlsx", "--sheet", "Sheet1", "--update"},
               "different report"},
          })
