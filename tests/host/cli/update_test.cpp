@@ -257,6 +257,38 @@ TEST_F(Update, AChartOnTheSheetAndOtherSheetsSurvive)
               "1 1234\n");
 }
 
+TEST_F(Update, ANewCustomerColumnGoesInAmongTheOthersWhichKeepTheirTitlesAndFormats)
+{
+    std::filesystem::remove(Book());
+    const std::vector<std::string> byCustomer = {"export",   m_company, "profit-and-loss", "--by",
+                                                 "customer", "--to",    "book.xlsx"};
+    ASSERT_EQ(Ledgerhawk(byCustomer, m_folder.Path()).status, 0);
+    ASSERT_THAT(Dump(), HasSubstr("H1=Harbourview Hotel"));
+    ASSERT_THAT(Dump(), HasSubstr("I1=S\u00f8ren \u00c5berg"));
+    const std::string design = std::to_string(RowOf("Design Income"));
+    Edit("sheet['I1'] = 'Soren (Aberg)'\nsheet['I" + design + "'].font = Font(bold=True)\nsheet['I" + design +
+         "'].fill = PatternFill('solid', fgColor='FFFF00FF')\n");
+    // Juniper School, with no work so far, comes between the hotel and Søren in name order.
+    const ProgramResult posted =
+        Ledgerhawk({"post", m_company,
+                    m_folder.Write("invoice.csv", "number,date,type,name,account,amount,memo\n"
+                                                  "I900,2026-03-02,invoice,Juniper School,Accounts Receivable,500.00,\n"
+                                                  "I900,2026-03-02,invoice,Juniper School,Design Income,-500.00,\n")});
+    ASSERT_EQ(posted.status, 0) << posted.err;
+    std::vector<std::string> update = byCustomer;
+    update.insert(update.end(), {"--sheet", "Sheet1", "--update"});
+    const ProgramResult updated = Ledgerhawk(update, m_folder.Path());
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("I1=Juniper School"));
+    EXPECT_THAT(sheet, HasSubstr("I" + design + "=500"));
+    EXPECT_THAT(sheet, HasSubstr("J1=Soren (Aberg)"));
+    EXPECT_THAT(sheet, HasSubstr("marked J" + design + " FFFF00FF"));
+    EXPECT_THAT(sheet, Not(HasSubstr("marked I" + design)));
+    EXPECT_THAT(sheet, HasSubstr("L1=Total"));
+}
+
 TEST_F(Update, ASecondUpdateChangesNothing)
 {
     ASSERT_EQ(UpdateBook().status, 0);
