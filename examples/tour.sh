@@ -57,6 +57,10 @@ status=0
 [ "$status" -eq 3 ] # some rows had errors, as planned
 tr -d '\r' <"$demo/new-customers-Errors.csv" | sed 's/^/   /'
 
+echo "== Collection letters to the customers whose invoices are overdue (demo/Company Letters)"
+rm -rf "$demo/Company Letters"
+"$ledgerhawk" letters "$company" collection --template "Friendly collection" | sed "s|^$demo/|   |"
+
 cat <<DONE
 
 Made in $demo:
@@ -72,4 +76,6 @@ Made in $demo:
                    a preview picture of the report's layout
    new-customers.csv, new-customers-Errors.csv
                    customers to import, and the row that didn't go in
+   Company Letters/Collections_*.doc
+                   a collection letter to each customer with overdue invoices, with the invoices
 DONE

@@ -1,10 +1,11 @@
 #include "host/cli/command.h"
+#include "host/cli/commands/envelope_command.h"
 #include "host/cli/commands/export_command.h"
 #include "host/cli/commands/import_command.h"
+#include "host/cli/commands/letters_command.h"
 #include "host/cli/commands/list_command.h"
 #include "host/cli/commands/module_command.h"
 #include "host/cli/commands/new_command.h"
-#include "host/cli/commands/pending_commands.h"
 #include "host/cli/commands/post_command.h"
 #include "host/cli/commands/update_command.h"
 
@@ -20,8 +21,8 @@ std::vector<std::unique_ptr<Command>> AllCommands()
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<UpdateCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
-    commands.push_back(MakeLettersCommand());
-    commands.push_back(MakeEnvelopeCommand());
+    commands.push_back(std::make_unique<LettersCommand>());
+    commands.push_back(std::make_unique<EnvelopeCommand>());
     commands.push_back(std::make_unique<ModuleCommand>());
     return commands;
 }

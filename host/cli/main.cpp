@@ -2,7 +2,9 @@
 #include "host/cli/output.h"
 #include "host/company/company_error.h"
 #include "host/forms/qt/front_end_choice.h"
+#include "host/forms/qt/qt_front_end.h"
 #include "host/forms/unattended/answers.h"
+#include "host/workbook_window/presenter.h"
 #include "include/platform/com/automation.h"
 #include "office/excel/excel_registration.h"
 #include "office/word/word_registration.h"
@@ -82,6 +84,7 @@ int main(int argc, char** argv)
         Say(error.what());
         return kWrongUsage;
     }
+    WorkbookWindow::Install(options.answers.empty() && FormsQt::HasDisplay());
     for (const std::unique_ptr<Command>& command : commands)
     {
         if (!app.got_subcommand(command->Name()))

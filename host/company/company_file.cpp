@@ -138,6 +138,7 @@ std::unique_ptr<Company> Company::Open(const std::filesystem::path& file)
         auto database = std::make_unique<Sqlite::Database>(file, Sqlite::Database::Mode::OpenExisting);
         CheckOurs(*database, file);
         UseConnection(*database);
+        Store::MigrateSchema(*database);
         return std::unique_ptr<Company>(new Company(file, std::move(database)));
     }
     catch (const Sqlite::SqliteError& failure)

@@ -163,6 +163,7 @@ struct ItemRecord
     std::optional<std::int64_t> parentId;
     ItemType type = ItemType::Service;
     bool reimbursable = false;
+    bool amountsIncludeTax = false;
     std::string description, taxCode;
     std::string incomeAccount, expenseAccount, assetAccount; ///< account full names
     bool usesDepositTo = false;

@@ -56,6 +56,11 @@ public:
         m_pending.reimbursable = v;
         return {};
     }
+    Util::Status SetAmountsIncludeTax(bool v) override
+    {
+        m_pending.amountsIncludeTax = v;
+        return {};
+    }
     Util::Status SetDescription(const Brov::Text& t) override { return SetText(&ItemRecord::description, t); }
     Util::Status SetSalesTaxItemDescription(const Brov::Text& t) override
     {

@@ -14,6 +14,7 @@ constexpr const char* kIniSuffix = ".ini";
 constexpr const char* kDataIni = "ledgerhawk-data.ini";
 constexpr const char* kDebugIni = "ledgerhawk-debug.ini";
 constexpr const char* kNobody = "nobody";
+constexpr const char* kSystemProfile = "win.ini";
 
 // A user's name as part of a file name: letters and digits stay, anything else becomes '_'.
 std::string FileWord(const std::string& name)
@@ -105,4 +106,15 @@ BOOL _UtilWritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LP
     else
         ini.Set(section, key, value);
     return ini.Save(file) ? TRUE : FALSE;
+}
+
+const char* GetSystemProfileFileName()
+{
+    static thread_local std::string kept;
+    return Kept(kept, Host::SettingsFolder() / kSystemProfile);
+}
+
+DWORD _UtilGetProfileString(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR buffer, DWORD size)
+{
+    return _UtilGetPrivateProfileString(section, key, fallback, buffer, size, GetSystemProfileFileName());
 }

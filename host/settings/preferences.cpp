@@ -16,6 +16,9 @@ constexpr const char* kTimeFormat = "TimeFormat";
 /// Set in the sample company that "new --sample" makes.
 constexpr const char* kSampleFile = "SampleFile";
 constexpr const char* kPayroll = "PayrollIntegrated";
+constexpr const char* kReturnAddress = "ReturnAddress";
+constexpr const char* kSignatureName = "SignatureName";
+constexpr const char* kSignatureTitle = "SignatureTitle";
 
 Host::Company* OpenCompany()
 {
@@ -70,6 +73,46 @@ std::int32_t PrefsTag::GetUserNumber(const char* key, std::int32_t fallback) con
 void PrefsTag::SetUserNumber(const char* key, std::int32_t value)
 {
     Write(UserScope(), key, std::to_string(value).c_str());
+}
+
+Util::TString<char> PrefsTag::GetReturnAddress() const
+{
+    return GetUserText(kReturnAddress);
+}
+
+void PrefsTag::SetReturnAddress(const char* address)
+{
+    SetUserText(kReturnAddress, address);
+}
+
+std::uint16_t PrefsTag::GetWord(std::int32_t index) const
+{
+    return static_cast<std::uint16_t>(GetUserNumber(("Word" + std::to_string(index)).c_str(), 0));
+}
+
+void PrefsTag::SetWord(std::int32_t index, std::uint16_t value)
+{
+    SetUserNumber(("Word" + std::to_string(index)).c_str(), value);
+}
+
+Util::TString<char> PrefsTag::GetSignatureName() const
+{
+    return GetUserText(kSignatureName);
+}
+
+void PrefsTag::SetSignatureName(const char* name)
+{
+    SetUserText(kSignatureName, name);
+}
+
+Util::TString<char> PrefsTag::GetSignatureTitle() const
+{
+    return GetUserText(kSignatureTitle);
+}
+
+void PrefsTag::SetSignatureTitle(const char* title)
+{
+    SetUserText(kSignatureTitle, title);
 }
 
 Util::TString<char> PrefsTag::GetCompanyText(const char* key, const char* fallback) const

@@ -7,6 +7,7 @@
 #include "office/excel/server_error.h"
 #include "office/excel/window.h"
 #include "office/excel/workbook.h"
+#include "office/excel/workbook_presenter.h"
 #include "office/excel/workbooks.h"
 #include "platform/com/server_faults.h"
 #include "platform/windows/processes.h"
@@ -127,10 +128,13 @@ bool Application::Visible() const
 void Application::SetVisible(bool visible)
 {
     CheckRunning();
+    const bool shown = visible && !m_visible;
     m_visible = visible;
     ShowWindow(m_window, visible ? SW_SHOW : SW_HIDE);
     if (visible)
         BecomeActive();
+    if (WorkbookPresenter* presenter = CurrentWorkbookPresenter(); shown && presenter != nullptr && m_active != nullptr)
+        presenter->Show(*this, *m_active);
 }
 
 bool Application::UserControl() const
@@ -286,6 +290,8 @@ _variant_t Application::Run(const std::string& macro, const VARIANT& a1, const V
 void Application::Quit()
 {
     CheckRunning();
+    if (WorkbookPresenter* presenter = CurrentWorkbookPresenter(); presenter != nullptr && m_visible)
+        presenter->Quitting(*this);
     while (!m_workbooks.empty())
         m_workbooks.back()->CloseNow();
     m_running = false;

@@ -2,6 +2,7 @@
 
 #include "include/platform/excel/text_box_text.h"
 #include "office/excel/application.h"
+#include "office/excel/macros/import_template_macros.h"
 #include "office/excel/text_box_text.h"
 #include "office/excel/workbook.h"
 #include "office/package/file_kind.h"
@@ -45,6 +46,7 @@ bool HoldsWorkbook(const std::filesystem::path& file)
 
 ExcelRegistration::ExcelRegistration()
 {
+    ExcelServer::ImportTemplateMacros::Register();
     m_classes.emplace_back(
         Com::ClassDescription{
             Excel::kApplicationClass, Excel::kApplicationVersionedProgId, Excel::kApplicationProgId, {}},

@@ -304,6 +304,18 @@ void Workbook::CloseNow()
     application->Forget(*this);
 }
 
+void Workbook::Reload(const std::filesystem::path& file)
+{
+    Model();
+    Office::Workbook model = ReadModel(NativeFile(file.string()));
+    m_calculation.reset();
+    m_nameIndexes.clear();
+    m_sharedFormulas.clear();
+    m_search.reset();
+    m_model = std::move(model);
+    Changed();
+}
+
 IDispatchPtr Workbook::CustomDocumentProperties()
 {
     Model();

@@ -9,6 +9,7 @@
 #include "office/excel/cell_search.h"
 #include "office/workbook/workbook.h"
 
+#include <any>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -102,6 +103,11 @@ public:
     static _com_ptr_t<Workbook> OpenFile(const _com_ptr_t<class Application>& application,
                                          const std::filesystem::path& file);
     void CloseNow();
+    /// Takes the workbook's content anew from the file, as it stands now; the workbook keeps its name and its file,
+    /// and counts as changed.
+    void Reload(const std::filesystem::path& file);
+    /// What the workbook's macros keep between calls, as a workbook's own module variables.
+    std::any& MacroState() { return m_macroState; }
 
 private:
     void* QueryOtherInterface(REFIID iid) override;
@@ -120,6 +126,7 @@ private:
     std::optional<CellSearch> m_search;
     std::unordered_map<uint32_t, SheetNameIndex> m_nameIndexes;
     std::unordered_map<uint32_t, SharedFormulaIndex> m_sharedFormulas;
+    std::any m_macroState;
 };
 
 } // namespace ExcelServer

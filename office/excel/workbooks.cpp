@@ -6,6 +6,7 @@
 #include "office/excel/workbook.h"
 #include "office/package/package_error.h"
 #include "office/workbook/defined_names.h"
+#include "platform/windows/paths.h"
 
 #include <filesystem>
 
@@ -72,7 +73,7 @@ IDispatchPtr Workbooks::Add(const VARIANT& templateFile)
     if (IsMissing(templateFile))
         return IDispatchPtr(static_cast<Excel::_Workbook*>(
             AddWorkbook(m_application, m_application->SheetsInNewWorkbook()).GetInterfacePtr()));
-    const std::filesystem::path file(Com::ValueAs<std::string>(templateFile));
+    const std::filesystem::path file(Platform::NativePath(Com::ValueAs<std::string>(templateFile)));
     Office::Workbook model = ModelFromTemplate(file);
     const std::string name = file.stem().string() + std::to_string(m_application->NextBookNumber());
     auto workbook = Com::Make<Workbook>(m_application, std::move(model), std::filesystem::path(), name);

@@ -49,6 +49,9 @@ public:
     Office::WordDocument& Model();
     Application& App() const;
     const std::filesystem::path& File() const { return m_file; }
+    /// A document made for the user to print or keep, such as the envelopes: it is handed over even from a hidden Word.
+    void GiveToUser() { m_forUser = true; }
+    bool ForUser() const { return m_forUser; }
     MergeSettings& Merge() { return m_merge; }
     /// Where the search for the next marked detail table goes on; null at the start.
     pugi::xml_node& DetailTableCursor() { return m_detailTableCursor; }
@@ -64,6 +67,7 @@ private:
     std::filesystem::path m_file; ///< empty for a document never saved
     std::string m_name;
     bool m_readOnly;
+    bool m_forUser = false;
     MergeSettings m_merge;
     pugi::xml_node m_detailTableCursor;
 };

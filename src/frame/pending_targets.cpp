@@ -20,19 +20,3 @@ void DoExcel()
 {
     TraceMissing();
 }
-
-void RunInvoiceLetterWizard(CTransaction*)
-{
-    TraceMissing();
-}
-
-void RunEstimateLetterWizard(CTransaction*)
-{
-    TraceMissing();
-}
-
-LONG PrintEnvelopeForTransactionName(CTransaction*)
-{
-    TraceMissing();
-    return 0;
-}

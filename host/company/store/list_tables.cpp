@@ -138,6 +138,7 @@ const Column<A> kAccountColumns[] = {
 const Column<I> kItemColumns[] = {
     {"type", &I::type},
     {"reimbursable", &I::reimbursable},
+    {"amounts_include_tax", &I::amountsIncludeTax},
     {"description", &I::description},
     {"tax_code_id", &I::taxCode, &kTaxCodeReference},
     {"income_account_id", &I::incomeAccount, &kAccountReference},

@@ -1,5 +1,6 @@
 #include "host/company/store/schema.h"
 
+#include <iterator>
 #include <string>
 
 namespace Host::Store
@@ -192,9 +193,9 @@ CREATE TABLE names (
     annual_salary INTEGER,
     hourly_pay INTEGER
 ) STRICT;
--- By kind and then by id: a new name goes at the end of its kind, so an import writes one page of it per commit.
-CREATE INDEX names_by_kind ON names (kind);
-CREATE INDEX names_by_parent ON names (parent_id);
+-- Only jobs have a parent. Every index page that a new name touches is written again at each commit of an import,
+-- so the names carry no index that they don't need: a list of one kind reads the table in order.
+CREATE INDEX names_by_parent ON names (parent_id) WHERE parent_id IS NOT NULL;
 
 -- Only customers have levels: a job lies under a customer or under another job.
 CREATE TRIGGER names_jobs_under_customers BEFORE INSERT ON names
@@ -217,6 +218,7 @@ CREATE TABLE items (
     full_key TEXT NOT NULL UNIQUE,
     type INTEGER NOT NULL CHECK (type IN (0, 1, 3, 5, 6, 8, 9, 10)),
     reimbursable INTEGER NOT NULL DEFAULT 0 CHECK (reimbursable IN (0, 1)),
+    amounts_include_tax INTEGER NOT NULL DEFAULT 0 CHECK (amounts_include_tax IN (0, 1)),
     description TEXT NOT NULL DEFAULT '',
     tax_code_id INTEGER REFERENCES tax_codes (id),
     income_account_id INTEGER REFERENCES accounts (id),
@@ -370,7 +372,32 @@ CREATE TABLE feature_locks (
 ) STRICT;
 )sql";
 
+/// What turns a file of version N into one of version N + 1, at index N - 1.
+constexpr const char* kMigrations[] = {
+    // 2: whether an item's prices and costs include the sales tax.
+    "ALTER TABLE items ADD COLUMN amounts_include_tax INTEGER NOT NULL DEFAULT 0 "
+    "CHECK (amounts_include_tax IN (0, 1))",
+};
+static_assert(std::size(kMigrations) == kSchemaVersion - 1, "one step to each version");
+
 } // namespace
+
+void MigrateSchema(Sqlite::Database& database)
+{
+    std::int64_t from = kSchemaVersion;
+    {
+        Sqlite::Statement version(database, "PRAGMA user_version");
+        if (version.Step())
+            from = version.Integer(0);
+    }
+    if (from >= kSchemaVersion)
+        return;
+    Sqlite::Transaction transaction(database);
+    for (std::int64_t step = from; step < kSchemaVersion; ++step)
+        database.Execute(kMigrations[step - 1]);
+    database.Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    transaction.Commit();
+}
 
 void CreateSchema(Sqlite::Database& database)
 {

@@ -1,4 +1,5 @@
 #include "host/forms/model/object.h"
+#include "include/host/forms/lists.h"
 
 #include "host/forms/model/front_end.h"
 #include "host/forms/model/manager.h"
@@ -66,6 +67,9 @@ Object::Object(Manager& owner, const ObjectSpec& layout) : m_owner(owner), m_spe
 
 Object::~Object()
 {
+    // A tab list outlives the pane that showed it: it lets go of this object, which is going.
+    if (m_tabList != nullptr)
+        m_tabList->SetFormObj(nullptr, nullptr, 0);
     if (m_binding.mode == Binding::Mode::Binder && m_binding.binder != nullptr)
         m_binding.binder->UnadviseSink(m_sink);
 }

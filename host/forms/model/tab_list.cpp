@@ -65,6 +65,19 @@ void FOListSetHCols(FormObjTag* list, ColumnSetTag* columns)
     object.Owner().GetWindow().Changed();
 }
 
+void FOListSetColTitle(FormObjTag* list, LONG column, const char* title)
+{
+    if (list == nullptr || column < 0)
+        return;
+    auto& object = static_cast<Forms::Object&>(*list);
+    std::vector<Forms::ColumnSpec> columns = object.Columns();
+    if (static_cast<std::size_t>(column) >= columns.size())
+        return;
+    columns[static_cast<std::size_t>(column)].title = title != nullptr ? title : "";
+    object.SetColumns(std::move(columns));
+    object.Owner().GetWindow().Changed();
+}
+
 void DrawCheckInRect(HDC device, const RECT*, LONG checked)
 {
     if (device != nullptr)

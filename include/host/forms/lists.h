@@ -48,6 +48,8 @@ struct CellFormatRequest
 /// A column set (resource types 344, 328, 309) of the module, or null.
 ColumnSetTag* LoadColumnResource(HINSTANCE module, SHORT columnSetId);
 void FOListSetHCols(FormObjTag* list, ColumnSetTag* columns);
+/// Gives a column of a list another title, from 0.
+void FOListSetColTitle(FormObjTag* list, LONG column, const char* title);
 
 /// Column kinds of TableSetOffsets: a read-only text, an editable text, a pick list.
 namespace TableCell

@@ -28,6 +28,8 @@ public:
     virtual Util::Status GetItemType(std::uint32_t* type) const = 0;
     virtual Util::Status SetItemType(std::uint32_t type) = 0;
     virtual Util::Status SetReimbursableCharge(bool reimbursable) = 0;
+    /// Whether the item's price and cost are given with the sales tax included.
+    virtual Util::Status SetAmountsIncludeTax(bool included) = 0;
     virtual Util::Status SetDescription(const Text& text) = 0;
     virtual Util::Status SetSalesTaxItemDescription(const Text& text) = 0;
     virtual Util::Status SetSalesTaxCode(const Text& text) = 0;

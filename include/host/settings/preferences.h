@@ -17,6 +17,18 @@ public:
     Util::TString<char> GetCompanyText(const char* key, const char* fallback = "") const;
     void SetCompanyText(const char* key, const char* value);
 
+    /// The return address of the user's envelopes, lines separated by "\n"; empty until the user set one.
+    Util::TString<char> GetReturnAddress() const;
+    void SetReturnAddress(const char* address);
+    /// A word of the current user's preference record, as the letters keep their choices per kind; 0 until stored.
+    std::uint16_t GetWord(std::int32_t index) const;
+    void SetWord(std::int32_t index, std::uint16_t value);
+    /// Who signs the user's letters.
+    Util::TString<char> GetSignatureName() const;
+    void SetSignatureName(const char* name);
+    Util::TString<char> GetSignatureTitle() const;
+    void SetSignatureTitle(const char* title);
+
     Util::TString<char> GetCompanyName() const;
     Util::TString<char> GetLegalName() const;
     Util::TString<char> GetCompanyTaxID() const;

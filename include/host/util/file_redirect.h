@@ -11,6 +11,14 @@ namespace Util
 class ReDirectFile
 {
 public:
+    /// The folders that the host names by number; 0 is the folder of the host's installed files.
+    static constexpr int kBaseDirectory = 0;
+
+    /// The process's one instance.
+    static ReDirectFile* GetReDirectFileInstance();
+    /// The folder of that number, ending with a separator; empty for a number the host doesn't know.
+    TString<char> GetDirectoryFromId(int directory) const;
+
     /// The name to open for `path`; the source file and line say who asks, for the host's trace.
     static TString<char> GetRedirectedFileWithSourceInfo(const char* path, const char* sourceFile, int line);
 };

@@ -26,6 +26,7 @@ public:
     /// A colour as blue, green, red bytes: 0x0000FF is red.
     void SetColor(int32_t bgr) const { Put(Excel::DispId::kColor, bgr); }
     _variant_t ColorIndex() const { return Get(Excel::DispId::kColorIndex); }
+    void SetColorIndex(int32_t index) const { Put(Excel::DispId::kColorIndex, index); }
     _variant_t FontStyle() const { return Get(Excel::DispId::kFontStyle); }
     void SetFontStyle(const std::string& style) const { Put(Excel::DispId::kFontStyle, style); }
     _variant_t Underline() const { return Get(Excel::DispId::kUnderline); }

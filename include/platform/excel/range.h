@@ -16,6 +16,7 @@ public:
     using Object::Object;
 
     std::string Text() const { return Call<std::string>(Excel::DispId::kText); }
+    void SetText(const std::string& text) const { Call(Excel::DispId::kText, text); }
     Xl::Shape Shape() const { return Child<Xl::Shape>(Excel::DispId::kShape); }
     void Delete() const { Call(Excel::DispId::kDelete); }
 };

@@ -84,6 +84,7 @@ _variant_t PrintEnvelope(Application& application, Arguments arguments)
         // The finished envelopes are the user's to print: they stay open and shown, and the next run starts anew.
         application.MakeActive(spool);
         application.SetVisible(true);
+        spool.GiveToUser();
         addIn.envelopes = nullptr;
     }
     return _variant_t(true);

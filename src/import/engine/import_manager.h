@@ -23,6 +23,8 @@ public:
     virtual ~ITemplateImportNotify() = default;
     virtual bool OnTemplateImportStart(const Util::TString<char>* fileName, int importType) = 0;
     virtual bool OnTemplateImportProgress(std::int32_t row, std::int32_t total, const Util::Status& rowStatus) = 0;
+    /// The template import has ended, whatever its result.
+    virtual void OnTemplateImportEnd(Util::Status status) = 0;
 };
 
 class ImportManager

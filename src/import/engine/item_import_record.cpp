@@ -20,6 +20,8 @@ constexpr std::uint32_t kUnsetType = 10000;
 constexpr std::uint16_t kFirstCustomBlockEnd = 26;
 constexpr std::uint16_t kFirstCustomField = 22;
 constexpr std::uint16_t kSecondCustomOffset = 27;
+/// Offered in the item lists of the extended tax models.
+constexpr std::uint16_t kAmountsIncludeTaxField = 29;
 
 struct ItemTypeName
 {
@@ -236,6 +238,11 @@ Util::Status ItemImportRecord::SetField(Brov::EDLBaseListElement* api, std::uint
         return type == kPayment ? item->SetPaymentMethod(text) : Util::Status();
     case 21:
         return item->SetManufacturerPartNumber(text);
+    case kAmountsIncludeTaxField:
+        if (text.IsEmpty())
+            return {};
+        ParseYesNo(&text, &flag);
+        return item->SetAmountsIncludeTax(flag);
     case 30:
         return text.IsEmpty() ? Util::Status() : item->SetUnitOfMeasureSet(text, 1);
     case 31:

@@ -1,7 +1,3 @@
-// The wizard is not in the module yet: once the launch has been approved, the feature locked and the installation
-// checked, its road says so in the trace and answers that nothing was shown, so that the command fails plainly
-// instead of passing for done.
-
 #include "src/letters/launch/letters_launch.h"
 
 #include "include/host/commands/execute.h"
@@ -9,25 +5,23 @@
 #include "include/host/forms/messages.h"
 #include "include/host/settings/feature_lock.h"
 #include "include/host/settings/launch_approval.h"
-#include "include/host/util/ops.h"
 #include "src/frame/module_instance.h"
 #include "src/letters/data/letter_kinds.h"
+#include "src/letters/launch/disk_space.h"
 #include "src/letters/launch/installation_checks.h"
+#include "src/letters/launch/installed_letters.h"
+#include "src/letters/wizard/write_letter_wizard.h"
+#include "src/letters/word_session.h"
 
 #include <string>
 
 namespace
 {
 
-void TraceFormMissing(std::uint16_t form, const Util::SourceContext& where = {})
-{
-    Util::Ops::MessageFunctor(Util::TraceLevel::Warning, Util::TraceEvent::Failure,
-                              where)("form %u of the letters is not available", static_cast<unsigned>(form));
-}
-
 constexpr std::int32_t kLettersFeature = 1026;
 constexpr std::int32_t kLettersLock = 18;
 constexpr std::uint32_t kHighestNamedType = 98;
+constexpr std::uint32_t kHighestKind = 7;
 
 bool LaunchApproved()
 {
@@ -58,7 +52,30 @@ bool ShowChooser(std::uint16_t form, unsigned choices, std::int16_t& choice, SHO
                          at, &choice, kChoiceSize, radio, at, &choice, kChoiceSize, radio, at, &choice, kChoiceSize);
 }
 
+/// Whatever ends a launch, the Word session that the wizard may have opened ends with it.
+struct ReleaseWordAtEnd
+{
+    ReleaseWordAtEnd() = default;
+    ReleaseWordAtEnd(const ReleaseWordAtEnd&) = delete;
+    ReleaseWordAtEnd& operator=(const ReleaseWordAtEnd&) = delete;
+    ~ReleaseWordAtEnd() { ReleaseWordApplication(); }
+};
+
 } // namespace
+
+bool AcquireLettersLock(CFeatureLock& lock)
+{
+    LockReturnInfoType holder;
+    if (lock.AcquireLock(holder, GetModuleInstance(), kLettersLock, 0))
+        return true;
+    MU_FeatureLockMsg(&holder, kLettersLock).ShowMessage();
+    return false;
+}
+
+bool CheckLettersInstallation()
+{
+    return CheckInstalledLHWordTemplate() && CheckInstalledLHLetters() && CheckAvailableMemory();
+}
 
 bool RunLettersChooser(std::uint16_t form, unsigned choices, std::int16_t defaultKind)
 {
@@ -76,22 +93,34 @@ bool RunLettersChooser(std::uint16_t form, unsigned choices, std::int16_t defaul
     return true;
 }
 
-bool RunLettersWizard(std::uint16_t form, LHLetterTypes type, unsigned, unsigned, CName*)
+void RunLettersWizard(std::uint16_t form, LHLetterTypes type, unsigned templateGroup, unsigned hide, CName* caller)
 {
-    // The host approves the launch before the wizard is made and again once it is.
-    if (!LaunchApproved() || !LaunchApproved())
-        return false;
+    if (!LaunchApproved())
+        return;
+    CWizWriteLetter wizard;
     CFeatureLock lock;
-    LockReturnInfoType holder;
-    if (!lock.AcquireLock(holder, GetModuleInstance(), kLettersLock, 0))
+    // The host approves the launch before the wizard is made and again once it is.
+    if (!LaunchApproved() || !AcquireLettersLock(lock) || !CheckLettersInstallation())
+        return;
+    const bool named = static_cast<std::uint32_t>(type) <= kHighestNamedType;
+    if (named && !CheckHaveNames(LetterTypeToWizardKind(type)))
+        return;
+    if (!wizard.SetupWizardData(static_cast<std::int16_t>(form)))
+        return;
+    wizard.SetCaller(caller);
+    CWLWizardData& data = wizard.Data();
+    if (named)
     {
-        MU_FeatureLockMsg(&holder, kLettersLock).ShowMessage();
-        return false;
+        data.letterKind = LetterTypeToWizardKind(type);
+        data.templateRow = wizard.LoadTemplateRowPref();
     }
-    if (!CheckInstalledLHWordTemplate())
-        return false;
-    if (static_cast<std::uint32_t>(type) <= kHighestNamedType && !CheckHaveNames(LetterTypeToWizardKind(type)))
-        return false;
-    TraceFormMissing(form);
-    return false;
+    else if (type == kCustomiseLetterTemplates)
+    {
+        if (templateGroup <= kHighestKind)
+            data.letterKind = static_cast<std::int16_t>(templateGroup);
+        if (hide != 0)
+            data.hideOrganize = 1;
+    }
+    const ReleaseWordAtEnd release;
+    RunWriteLettersWizard(wizard, static_cast<std::int16_t>(form));
 }

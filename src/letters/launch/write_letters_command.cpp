@@ -45,32 +45,39 @@ bool IsCheckedType(int type)
     return static_cast<std::uint32_t>(type) <= kHighestCheckedType;
 }
 
-bool RunChooserFor(int type)
+void RunChooserFor(int type)
 {
     for (const Chooser& chooser : kChoosers)
     {
         if (chooser.type == type)
-            return RunLettersChooser(chooser.form, chooser.choices, chooser.defaultKind);
+        {
+            RunLettersChooser(chooser.form, chooser.choices, chooser.defaultKind);
+            return;
+        }
     }
-    return RunLettersChooser(kFullChooser.form, kFullChooser.choices, kFullChooser.defaultKind);
+    RunLettersChooser(kFullChooser.form, kFullChooser.choices, kFullChooser.defaultKind);
 }
 
-bool RunForType(int type, int templateGroup, int hide)
+void RunForType(int type, int templateGroup, int hide)
 {
     switch (type)
     {
     case kCollectionLetter:
-        return RunLettersWizard(kCollectionWizard, kCollectionLetter, kNoTemplateGroup, 0, nullptr);
+        RunLettersWizard(kCollectionWizard, kCollectionLetter, kNoTemplateGroup, 0, nullptr);
+        break;
     case kCustomerLetter:
     case kVendorLetter:
     case kEmployeeLetter:
     case kOtherNamesLetter:
-        return RunLettersWizard(kNamesWizard, static_cast<LHLetterTypes>(type), kNoTemplateGroup, 0, nullptr);
+        RunLettersWizard(kNamesWizard, static_cast<LHLetterTypes>(type), kNoTemplateGroup, 0, nullptr);
+        break;
     case kCustomiseLetterTemplates:
-        return RunLettersWizard(kTemplatesWizard, kCustomiseLetterTemplates, static_cast<unsigned>(templateGroup),
-                                static_cast<unsigned>(hide), nullptr);
+        RunLettersWizard(kTemplatesWizard, kCustomiseLetterTemplates, static_cast<unsigned>(templateGroup),
+                         static_cast<unsigned>(hide), nullptr);
+        break;
     default:
-        return RunChooserFor(type);
+        RunChooserFor(type);
+        break;
     }
 }
 
@@ -89,8 +96,8 @@ LONG WriteLettersLHCommandHandler::Execute(const CArguments& arguments)
     const int hide = arguments.GetIntOr("hide", 0);
     if (IsCheckedType(type) && !CanUserWriteLetterKind(LetterTypeToWizardKind(type)))
         return S_OK;
-    // A road whose form could not be shown is a failure, not a letter written.
-    return RunForType(type, templateGroup, hide) ? S_OK : E_FAIL;
+    RunForType(type, templateGroup, hide);
+    return S_OK;
 }
 
 void RunWriteLettersForType(CName* caller, LONG type)

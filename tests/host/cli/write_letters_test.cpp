@@ -1,4 +1,5 @@
-// "lhw:write_letters" chooses its form by the letter type; while a form is not there the command fails plainly.
+// "lhw:write_letters" chooses its wizard or chooser by the letter type, after the user's rights and the company's
+// names of the kind.
 
 #include "program.h"
 #include "tests/support/files/scratch_folder.h"
@@ -35,18 +36,21 @@ TEST(WriteLettersCommand, EachLetterTypeTakesTheRoadOfItsWizard)
     {
         std::vector<std::string> arguments;
         const char* form;
+        const char* firstPaneChoice;
     } roads[] = {
-        {{"type=0"}, "form 1990 "},
-        {{"type=1"}, "form 1991 "},
-        {{"type=4"}, "form 1991 "},
-        {{"type=99", "templategroup=2"}, "form 1992 "},
+        {{"type=0"}, "1990", "1 day or more"},
+        {{"type=1"}, "1991", "Both"},
+        {{"type=4"}, "1991", "Both"},
+        {{"type=99", "templategroup=2"}, "1992", "View or Edit Existing Letter Templates"},
     };
     for (const auto& road : roads)
     {
-        const ProgramResult result = WriteLetters(company, road.arguments);
-        EXPECT_EQ(result.status, 1) << road.arguments.front();
-        EXPECT_THAT(result.err, HasSubstr(road.form)) << road.arguments.front();
-        EXPECT_THAT(result.err, HasSubstr("\"lhw:write_letters\" failed")) << road.arguments.front();
+        // The answers name the wizard by its form and a choice of its first pane: any other window or pane ends the
+        // run with status 1.
+        const std::string answers = folder.Write("cancel.answers", std::string("dialog ") + road.form + "\n set \"" +
+                                                                       road.firstPaneChoice + "\" on\n click Cancel\n");
+        const ProgramResult result = WriteLetters(company, road.arguments, answers);
+        EXPECT_EQ(result.status, 0) << road.arguments.front() << result.err;
     }
 }
 
@@ -73,7 +77,6 @@ TEST(WriteLettersCommand, AnyOtherTypeOpensItsChooser)
             folder.Write("cancel.answers", std::string("dialog \"") + chooser.title + "\"\n click Cancel\n");
         const ProgramResult result = WriteLetters(company, chooser.arguments, answers);
         EXPECT_EQ(result.status, 0) << type << result.err;
-        EXPECT_THAT(result.err, testing::Not(HasSubstr("of the letters is not available"))) << type;
     }
 }
 
@@ -88,18 +91,18 @@ TEST(WriteLettersCommand, TheChosenTypeRunsTheCommandAgain)
         const char* choice;
         const char* form;
     } choices[] = {
-        {"Prepare customer letters with envelopes", "form 1991 "},
-        {"Customize letter templates", "form 1992 "},
-        {nullptr, "form 1990 "},
+        {"Prepare customer letters with envelopes", "1991"},
+        {"Customize letter templates", "1992"},
+        {nullptr, "1990"},
     };
     for (const auto& choice : choices)
     {
         std::string script = "dialog \"Prepare or Customize Letters\"\n";
         if (choice.choice)
             script += std::string(" set \"") + choice.choice + "\" on\n";
-        script += " click OK\n";
+        script += std::string(" click OK\ndialog ") + choice.form + "\n click Cancel\n";
         const ProgramResult result = WriteLetters(company, {}, folder.Write("choose.answers", script));
-        EXPECT_THAT(result.err, HasSubstr(choice.form)) << script << result.err;
+        EXPECT_EQ(result.status, 0) << script << result.err;
     }
 }
 
@@ -110,10 +113,10 @@ TEST(WriteLettersCommand, AWizardWhoseLaunchTheHostRefusesOpensNothing)
     ASSERT_EQ(Ledgerhawk({"new", company}).status, 0);
     folder.Write("ledgerhawk-features.ini", "[LaunchApproval]\n1026=off\n");
     ::setenv("LEDGERHAWK_SETTINGS", folder.Path().c_str(), 1);
+    // Without answers or a display, a window that opened would end the run with status 1.
     const ProgramResult result = WriteLetters(company, {"type=0"});
     ::unsetenv("LEDGERHAWK_SETTINGS");
-    EXPECT_EQ(result.status, 1);
-    EXPECT_THAT(result.err, testing::Not(HasSubstr("of the letters is not available")));
+    EXPECT_EQ(result.status, 0) << result.err;
 }
 
 TEST(WriteLettersCommand, ACompanyWithoutNamesOfTheKindSaysSoAndOpensNothing)
@@ -135,8 +138,7 @@ TEST(WriteLettersCommand, ACompanyWithoutNamesOfTheKindSaysSoAndOpensNothing)
             folder.Write("none.answers", std::string("dialog \"Your company file does not contain any ") + kind.words +
                                              ".\"\n enter\n");
         const ProgramResult result = WriteLetters(company, {kind.type}, answers);
-        EXPECT_EQ(result.status, 1) << kind.type << result.err;
-        EXPECT_THAT(result.err, testing::Not(HasSubstr("of the letters is not available"))) << kind.type;
+        EXPECT_EQ(result.status, 0) << kind.type << result.err;
     }
 }
 
@@ -160,8 +162,8 @@ with sqlite3.connect(sys.argv[1]) as db:
         const char* type;
         const char* form;
     } types[] = {
-        {"type=0", "form 1990 "}, {"type=99", "form 1992 "}, {"type=1", nullptr},
-        {"type=6", nullptr},      {"type=7", nullptr},
+        {"type=0", "(form 1990)"}, {"type=99", "(form 1992)"}, {"type=1", nullptr},
+        {"type=6", nullptr},       {"type=7", nullptr},
     };
     for (const auto& type : types)
     {
@@ -172,10 +174,7 @@ with sqlite3.connect(sys.argv[1]) as db:
             EXPECT_THAT(result.err, HasSubstr(type.form)) << type.type;
         }
         else
-        {
             EXPECT_EQ(result.status, 0) << type.type;
-            EXPECT_THAT(result.err, testing::Not(HasSubstr("of the letters is not available"))) << type.type;
-        }
     }
     ::unsetenv("LEDGERHAWK_USER");
 }

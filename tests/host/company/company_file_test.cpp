@@ -61,6 +61,30 @@ TEST_F(CompanyFile, NewNeverOverwritesAndAFailedFillLeavesNoFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder().Path()), {}), 1);
 }
 
+TEST_F(CompanyFile, AFileOfTheFirstVersionIsBroughtUpToDateAsItOpens)
+{
+    {
+        const auto company = Company::Create(m_file, "Books");
+        ItemRecord item;
+        item.fullName = "Hammer";
+        company->SaveItem(item);
+    }
+    sqlite3* database = nullptr;
+    sqlite3_open(m_file.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, "ALTER TABLE items DROP COLUMN amounts_include_tax; PRAGMA user_version = 1",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    const auto company = Company::Open(m_file);
+    EXPECT_EQ(StoredValue(m_file, "PRAGMA user_version"), "2");
+    EXPECT_EQ(StoredValue(m_file, "SELECT full_name || ' ' || amounts_include_tax FROM items"), "Hammer 0");
+    ItemRecord taxed = *company->FindItem("hammer");
+    taxed.amountsIncludeTax = true;
+    company->SaveItem(taxed);
+    EXPECT_EQ(StoredValue(m_file, "SELECT amounts_include_tax FROM items"), "1");
+}
+
 struct RefusedFile
 {
     const char* what;

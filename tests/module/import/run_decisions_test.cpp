@@ -23,6 +23,7 @@ public:
         failed.push_back(status.Failed());
         return true;
     }
+    void OnTemplateImportEnd(Util::Status) override {}
     std::vector<bool> failed;
 };
 
