@@ -289,6 +289,21 @@ TEST_F(Update, ANewCustomerColumnGoesInAmongTheOthersWhichKeepTheirTitlesAndForm
     EXPECT_THAT(sheet, HasSubstr("L1=Total"));
 }
 
+TEST_F(Update, AReplacedSheetKeepsNothingOfTheReportBefore)
+{
+    Edit("sheet['R3'] = 'a note of the user'\n");
+    const ProgramResult replaced = Ledgerhawk(
+        {"export", m_company, "balance-sheet", "--to", "book.xlsx", "--sheet", "Sheet1", "--replace"}, m_folder.Path());
+    ASSERT_EQ(replaced.status, 0) << replaced.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("sheets=Sheet1\n"));
+    EXPECT_THAT(sheet, HasSubstr("C1=Total"));
+    EXPECT_THAT(sheet, Not(HasSubstr("D1=")));
+    EXPECT_THAT(sheet, Not(HasSubstr("a note of the user")));
+    EXPECT_EQ(RowOf("Rent"), 0);
+}
+
 TEST_F(Update, ASecondUpdateChangesNothing)
 {
     ASSERT_EQ(UpdateBook().status, 0);
