@@ -148,15 +148,11 @@ unsigned char CReportDrawExcel::PrepareTransRow(LONG row, LONG, SHORT height)
     return 1;
 }
 
-unsigned char CReportDrawExcel::AfterSummaryRow(LONG row, unsigned char progress)
+unsigned char CReportDrawExcel::AfterSummaryRow(LONG row, unsigned char)
 {
     m_lastReportRow = std::max<int32_t>(m_lastReportRow, row);
     m_rowHasPercent = false;
-    if (m_failed)
-        return 0;
-    if (progress != 0 && row % 2 == 1)
-        return ProgressGoesOn() ? 1 : 0;
-    return 1;
+    return !m_failed && ProgressGoesOn() ? 1 : 0;
 }
 
 unsigned char CReportDrawExcel::AfterTxRow(LONG row, LONG line)
