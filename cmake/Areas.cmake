@@ -39,7 +39,11 @@ function(lh_area target kind)
     target_include_directories(${target} PUBLIC ${view})
 
     if(kind STREQUAL "SHARED")
-        target_link_options(${target} PRIVATE LINKER:--no-undefined LINKER:-Bsymbolic-functions)
+        target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
+        if(NOT LH_FUZZ)
+            # Under clang's sanitizers a shared library takes their runtime from the program that loads it.
+            target_link_options(${target} PRIVATE LINKER:--no-undefined)
+        endif()
         install(TARGETS ${target} LIBRARY DESTINATION lib)
     endif()
 endfunction()

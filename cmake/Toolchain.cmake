@@ -30,8 +30,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports the last two falsely inside std::string and std::optional. Unique symbols would keep the module
     # from being unloaded.
     add_compile_options(-fno-gnu-unique -Wno-restrict -Wno-maybe-uninitialized)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Some of the host's form functions, as their interface is given, end their fixed arguments with a 16-bit value
+    # before the variable ones; the x86-64 calling convention passes it in a full slot, which va_start relies on.
+    add_compile_options(-Wno-varargs)
 endif()
 
+if(LH_FUZZ)
+    # Every area is instrumented for the fuzzer's coverage; only the fuzz targets bring the fuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 if(LH_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

@@ -78,4 +78,7 @@ Made in $demo:
                    customers to import, and the row that didn't go in
    Company Letters/Collections_*.doc
                    a collection letter to each customer with overdue invoices, with the invoices
+
+Open demo/reports.xlsx in a spreadsheet program to see its totals recalculate, and the letters in
+demo/Company Letters in a word processor.
 DONE

@@ -22,6 +22,8 @@ struct Overloaded : Visitors...
 {
     using Visitors::operator()...;
 };
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 } // namespace
 

@@ -54,8 +54,8 @@ void FitColumns(Workbook& workbook, Worksheet& sheet, int32_t first, int32_t las
         double& width = widths[at.column];
         width = std::max(width, needed);
     });
-    for (const auto& [column, width] : widths)
-        sheet.Columns().Update(column, column, [&](ColumnSpan& span) {
+    for (const auto& [column, needed] : widths)
+        sheet.Columns().Update(column, column, [&, width = needed](ColumnSpan& span) {
             span.width = std::min(width, kWidestColumn);
             span.customWidth = true;
             span.bestFit = true;

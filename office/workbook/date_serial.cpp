@@ -12,7 +12,6 @@ constexpr double kSecondsPerDay = 86'400;
 constexpr int32_t kLastYear = 9999;
 constexpr int32_t kMonths = 12;
 constexpr int64_t kFirstLeapDay1900 = 60; // the 29 February 1900 of the 1900 system
-constexpr int64_t kDays1900To1904 = 1462;
 
 // Days from 1970-01-01 in the proleptic Gregorian calendar, counted in eras of 400 years from 1 March.
 int64_t DayNumber(int64_t year, int64_t month, int64_t day)

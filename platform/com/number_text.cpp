@@ -12,7 +12,6 @@ namespace
 {
 
 constexpr int kMaximumWholeDigits = 38;
-constexpr int kMaximumDecimalDigits = 29;
 constexpr unsigned __int128 kDecimalLimit = static_cast<unsigned __int128>(1) << 96;
 constexpr int kHexadecimal = 16;
 constexpr int kOctal = 8;

@@ -38,7 +38,6 @@ constexpr uint32_t kPeople = kCustomers | kVendors | kEmployees | kOtherNames | 
 constexpr uint32_t kBusinesses = kCustomers | kVendors | kOtherNames;
 constexpr uint32_t kTrading = kCustomers | kVendors;
 constexpr char kLineEnd = '\r';
-constexpr std::size_t kDetailRowBytes = 256;
 
 // Copies a text into a field buffer, cut at a whole character when it is longer.
 char* CopyText(char* buffer, const std::string& text)

@@ -1,6 +1,6 @@
 #include "host/cli/commands/import_command.h"
 
-#include "host/cli/module/command_line_front_end.h"
+#include "host/cli/commands/import_answers.h"
 #include "host/cli/module/loaded_module.h"
 #include "host/cli/module/open_company_condition.h"
 #include "host/cli/output.h"
@@ -9,8 +9,11 @@
 #include "include/host/commands/execute.h"
 #include "include/platform/windows/hresult.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace Host::Cli
 {
@@ -18,8 +21,8 @@ namespace
 {
 
 constexpr const char* kImportCommand = "lhw:import_excel";
-/// What the module's command answers when the import ran but some rows had errors.
-constexpr LONG kSomeRowsHadErrors = 3;
+/// The name of the mapping made from the file's headings, followed by the process id so that it is new.
+constexpr const char* kHeadingsMapping = "Column headings of run ";
 /// The log of rows that could not be imported lies beside the data file unless --log names one.
 constexpr const char* kLogSuffix = "-Errors.csv";
 
@@ -67,28 +70,36 @@ void ImportCommand::Declare(CLI::App& command)
 
 ExitStatus ImportCommand::Run(const GlobalOptions& options)
 {
-    // With a list and a file every choice is made here; a script of answers still takes precedence.
-    std::optional<CommandLineAnswers> answers;
-    if (!m_file.empty() && options.answers.empty())
-        answers.emplace();
     const auto company = Company::Open(m_company);
     const Session session(*company);
     const OpenCompanyCondition companyIsOpen;
     const LoadedModule module;
     CArguments arguments;
+    // Without a list and a file the centre opens with the link to the advanced dialog, for a person or a script.
+    arguments.PutString("showAdvancedImport", "1");
     std::filesystem::path log = m_log;
+    std::optional<ImportAnswers> answers;
     if (!m_file.empty())
     {
         if (log.empty())
             log = m_file.parent_path() / (m_file.stem().string() + kLogSuffix);
-        arguments.PutString("type", m_list.c_str());
-        arguments.PutString("file", m_file.c_str());
-        arguments.PutString("log", log.c_str());
-        const std::pair<const char*, const std::string*> choices[] = {
-            {"sheet", &m_sheet}, {"mapping", &m_mapping}, {"duplicates", &m_duplicates}, {"errors", &m_errors}};
-        for (const auto& [name, value] : choices)
-            if (!value->empty())
-                arguments.PutString(name, value->c_str());
+        const auto list = std::find(kLists.begin(), kLists.end(), m_list);
+        arguments.PutString("importType", std::to_string(list - kLists.begin() + 1).c_str());
+        std::string mapping = m_mapping;
+        // A script of answers, when there is one, chooses the mapping itself.
+        if (mapping.empty() && options.answers.empty())
+        {
+            // A mapping made from the file's headings, for this run: the dialogs choose it like any other.
+            mapping = kHeadingsMapping + std::to_string(getpid());
+            arguments.PutString("headingsMapping", mapping.c_str());
+            arguments.PutString("headingsFile", m_file.c_str());
+            if (!m_sheet.empty())
+                arguments.PutString("headingsSheet", m_sheet.c_str());
+        }
+        // A script of answers, when there is one, answers the dialogs in place of the command line.
+        if (options.answers.empty())
+            answers.emplace(ImportChoices{m_file, m_sheet, mapping, m_duplicates.empty() ? "keep" : m_duplicates,
+                                          m_errors.empty() ? "import" : m_errors, log});
     }
     const WriteWatch logWatch(log);
     const CommandResult result = ExecuteCommand(CCommandAndArgs(kImportCommand, arguments));
@@ -100,13 +111,14 @@ ExitStatus ImportCommand::Run(const GlobalOptions& options)
     HostCommands::RunDelayedCommands();
     if (!log.empty() && logWatch.Written())
         ReportWritten(log);
-    if (result.value == kSomeRowsHadErrors)
-        return kRowsHadErrors;
     if (FAILED(result.value))
-    {
-        if (result.value == E_NOTIMPL)
-            Say("ledgerhawk import: the import centre is not built yet; name a list and a file.");
         return kFailed;
+    if (answers)
+    {
+        if (answers->Failed())
+            return kFailed;
+        if (answers->RowsHadErrors())
+            return kRowsHadErrors;
     }
     return kDone;
 }

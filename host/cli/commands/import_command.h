@@ -7,8 +7,8 @@
 namespace Host::Cli
 {
 
-/// import COMPANY [LIST FILE [options]]: with a list and a file, the module's import runs unattended from the
-/// options; with only a company, the module's import centre opens.
+/// import COMPANY [LIST FILE [options]]: the module's import centre opens; with a list and a file its dialogs are
+/// filled in from the options, unattended.
 class ImportCommand : public Command
 {
 public:

@@ -10,7 +10,6 @@
 #include "src/frame/module_instance.h"
 
 #include <memory>
-#include <source_location>
 
 using namespace ExcelAutomation;
 
@@ -157,9 +156,7 @@ bool GetExcelSheetNames(SheetNameList*& names, const char* path)
     OwnExcel excel(app);
     try
     {
-        const std::source_location here = std::source_location::current();
-        const Util::TString<char> file =
-            Util::ReDirectFile::GetRedirectedFileWithSourceInfo(path, here.file_name(), static_cast<int>(here.line()));
+        const Util::TString<char> file = Util::ReDirectFile::GetRedirectedFileWithSourceInfo(path, __FILE__, __LINE__);
         excel.Application().Workbooks().Open(file.c_str());
         excel.Opened(excel.Application().ActiveWorkbook());
         excel.Application().SetVisible(false);

@@ -4,8 +4,6 @@
 #include "src/frame/excelhelper/automation.h"
 #include "src/frame/excelhelper/excel_helper.h"
 
-#include <source_location>
-
 using namespace ExcelAutomation;
 
 bool ExcelHelper::GetWorkbook(const CString& path, Excel::_WorkbookPtr& workbook)
@@ -32,9 +30,8 @@ bool ExcelHelper::CloseWorkbookIfOpen(const char* path, Excel::_ApplicationPtr& 
 {
     if (!app)
         return true;
-    const std::source_location here = std::source_location::current();
-    const Util::TString<char> file = Util::ReDirectFile::GetRedirectedFileWithSourceInfo(
-        path != nullptr ? path : "", here.file_name(), static_cast<int>(here.line()));
+    const Util::TString<char> file =
+        Util::ReDirectFile::GetRedirectedFileWithSourceInfo(path != nullptr ? path : "", __FILE__, __LINE__);
     const Xl::Workbooks workbooks = As<Xl::Application>(app).Workbooks();
     // The newest workbook of that name is the one to close; the comparison respects case, as Excel's names do.
     for (int32_t index = workbooks.Count(); index >= 1; --index)

@@ -28,7 +28,6 @@ constexpr std::uint16_t kExcelFileNotOpened = 41;
 constexpr std::uint16_t kHeaderNotOpened = 44;
 constexpr std::uint16_t kSheetListFailed = 46;
 constexpr std::uint16_t kExcelProcessGone = 50;
-constexpr std::uint16_t kInternal = 70;
 
 std::string Trimmed(std::string text)
 {

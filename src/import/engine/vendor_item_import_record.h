@@ -39,7 +39,6 @@ private:
     std::int32_t m_itemId = 0;
     bool m_vendorFound = false;
     bool m_itemFound = false;
-    bool m_wasAlternate = false;
     std::int32_t m_purchaseUnitId = 0;
     Util::Status m_loadFailure;
 };

@@ -49,7 +49,6 @@ constexpr LONG kHeadingStyle = -3;
 /// The objects of the export choices.
 namespace Choice
 {
-constexpr SHORT Heading = 1847;
 constexpr SHORT NewWorksheet = 1806;
 constexpr SHORT Update = 1842;
 constexpr SHORT Replace = 1802;

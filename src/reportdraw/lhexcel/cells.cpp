@@ -42,7 +42,6 @@ const HeaderElement& HeaderElementAt(LONG position, LONG line)
 }
 
 constexpr int kColumnTitleFontSection = 0;
-constexpr int kRowTitleFontSection = 1;
 constexpr SHORT kCheckMark = 2;
 constexpr SHORT kStarMark = 4;
 constexpr SHORT kSlashMark = 5;

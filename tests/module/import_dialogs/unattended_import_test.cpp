@@ -99,7 +99,7 @@ TEST_F(UnattendedImport, RefusalsChangeNothingAndSaySo)
     } cases[] = {
         {{"customers", unnamed}, 1, "No column"},
         {{"customers", m_folder / "missing.csv"}, 1, "could not be found"},
-        {{"customers", good, "--mapping", "Nothing"}, 1, "no mapping \"Nothing\""},
+        {{"customers", good, "--mapping", "Nothing"}, 1, "the mapping \"Nothing\""},
         {{"customers", good, "--duplicates", "merge"}, 2, ""},
         {{"customers"}, 2, ""},
     };

@@ -26,8 +26,6 @@ constexpr SHORT kExportList = 107;
 constexpr LONG kModeSize = sizeof(std::int8_t);
 /// A refusal of a click: the window stays open.
 constexpr SHORT kRefuseClick = 1;
-constexpr SHORT kCloseAsPressed = kFormClickCloseAsPressed;
-constexpr SHORT kGoOn = kFormClickGoOn;
 
 constexpr const char* kAllImportItem = "< Import all mappings >";
 constexpr const char* kAllExportItem = "< Export all mappings >";

@@ -16,7 +16,7 @@ class PreviewDetailList;
 class PreviewTableData final : public CFormTableData
 {
 public:
-    PreviewTableData(ImportPreviewForm& form, PreviewDetailList& details) : m_form(&form), m_details(&details) {}
+    PreviewTableData(ImportPreviewForm&, PreviewDetailList& details) : m_details(&details) {}
 
     void CreateBinders();
     void SetRow(std::uint32_t row) { m_row = row; }
@@ -38,7 +38,6 @@ private:
     Util::TString<char>* Cell(std::size_t column);
 
     std::unique_ptr<FOBinder<Util::TString<char>>> m_binders[kColumns];
-    ImportPreviewForm* m_form;
     PreviewDetailList* m_details;
     std::uint32_t m_row = 0;
     Util::TString<char> m_empty;
