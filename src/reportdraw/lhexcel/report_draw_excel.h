@@ -10,6 +10,7 @@
 #include "include/platform/excel/range.h"
 #include "include/platform/excel/worksheet.h"
 #include "src/reportdraw/lhexcel/cell_identity.h"
+#include "src/reportdraw/lhexcel/update_binders.h"
 
 #include <array>
 #include <functional>
@@ -99,12 +100,22 @@ public:
     const std::vector<std::string>& DataSheetNames() const { return m_dataSheetNames; }
     /// Whether drawing has failed; the host then neither saves nor shows the workbook.
     bool Failed() const { return m_failed; }
+    /// Settles the target worksheet before anything is drawn: a new sheet stays, a replaced one is emptied, and one
+    /// that is updated is prepared for the new report. E_FAIL after a failure that has been shown.
+    HRESULT PrepareWorksheet();
+    /// Whether this export updates a worksheet exported before, keeping the user's work in it.
+    bool InUpdate() const;
+    /// Advances the working window; a cancel there throws the integer 1 when asked to, else gives false.
+    bool OnUserCancel(bool throwOnCancel);
 
 private:
     bool Flag(uint32_t flag) const { return m_options && (m_options->flags & flag) != 0; }
     int32_t RowsPerSheet() const { return m_lastUsableRow - m_firstDataRow + 1; }
     int32_t SheetRowOf(LONG reportRow) const;
-    int32_t SheetColumnOf(LONG reportColumn) const { return m_firstDataColumn - 1 + reportColumn; }
+    int32_t SheetColumnOf(LONG reportColumn) const
+    {
+        return m_firstDataColumn - 1 + reportColumn + UpdateColumnOffset(reportColumn);
+    }
     Xl::Range Cell(int32_t column, int32_t row) const;
     void WriteText(int32_t column, int32_t row, const std::string& text);
     void WriteValue(int32_t column, int32_t row, const std::string& text, CellDataType type);
@@ -124,6 +135,20 @@ private:
     void WriteProperties();
     void AddPageHeaderText(int style, const std::string& text);
     void WritePageHeader();
+
+    // The update of a worksheet exported before.
+    HRESULT PrepareUpdate();
+    /// Makes the two copies of the old sheet; true when the one the user may compare with was made.
+    bool PrepareWorkbook();
+    /// Reads the old cell names into the binders and removes them.
+    bool ReadExistingNames();
+    /// Hands one old cell name to its binder; false leaves the name in place.
+    bool ReadCellName(int kind, int64_t id, const std::string& reference);
+    /// Replaces any sheet of that name with a copy of the target worksheet.
+    bool CreateSheetCopy(const std::string& name, Xl::Worksheet& copy);
+    /// Empties a sheet of cells, shapes and names.
+    static void ClearWorksheet(const Xl::Worksheet& sheet);
+    int32_t UpdateColumnOffset(LONG reportColumn) const;
 
     Xl::Application m_application;
     Xl::Workbook m_workbook;
@@ -169,4 +194,6 @@ private:
     ReportDraw::CLHDataIdentifier m_dataIdentifier;
     std::uint16_t m_metadataSize = 0;
     ReportDraw::CLhXlCellIdentifier m_dataRows{ReportDraw::kNameData};
+    /// The binders of an update; none in any other export.
+    std::unique_ptr<ReportDraw::UpdateBinders> m_update;
 };
