@@ -47,6 +47,8 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
         SetNumberFormatOf(cell, type);
         cell.SetFormula(*formula);
         NoteDataCell(sheetColumn, sheetRow);
+        if (m_dataIdentifier.IsValid())
+            m_formulaBinder.AddFormulaCell(sheetRow, sheetColumn);
     }
     catch (const _com_error& error)
     {

@@ -143,11 +143,13 @@ void CReportDrawExcel::FinishTransBody(LONG row)
 
 void CReportDrawExcel::FinishMainReport()
 {
+    const int32_t lastRow = m_currentRow;
     if (m_rangesToFinish > 0)
         --m_rangesToFinish;
     Guarded("Finishing a sheet", [&] { AutoFitAndFinish(); });
     if (m_worksheet && !m_dataRows.Write(m_worksheet))
         ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The data rows could not be named");
+    FinishUpdate(lastRow);
     if (m_rangesToFinish > 0)
         return;
     Guarded("Keeping the report's definition", [&] {
