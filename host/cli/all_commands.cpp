@@ -6,6 +6,7 @@
 #include "host/cli/commands/new_command.h"
 #include "host/cli/commands/pending_commands.h"
 #include "host/cli/commands/post_command.h"
+#include "host/cli/commands/update_command.h"
 
 namespace Host::Cli
 {
@@ -17,7 +18,7 @@ std::vector<std::unique_ptr<Command>> AllCommands()
     commands.push_back(std::make_unique<PostCommand>());
     commands.push_back(std::make_unique<ListCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
-    commands.push_back(MakeUpdateCommand());
+    commands.push_back(std::make_unique<UpdateCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
     commands.push_back(MakeLettersCommand());
     commands.push_back(MakeEnvelopeCommand());

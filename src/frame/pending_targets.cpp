@@ -36,9 +36,3 @@ LONG PrintEnvelopeForTransactionName(CTransaction*)
     TraceMissing();
     return 0;
 }
-
-HRESULT GetExcelMetadata(Util::TString<char>&, Util::TString<char>&, char**, unsigned short&)
-{
-    TraceMissing();
-    return E_NOTIMPL;
-}

@@ -1,6 +1,7 @@
 #include "host/cli/commands/export_command.h"
 
 #include "host/cli/commands/export_targets.h"
+#include "host/cli/commands/update_confirmation.h"
 #include "host/cli/module/loaded_module.h"
 #include "host/cli/output.h"
 #include "host/company/company.h"
@@ -123,6 +124,8 @@ ExitStatus ExportCommand::Run(const GlobalOptions&)
         return ExportXaml(*functions, report, file);
     if (extension == ".xml")
         return ExportXml(*functions, report, file, m_simple);
+    const std::optional<UpdateConfirmation> confirmed =
+        m_update ? std::make_optional<UpdateConfirmation>() : std::nullopt;
     return ExportWorkbook(*functions, report, {file, m_sheet, m_replace, m_update, m_options});
 }
 

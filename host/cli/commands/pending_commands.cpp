@@ -50,12 +50,6 @@ private:
 const std::vector<std::string> kLetterKinds = {"collection", "customer", "vendor",  "employee",
                                                "other",      "all",      "invoice", "estimate"};
 
-void DeclareUpdate(CLI::App& command, PendingCommand& pending)
-{
-    command.add_option("BOOK", pending.Text("book"), "The workbook")->required();
-    command.add_option("--sheet", pending.Text("sheet"), "The worksheet")->required();
-}
-
 void DeclareLetters(CLI::App& command, PendingCommand& pending)
 {
     CLI::Option* kind =
@@ -72,11 +66,6 @@ void DeclareEnvelope(CLI::App& command, PendingCommand& pending)
 }
 
 } // namespace
-
-std::unique_ptr<Command> MakeUpdateCommand()
-{
-    return std::make_unique<PendingCommand>("update", "Update an exported worksheet", DeclareUpdate);
-}
 
 std::unique_ptr<Command> MakeLettersCommand()
 {

@@ -117,8 +117,9 @@ void CReportDrawExcel::PutHeaderText(const char* text, int style, int, LONG posi
     int32_t column = 1;
     if (style == kHeaderStyleRight)
         column = std::max<int32_t>(2, SheetColumnOf(m_dataColumns));
-    WriteText(column, line, text);
-    if (const int kind = HeaderNameKind(style, position, line); kind >= 0)
+    const int kind = HeaderNameKind(style, position, line);
+    WriteText(column, line, UpdateHeaderText(kind, column, line, text));
+    if (kind >= 0)
         GiveCellName(kind, column, line);
     Guarded("Formatting the header", [&] {
         if (m_worksheet)
@@ -132,7 +133,8 @@ void CReportDrawExcel::PutColumnTitle(const char* text, int, int, LONG column, S
     m_columnTitleLines = std::max<int32_t>(m_columnTitleLines, std::max<SHORT>(line, 0) + 1);
     const int32_t sheetColumn = SheetColumnOf(column);
     m_currentColumn = sheetColumn;
-    WriteText(sheetColumn, row, text ? text : "");
+    const uint16_t titleLine = static_cast<uint16_t>(std::max<SHORT>(line, 0));
+    WriteText(sheetColumn, row, UpdateColumnTitle(sheetColumn, row, titleLine, text ? text : ""));
     GiveCellName(ReportDraw::kNameColumn, sheetColumn, row, 0, static_cast<uint16_t>(std::max<SHORT>(line, 0)));
     Guarded("Formatting a column title", [&] {
         if (!m_worksheet || sheetColumn < 1)
@@ -157,7 +159,7 @@ void CReportDrawExcel::PutRowTitle(const char* text, int, int, LONG level, LONG 
     const int32_t columns = std::max<int32_t>(m_rowTitleColumns, 1);
     const int32_t column = 1 + std::clamp<int32_t>(level, 0, columns - 1);
     m_widestRowTitle = std::max<int32_t>(m_widestRowTitle, static_cast<int32_t>(std::string(text).size()));
-    WriteText(column, SheetRowOf(row), text);
+    WriteText(column, SheetRowOf(row), UpdateRowTitle(column, SheetRowOf(row), text));
     GiveCellName(ReportDraw::kNameRow, column, SheetRowOf(row));
 }
 
@@ -184,6 +186,7 @@ void CReportDrawExcel::PutDataCell(const char* text, SHORT, int, CellDataType ty
     else
         WriteValue(sheetColumn, sheetRow, value, type);
     NoteDataCell(sheetColumn, sheetRow);
+    UpdateDataRow(sheetRow);
 }
 
 void CReportDrawExcel::UnderlineColumnTitle(LONG column, LONG line)

@@ -92,8 +92,11 @@ void CReportDrawExcel::InitializeMainReport(LONG)
 
 void CReportDrawExcel::InitializeColumnTitles()
 {
-    // The titles stand right below the header lines on the sheet, or at the top when the header is printed only.
+    // The titles stand right below the header lines on the sheet, or at the top when the header is printed only;
+    // an update writes them where the old ones stood.
     m_firstColumnTitleRow = m_lastHeaderRow + 1;
+    if (InUpdate() && m_update->columns.GetFirstTitleRow() >= 1)
+        m_firstColumnTitleRow = m_update->columns.GetFirstTitleRow();
     m_columnTitleLines = 0;
 }
 
@@ -147,6 +150,7 @@ void CReportDrawExcel::FinishMainReport()
     if (m_rangesToFinish > 0)
         --m_rangesToFinish;
     Guarded("Finishing a sheet", [&] { AutoFitAndFinish(); });
+    WriteBackUpdate();
     if (m_worksheet && !m_dataRows.Write(m_worksheet))
         ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The data rows could not be named");
     FinishUpdate(lastRow);

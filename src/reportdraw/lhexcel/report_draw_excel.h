@@ -154,6 +154,16 @@ private:
     /// Empties a sheet of cells, shapes and names.
     static void ClearWorksheet(const Xl::Worksheet& sheet);
     int32_t UpdateColumnOffset(LONG reportColumn) const;
+    /// The id that a cell of this kind gets at this row; -1 when it gets none.
+    int64_t UpdateCellId(int kind, int32_t row, uint8_t flag, uint16_t discriminator);
+    bool KeepsSavedTitle(uint32_t axisType) const;
+    // Each notes where its element is written, and gives the text to write: the old one where the user's stays.
+    std::string UpdateHeaderText(int kind, int32_t column, int32_t row, const std::string& text);
+    std::string UpdateColumnTitle(int32_t column, int32_t row, uint16_t line, const std::string& text);
+    std::string UpdateRowTitle(int32_t column, int32_t row, const std::string& text);
+    void UpdateDataRow(int32_t row);
+    /// Gives the old header cells, columns, rows and cell formats back at their new places.
+    void WriteBackUpdate();
 
     // The user's formulas (user_formulas.cpp).
     Xl::Application FormulaApplication() const override;

@@ -16,12 +16,13 @@ namespace ReportDraw
 class UpdateBinders : public BinderOwner
 {
 public:
-    UpdateBinders(std::function<Xl::Worksheet()> worksheet, std::function<void()> pollCancel)
-        : m_worksheet(std::move(worksheet)), m_pollCancel(std::move(pollCancel))
+    UpdateBinders(Xl::Worksheet target, std::function<void()> pollCancel)
+        : m_target(std::move(target)), m_pollCancel(std::move(pollCancel))
     {
     }
 
-    Xl::Worksheet TargetWorksheet() const override { return m_worksheet(); }
+    /// The sheet that is updated; a report that runs on over further sheets writes them anew.
+    Xl::Worksheet TargetWorksheet() const override { return m_target; }
     void PollCancel() override { m_pollCancel(); }
 
     CLhXlHeaderBinder header;
@@ -33,9 +34,10 @@ public:
     Xl::Worksheet originalSheet;
     /// The binders found the old sheet and draw over it.
     bool active = false;
+    bool writtenBack = false;
 
 private:
-    std::function<Xl::Worksheet()> m_worksheet;
+    Xl::Worksheet m_target;
     std::function<void()> m_pollCancel;
 };
 

@@ -152,8 +152,7 @@ HRESULT CReportDrawExcel::PrepareWorksheet()
 HRESULT CReportDrawExcel::PrepareUpdate()
 {
     HRESULT result = S_OK;
-    m_update =
-        std::make_unique<ReportDraw::UpdateBinders>([this] { return m_worksheet; }, [this] { OnUserCancel(true); });
+    m_update = std::make_unique<ReportDraw::UpdateBinders>(m_worksheet, [this] { OnUserCancel(true); });
     ReportDraw::UpdateBinders& update = *m_update;
     DoWorking(GetModuleInstance(), kWorkingDelay, kProgressCaptions, kReadingFormats, kWorkingMode);
     try
