@@ -36,7 +36,8 @@ _variant_t CommonProperty(Range& range, Read read)
     return *common;
 }
 
-/// Changes every cell's format through `change`, which edits a copy of the format.
+/// Changes every cell's format through `change`, which edits a copy of the format. A format that the change leaves
+/// as it was keeps its style without being looked up again, as most do when a saved format is put back.
 template <class Change>
 void ChangeFormat(Range& range, Change change)
 {
@@ -44,7 +45,7 @@ void ChangeFormat(Range& range, Change change)
     range.ChangeStyle([&](uint32_t style) {
         Office::CellFormat format = styles.Format(style);
         change(styles, format);
-        return styles.Intern(format);
+        return format == styles.Format(style) ? style : styles.Intern(format);
     });
 }
 
