@@ -210,6 +210,7 @@ void CReportDrawExcel::FinishMainReport()
     WriteBackUpdate();
     if (m_worksheet && !m_dataRows.Write(m_worksheet))
         ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The data rows could not be named");
+    FinishUpdate(lastRow);
     if (m_rangesToFinish > 0)
         return;
     Guarded("Keeping the report's definition", [&] {

@@ -9,6 +9,8 @@
 #include "include/platform/excel/application.h"
 #include "include/platform/excel/range.h"
 #include "include/platform/excel/worksheet.h"
+#include "src/reportdraw/binders/formula_binder.h"
+#include "src/reportdraw/binders/formula_layout.h"
 #include "src/reportdraw/lhexcel/block_buffer.h"
 #include "src/reportdraw/lhexcel/cell_identity.h"
 #include "src/reportdraw/lhexcel/page_header_text.h"
@@ -21,7 +23,10 @@
 #include <string_view>
 #include <vector>
 
-class CReportDrawExcel : public CReportDraw, public CNotify<CNotifyUI>, public CNotify<CNotifyDataAboutToCloseSystem>
+class CReportDrawExcel : public CReportDraw,
+                         public CNotify<CNotifyUI>,
+                         public CNotify<CNotifyDataAboutToCloseSystem>,
+                         private ReportDraw::FormulaBinderOwner
 {
 public:
     CReportDrawExcel();
@@ -238,6 +243,24 @@ private:
     /// Gives the old header cells, columns, rows and cell formats back at their new places.
     void WriteBackUpdate();
 
+    // The user's formulas (user_formulas.cpp).
+    Xl::Application FormulaApplication() const override;
+    Xl::Worksheet TargetWorksheet() const override;
+    Xl::Worksheet FormulaLogSheet() const override;
+    Xl::Worksheet FormulaAlertSheet() const override;
+    void PollCancel() override;
+    const ReportDraw::FormulaLayout& Layout() const override;
+    /// Names the report's own formulas and, in an update, puts the user's back; the second happens once.
+    void WriteUserFormulas();
+    /// Keeps the copy of the old sheet when the user asked for it or some formula could not come over as it was.
+    void SettleBackupSheets();
+    /// Gives the rows below the report the general format, except the user's formulas put back there.
+    void ResetBelowReport(int32_t lastRow);
+    /// The user's formulas, the copies of the old sheet and the rows below the report at the end of each sheet. A
+    /// cancel or failure leaves the drawing failed, so that nothing is saved.
+    void FinishUpdate(int32_t lastRow);
+    void StopWriteBack(bool clearSheet);
+
     Xl::Application m_application;
     Xl::Workbook m_workbook;
     Xl::Worksheet m_worksheet;
@@ -325,4 +348,6 @@ private:
     ReportDraw::CLhXlCellIdentifier m_dataRows{ReportDraw::kNameData};
     /// The binders of an update; none in any other export.
     std::unique_ptr<ReportDraw::UpdateBinders> m_update;
+    mutable ReportDraw::BinderFormulaLayout m_formulaLayout;
+    ReportDraw::CLhXlFormulaBinder m_formulaBinder{*this};
 };

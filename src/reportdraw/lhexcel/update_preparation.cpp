@@ -256,6 +256,7 @@ bool CReportDrawExcel::ReadExistingNames()
     // A repeated id or a name of the report's own cells does not stop the pass: every old name is read, or the
     // update would draw over formulas that were never read.
     const bool result = true;
+    m_formulaBinder.Reset();
     for (int32_t i = 1, count = names.Count(); i <= count; ++i)
     {
         const Xl::Name item = names.Item(i);
@@ -287,7 +288,10 @@ bool CReportDrawExcel::ReadExistingNames()
         --count;
     }
     if (result)
+    {
+        m_formulaBinder.Read();
         update.formats.Read();
+    }
     return result;
 }
 
