@@ -27,6 +27,14 @@ echo "== Its reports in a workbook with live totals (demo/reports.xlsx)"
 "$ledgerhawk" export "$company" transaction-detail --to "$demo/reports.xlsx" --sheet "Transactions" >/dev/null
 echo "   sheets: profit and loss by month, balance sheet at each month's end, every transaction"
 
+echo "== A new expense, and the profit and loss in the workbook updated in place (demo/reports.xlsx)"
+printf '%s\n' "number,date,type,name,account,amount,memo" \
+    "J100,2026-06-20,journal,,Advertising,180.00,Flyers" \
+    "J100,2026-06-20,journal,,Checking,-180.00," >"$demo/advertising.csv"
+"$ledgerhawk" post "$company" "$demo/advertising.csv" >/dev/null
+"$ledgerhawk" update "$company" "$demo/reports.xlsx" --sheet Sheet1 >/dev/null
+echo "   the new Advertising row stands in its place; the copy of the sheet before the update is Sheet1_Original"
+
 echo "== Its profit and loss, month by month (demo/profit-and-loss.csv)"
 "$ledgerhawk" export "$company" profit-and-loss --by month --to "$demo/profit-and-loss.csv" >/dev/null
 grep -E '^(Total Income|Total Expense|Net Income),' "$demo/profit-and-loss.csv" | tr -d '\r' |

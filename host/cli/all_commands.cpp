@@ -6,8 +6,8 @@
 #include "host/cli/commands/list_command.h"
 #include "host/cli/commands/module_command.h"
 #include "host/cli/commands/new_command.h"
-#include "host/cli/commands/pending_commands.h"
 #include "host/cli/commands/post_command.h"
+#include "host/cli/commands/update_command.h"
 
 namespace Host::Cli
 {
@@ -19,7 +19,7 @@ std::vector<std::unique_ptr<Command>> AllCommands()
     commands.push_back(std::make_unique<PostCommand>());
     commands.push_back(std::make_unique<ListCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
-    commands.push_back(MakeUpdateCommand());
+    commands.push_back(std::make_unique<UpdateCommand>());
     commands.push_back(std::make_unique<ImportCommand>());
     commands.push_back(std::make_unique<LettersCommand>());
     commands.push_back(std::make_unique<EnvelopeCommand>());

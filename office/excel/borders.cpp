@@ -111,6 +111,9 @@ void ChangeEdge(Range& range, int32_t index, Change change)
                 border.diagonalDown = !(border.diagonal.style.empty());
             if (index == Excel::xlDiagonalUp)
                 border.diagonalUp = !(border.diagonal.style.empty());
+            // Clearing borders that a cell doesn't have, as an update does over whole columns, changes nothing.
+            if (border == styles.Border(format.border))
+                return style;
             format.border = styles.InternBorder(border);
             return styles.Intern(format);
         });

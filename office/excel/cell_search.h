@@ -20,6 +20,8 @@ struct CellSearch
     bool byColumns = false;
     bool backwards = false;
     bool matchCase = false;
+    /// Whether a number cell can match at all; a pattern that asks for other characters passes numbers by.
+    bool numbersCanMatch = true;
     /// The cells that held something when the search began, in its order; each is looked at again when its turn
     /// comes, so cells cleared in between are passed over.
     std::vector<Office::CellAddress> cells;

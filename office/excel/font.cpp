@@ -86,7 +86,8 @@ void Font::Change(Changer change)
     ChangeFormat(*m_range, [&](Office::StyleSheet& styles, Office::CellFormat& format) {
         Office::FontSpec font = styles.Font(format.font);
         change(font);
-        format.font = styles.InternFont(font);
+        if (!(font == styles.Font(format.font)))
+            format.font = styles.InternFont(font);
     });
 }
 

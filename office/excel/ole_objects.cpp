@@ -13,6 +13,7 @@ namespace
 {
 
 constexpr std::string_view kTextBoxKind = "textBox";
+constexpr std::string_view kShapeKind = "shape";
 constexpr const char* kNameStem = "TextBox";
 
 /// The sheet's drawing, saved back into the workbook when it is done with.
@@ -29,11 +30,13 @@ public:
         m_drawing.Save();
         m_workbook.Changed();
     }
-    /// The text box of that name; raises when there is none.
+    /// The text box of that name; raises when there is none. A program that saves a text box as a shape with text
+    /// (LibreOffice does) leaves it a text box all the same.
     size_t TextBox(std::string_view name)
     {
         const std::optional<size_t> found = m_drawing.Find(name);
-        if (!found || m_drawing.Shape(*found).kind != kTextBoxKind)
+        if (!found || (m_drawing.Shape(*found).kind != kTextBoxKind &&
+                       (m_drawing.Shape(*found).kind != kShapeKind || m_drawing.JoinedTextOf(*found).empty())))
             NoSuchItem();
         return *found;
     }

@@ -112,6 +112,12 @@ void Range::ForEachCell(const std::function<void(Office::CellAddress)>& visit) c
 void Range::ForEachStyle(const std::function<bool(uint32_t)>& visit)
 {
     Office::Worksheet& sheet = Sheet();
+    // One cell, as most property reads of an update ask, has one style and nothing to tell apart.
+    if (m_areas.size() == 1 && m_areas.front().CellCount() == 1)
+    {
+        visit(sheet.StyleAt(m_areas.front().first));
+        return;
+    }
     std::set<uint32_t> seen;
     const auto offer = [&](uint32_t style) { return !seen.insert(style).second || visit(style); };
     for (const Office::CellRange& area : m_areas)

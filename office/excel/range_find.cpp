@@ -53,6 +53,23 @@ bool Wildcard(std::string_view text, std::string_view pattern)
     return p == pattern.size();
 }
 
+/// Whether a number, as a formula search sees it in the general format, can match the pattern: only when every
+/// character that the pattern asks for can stand in one ("*=*" can't, so a search for formulas passes numbers by).
+bool CanMatchNumbers(std::string_view pattern)
+{
+    constexpr std::string_view kNumberCharacters = "0123456789.,-+eE";
+    for (size_t at = 0; at < pattern.size(); ++at)
+    {
+        if (pattern[at] == '*' || pattern[at] == '?')
+            continue;
+        if (pattern[at] == '~' && at + 1 < pattern.size())
+            ++at;
+        if (kNumberCharacters.find(pattern[at]) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 IDispatchPtr Range::Find(const VARIANT& what, const VARIANT& after, const VARIANT& lookIn, const VARIANT& lookAt,
@@ -74,6 +91,7 @@ IDispatchPtr Range::Find(const VARIANT& what, const VARIANT& after, const VARIAN
         search.pattern = Office::FoldCase(search.pattern);
     if (!whole)
         search.pattern = "*" + search.pattern + "*";
+    search.numbersCanMatch = CanMatchNumbers(search.pattern);
     for (const Office::CellRange& area : m_areas)
         sheet.Cells().ForEachIn(area, [&](Office::CellAddress cell, const Office::Cell& stored) {
             if (stored.kind != Office::CellKind::Blank)
@@ -148,6 +166,8 @@ bool Range::Matches(const CellSearch& search, Office::CellAddress cell)
     Office::Worksheet& sheet = Sheet();
     const Office::Cell* stored = sheet.Cells().Find(cell);
     if (!stored || stored->kind == Office::CellKind::Blank)
+        return false;
+    if (search.formulas && stored->kind == Office::CellKind::Number && !search.numbersCanMatch)
         return false;
     std::string text;
     if (search.formulas)

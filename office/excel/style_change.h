@@ -37,7 +37,8 @@ _variant_t CommonProperty(Range& range, Read read)
     return *common;
 }
 
-/// Changes every cell's format through `change`, which edits a copy of the format.
+/// Changes every cell's format through `change`, which edits a copy of the format. A format that the change leaves
+/// as it was keeps its style without being looked up again, as most do when a saved format is put back.
 template <class Change>
 void ChangeFormat(Range& range, Change change)
 {
@@ -50,7 +51,7 @@ void ChangeFormat(Range& range, Change change)
             return known->second;
         Office::CellFormat format = styles.Format(style);
         change(styles, format);
-        const uint32_t result = styles.Intern(format);
+        const uint32_t result = format == styles.Format(style) ? style : styles.Intern(format);
         changed.emplace(style, result);
         return result;
     });

@@ -1,7 +1,7 @@
 #pragma once
 
 // The free functions behind the module-functions object, in the order of its operations. Each feature defines its
-// own; pending_targets.cpp answers for those whose feature is not in the module yet.
+// own.
 
 #include "include/host/util/tstring_fwd.h"
 #include "include/platform/windows/types.h"

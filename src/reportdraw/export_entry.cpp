@@ -1,14 +1,18 @@
 // Where the host starts and ends an export, and the workbooks it makes for itself.
 
+#include "include/host/commands/instance.h"
 #include "include/host/forms/messages.h"
+#include "include/host/util/message_text.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/excel/constants.h"
 #include "include/platform/windows/hresult.h"
 #include "src/frame/excelhelper/excel_helper.h"
 #include "src/frame/intgutil/office_apps.h"
+#include "src/frame/module_instance.h"
 #include "src/frame/module_targets.h"
 #include "src/reportdraw/lhexcel/drawer_support.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
+#include "src/reportdraw/workbook_reading.h"
 
 #include <cstring>
 #include <memory>
@@ -23,6 +27,49 @@ constexpr SHORT kFileIsOpen = 10;
 constexpr SHORT kCannotOpenDataFile = 3;
 constexpr std::size_t kPathLimit = 260;
 constexpr std::size_t kSheetNameLimit = 41;
+/// The host's own texts for a worksheet that can't be updated, in its table 2003.
+constexpr SHORT kHostTexts = 2003;
+constexpr SHORT kOtherReportText = 2830;
+constexpr SHORT kOtherCompanyText = 2831;
+constexpr SHORT kNotUpdatableText = 2832;
+/// The host's one-time question before an update.
+constexpr SHORT kUpdateQuestion = 2199;
+constexpr SHORT kProgressCaptions = 1701;
+constexpr SHORT kUpdateNote = 12;
+constexpr std::size_t kNoteChars = 1024;
+
+void ShowHostText(SHORT id)
+{
+    char text[kNoteChars] = {};
+    GetIndStringC(text, GetLHWinInstance(), kHostTexts, id);
+    LHWarnMsgO(0, Util::SourceContext(), text, false);
+}
+
+/// The checks before an update: the report has cell identities, and the worksheet holds this company's report.
+/// S_FALSE when the user declines to go on.
+HRESULT CheckUpdate(const ExcelExportOptions& options, const CReport* report)
+{
+    ReportDraw::CLHDataIdentifier identifier;
+    try
+    {
+        identifier.Attach(report);
+    }
+    catch (const ReportDraw::CLHDataIdentifierDataCreationException&)
+    {
+        // A report without a definition has no identities; it is refused below.
+    }
+    if (!identifier.IsValid())
+    {
+        CReportDrawExcel::ShowMessage(kExcelNotUpdatable, options.path, options.worksheetName);
+        return kExcelNotUpdatable;
+    }
+    if (const HRESULT checked = CanUpdateWorksheet(options.path, options.worksheetName, report); FAILED(checked))
+        return checked;
+    char note[kNoteChars] = {};
+    GetIndStringC(note, GetModuleInstance(), kProgressCaptions, kUpdateNote);
+    const SHORT answer = OneTimeMessage(GetModuleInstance(), kUpdateQuestion, nullptr, note, nullptr);
+    return answer == 0 || answer == 2 ? S_FALSE : S_OK;
+}
 
 /// The running Excel, or a new one; a failure has been reported to the user.
 Xl::Application AttachExcel()
@@ -87,6 +134,12 @@ void CReportDrawExcel::ShowMessage(HRESULT code, const std::string& path, const 
         ReportDraw::ShowErrorText(kCannotOpenSheet, worksheetName);
     else if (code == kExcelWorkbookOpen)
         ReportDraw::ShowErrorText(kFileIsOpen, path);
+    else if (code == kExcelOtherReport)
+        ShowHostText(kOtherReportText);
+    else if (code == kExcelOtherCompany)
+        ShowHostText(kOtherCompanyText);
+    else if (code == kExcelNotUpdatable)
+        ShowHostText(kNotUpdatableText);
 }
 
 HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* holder, char* worksheetName,
@@ -108,6 +161,12 @@ HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* hold
         }
         else
         {
+            if (options && options->mode == kExcelExportUpdateWorksheet && (options->flags & kExcelExistingWorksheet))
+            {
+                const HRESULT checked = CheckUpdate(*options, report);
+                if (checked != S_OK)
+                    return FAILED(checked) ? checked : S_OK;
+            }
             const Xl::Application holding = ExcelHolding(path);
             const Xl::Application application = holding ? holding : AttachExcel();
             if (!application)

@@ -1,6 +1,7 @@
 #include "host/cli/commands/export_command.h"
 
 #include "host/cli/commands/export_targets.h"
+#include "host/cli/commands/update_confirmation.h"
 #include "host/cli/module/command_line_front_end.h"
 #include "host/cli/module/loaded_module.h"
 #include "host/cli/output.h"
@@ -144,6 +145,13 @@ ExitStatus ExportCommand::Run(const GlobalOptions& options)
         return ExportXaml(*functions, report, file);
     if (extension == ".xml")
         return ExportXml(*functions, report, file, m_simple);
+    if (m_update && !std::filesystem::is_regular_file(file))
+    {
+        Say("ledgerhawk export: there is no workbook " + m_to + " to update.");
+        return kFailed;
+    }
+    const std::optional<UpdateConfirmation> confirmed =
+        m_update ? std::make_optional<UpdateConfirmation>() : std::nullopt;
     return ExportWorkbook(*functions, report, {file, m_sheet, m_replace, m_update, m_options});
 }
 

@@ -83,8 +83,9 @@ public:
     /// False for a name whose reference is no text or has lost its range (#REF); raises `_com_error`.
     static bool IsNameRefersToRange(Excel::NamePtr& name);
     static bool WriteLargeData(Excel::_WorksheetPtr& sheet, const CString& name, const void* data, LONG size);
-    /// The caller knows the datum's size and passes a buffer of it.
-    static bool ReadLargeData(Excel::_WorksheetPtr& sheet, const CString& name, void* buffer, LONG capacity);
+    /// The caller knows the datum's size and passes a buffer of it; `decoded` learns how many bytes were filled.
+    static bool ReadLargeData(Excel::_WorksheetPtr& sheet, const CString& name, void* buffer, LONG capacity,
+                              LONG* decoded = nullptr);
 
     // The template context.
     static LONG SetLedgerhawkContext(Excel::_ApplicationPtr app);

@@ -68,7 +68,8 @@ bool ExcelHelper::WriteLargeData(Excel::_WorksheetPtr& sheet, const CString& nam
     }
 }
 
-bool ExcelHelper::ReadLargeData(Excel::_WorksheetPtr& sheet, const CString& name, void* buffer, LONG capacity)
+bool ExcelHelper::ReadLargeData(Excel::_WorksheetPtr& sheet, const CString& name, void* buffer, LONG capacity,
+                                LONG* decoded)
 {
     try
     {
@@ -82,7 +83,9 @@ bool ExcelHelper::ReadLargeData(Excel::_WorksheetPtr& sheet, const CString& name
         const std::string narrow = text.Narrow();
         if (narrow.empty())
             return false;
-        Base64Decode(narrow, buffer, capacity);
+        const LONG stored = Base64Decode(narrow, buffer, capacity);
+        if (decoded)
+            *decoded = stored;
         return true;
     }
     catch (const _com_error& error)

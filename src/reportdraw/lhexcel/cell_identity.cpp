@@ -139,6 +139,12 @@ void CLHDataIdentifier::Validate()
     m_valid = columns && rows;
 }
 
+bool CLHDataIdentifier::IsIdentifiableColumnType(uint32_t axisType) const
+{
+    const uint8_t layout = m_definition ? m_definition->layout : 0;
+    return IsIdentifying(axisType) || (axisType == 0 && (layout == 1 || layout == 20));
+}
+
 bool CLHDataIdentifier::GetName(int kind, std::string& name, int64_t& id)
 {
     if (!GetId(kind, id))

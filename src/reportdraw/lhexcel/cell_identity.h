@@ -53,6 +53,8 @@ public:
     void SetFlag(uint8_t flag) { m_flag = flag; }
     void SetDiscriminator(uint16_t discriminator) { m_discriminator = discriminator; }
     bool GetId(int kind, int64_t& id);
+    /// Whether titles of this axis type carry their own ids, so that a title renamed in the sheet is not kept.
+    bool IsIdentifiableColumnType(uint32_t axisType) const;
     bool GetName(int kind, std::string& name, int64_t& id);
 
 private:

@@ -120,9 +120,10 @@ void CReportDrawExcel::PutHeaderText(const char* text, int style, int, LONG posi
         m_headerFlags |= kHeaderSideOnSheet;
     }
     m_lastHeaderRow = std::max<int32_t>(m_lastHeaderRow, line);
+    const std::string shown = UpdateHeaderText(element.kind, column, line, text);
     if (element.kind >= 0)
         GiveCellName(element.kind, column, line);
-    WriteText(column, line, text);
+    WriteText(column, line, shown);
     m_balanceRow = true;
     Guarded("Formatting the header", [&] {
         if (m_worksheet)
@@ -146,9 +147,10 @@ void CReportDrawExcel::PutColumnTitle(const char* text, int, int, LONG column, S
             return;
     }
     GiveCellName(ReportDraw::kNameColumn, sheetColumn, row, 0, static_cast<uint16_t>(titleLine));
-    if (!*text)
+    const std::string title = UpdateColumnTitle(sheetColumn, row, static_cast<uint16_t>(titleLine), text);
+    if (title.empty())
         return;
-    WriteText(sheetColumn, row, text);
+    WriteText(sheetColumn, row, title);
     Guarded("Formatting a column title", [&] {
         if (!m_worksheet || sheetColumn < 1)
             return;
@@ -178,10 +180,11 @@ void CReportDrawExcel::PutRowTitle(const char* text, int, int, LONG level, LONG 
     if (indentColumns > 0 && width - kIndentColumnWidth * indentColumns > 0)
         width -= kIndentColumnWidth * indentColumns;
     m_widestRowTitle = std::max(m_widestRowTitle, static_cast<int32_t>(width + 0.5));
+    const std::string title = UpdateRowTitle(column, sheetRow, text);
     GiveCellName(ReportDraw::kNameRow, column, sheetRow);
-    if (PutRowTitleToBlock(column, sheetRow, text))
+    if (PutRowTitleToBlock(column, sheetRow, title))
         return;
-    WriteText(column, sheetRow, text);
+    WriteText(column, sheetRow, title);
 }
 
 void CReportDrawExcel::PutCellMark(SHORT markKind, LONG column, LONG row)
@@ -228,4 +231,5 @@ void CReportDrawExcel::PutDataCell(const char* text, SHORT, int, CellDataType ty
     }
     else if (type >= kCellAmount && type <= kCellDuration)
         WriteValue(sheetColumn, sheetRow, value, type);
+    UpdateDataRow(sheetRow);
 }

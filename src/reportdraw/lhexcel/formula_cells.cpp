@@ -49,6 +49,8 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
         cell.SetFormula(*formula);
         m_lastFormulaWasSum = formula->find("SUM(") != std::string::npos;
         NoteDataCell(sheetColumn, sheetRow);
+        if (m_dataIdentifier.IsValid())
+            m_formulaBinder.AddFormulaCell(sheetRow, sheetColumn);
     }
     catch (const _com_error& error)
     {

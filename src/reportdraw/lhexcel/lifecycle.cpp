@@ -144,8 +144,11 @@ void CReportDrawExcel::InitializeMainReport(LONG rows)
 
 void CReportDrawExcel::InitializeColumnTitles()
 {
-    // The titles stand right below the header lines on the sheet, or at the top when the header is printed only.
+    // The titles stand right below the header lines on the sheet, or at the top when the header is printed only;
+    // an update writes them where the old ones stood.
     m_firstColumnTitleRow = m_lastHeaderRow + 1;
+    if (InUpdate() && m_update->columns.GetFirstTitleRow() >= 1)
+        m_firstColumnTitleRow = m_update->columns.GetFirstTitleRow();
     m_columnTitleLines = 0;
 }
 
@@ -204,8 +207,10 @@ void CReportDrawExcel::FinishMainReport()
         CloseProgress();
     const int32_t lastRow = std::max(m_currentRow, m_firstDataRow + LastIndexOfRange());
     Guarded("Finishing a sheet", [&] { FinishSheet(lastRow); });
+    WriteBackUpdate();
     if (m_worksheet && !m_dataRows.Write(m_worksheet))
         ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The data rows could not be named");
+    FinishUpdate(lastRow);
     if (m_rangesToFinish > 0)
         return;
     Guarded("Keeping the report's definition", [&] {

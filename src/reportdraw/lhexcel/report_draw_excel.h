@@ -9,9 +9,12 @@
 #include "include/platform/excel/application.h"
 #include "include/platform/excel/range.h"
 #include "include/platform/excel/worksheet.h"
+#include "src/reportdraw/binders/formula_binder.h"
+#include "src/reportdraw/binders/formula_layout.h"
 #include "src/reportdraw/lhexcel/block_buffer.h"
 #include "src/reportdraw/lhexcel/cell_identity.h"
 #include "src/reportdraw/lhexcel/page_header_text.h"
+#include "src/reportdraw/lhexcel/update_binders.h"
 
 #include <array>
 #include <functional>
@@ -20,7 +23,10 @@
 #include <string_view>
 #include <vector>
 
-class CReportDrawExcel : public CReportDraw, public CNotify<CNotifyUI>, public CNotify<CNotifyDataAboutToCloseSystem>
+class CReportDrawExcel : public CReportDraw,
+                         public CNotify<CNotifyUI>,
+                         public CNotify<CNotifyDataAboutToCloseSystem>,
+                         private ReportDraw::FormulaBinderOwner
 {
 public:
     CReportDrawExcel();
@@ -111,6 +117,13 @@ public:
     const std::vector<std::string>& DataSheetNames() const { return m_dataSheetNames; }
     /// Whether drawing has failed or was cancelled; the host then neither saves nor shows the workbook.
     bool Failed() const { return m_failed || m_cancelled; }
+    /// Settles the target worksheet before anything is drawn: a new sheet stays, a replaced one is emptied, and one
+    /// that is updated is prepared for the new report. E_FAIL after a failure that has been shown.
+    HRESULT PrepareWorksheet();
+    /// Whether this export updates a worksheet exported before, keeping the user's work in it.
+    bool InUpdate() const;
+    /// Advances the working window; a cancel there throws the integer 1 when asked to, else gives false.
+    bool OnUserCancel(bool throwOnCancel);
 
 private:
     // The report's font sections that the drawer uses itself.
@@ -138,7 +151,10 @@ private:
     /// The last sheet-relative index of the current row range.
     int32_t LastIndexOfRange() const { return static_cast<int32_t>(m_lastRow) - m_firstReportRowOfRange; }
     int32_t LastDataColumn() const { return SheetColumnOf(m_dataColumns); }
-    int32_t SheetColumnOf(LONG reportColumn) const { return m_firstDataColumn - 1 + reportColumn; }
+    int32_t SheetColumnOf(LONG reportColumn) const
+    {
+        return m_firstDataColumn - 1 + reportColumn + UpdateColumnOffset(reportColumn);
+    }
     Xl::Range Cell(int32_t column, int32_t row) const;
     /// Writes a text as it stands; `numberCell` says that the cell has a number format whatever its column.
     void WriteText(int32_t column, int32_t row, const std::string& text, bool numberCell = false);
@@ -202,6 +218,48 @@ private:
     bool CopyTemplateSheet(std::string_view name, const std::function<Xl::Worksheet()>& before, Xl::Worksheet& copy);
     void AddPageHeaderText(int style, int section, const std::string& text);
     ReportDraw::PageFont PageFontOf(int section) const;
+
+    // The update of a worksheet exported before.
+    HRESULT PrepareUpdate();
+    /// Makes the two copies of the old sheet; true when the one the user may compare with was made.
+    bool PrepareWorkbook();
+    /// Reads the old cell names into the binders and removes them.
+    bool ReadExistingNames();
+    /// Hands one old cell name to its binder; false leaves the name in place.
+    bool ReadCellName(int kind, int64_t id, const std::string& reference);
+    /// Replaces any sheet of that name with a copy of the target worksheet.
+    bool CreateSheetCopy(const std::string& name, Xl::Worksheet& copy);
+    /// Empties a sheet of cells, shapes and names.
+    static void ClearWorksheet(const Xl::Worksheet& sheet);
+    int32_t UpdateColumnOffset(LONG reportColumn) const;
+    /// The id that a cell of this kind gets at this row; -1 when it gets none.
+    int64_t UpdateCellId(int kind, int32_t row, uint8_t flag, uint16_t discriminator);
+    bool KeepsSavedTitle(uint32_t axisType) const;
+    // Each notes where its element is written, and gives the text to write: the old one where the user's stays.
+    std::string UpdateHeaderText(int kind, int32_t column, int32_t row, const std::string& text);
+    std::string UpdateColumnTitle(int32_t column, int32_t row, uint16_t line, const std::string& text);
+    std::string UpdateRowTitle(int32_t column, int32_t row, const std::string& text);
+    void UpdateDataRow(int32_t row);
+    /// Gives the old header cells, columns, rows and cell formats back at their new places.
+    void WriteBackUpdate();
+
+    // The user's formulas (user_formulas.cpp).
+    Xl::Application FormulaApplication() const override;
+    Xl::Worksheet TargetWorksheet() const override;
+    Xl::Worksheet FormulaLogSheet() const override;
+    Xl::Worksheet FormulaAlertSheet() const override;
+    void PollCancel() override;
+    const ReportDraw::FormulaLayout& Layout() const override;
+    /// Names the report's own formulas and, in an update, puts the user's back; the second happens once.
+    void WriteUserFormulas();
+    /// Keeps the copy of the old sheet when the user asked for it or some formula could not come over as it was.
+    void SettleBackupSheets();
+    /// Gives the rows below the report the general format, except the user's formulas put back there.
+    void ResetBelowReport(int32_t lastRow);
+    /// The user's formulas, the copies of the old sheet and the rows below the report at the end of each sheet. A
+    /// cancel or failure leaves the drawing failed, so that nothing is saved.
+    void FinishUpdate(int32_t lastRow);
+    void StopWriteBack(bool clearSheet);
 
     Xl::Application m_application;
     Xl::Workbook m_workbook;
@@ -288,4 +346,8 @@ private:
     ReportDraw::CLHDataIdentifier m_dataIdentifier;
     std::uint16_t m_metadataSize = 0;
     ReportDraw::CLhXlCellIdentifier m_dataRows{ReportDraw::kNameData};
+    /// The binders of an update; none in any other export.
+    std::unique_ptr<ReportDraw::UpdateBinders> m_update;
+    mutable ReportDraw::BinderFormulaLayout m_formulaLayout;
+    ReportDraw::CLhXlFormulaBinder m_formulaBinder{*this};
 };

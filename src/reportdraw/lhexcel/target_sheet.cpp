@@ -55,6 +55,12 @@ void CReportDrawExcel::OpenTargetSheet()
     if (!m_worksheetName.empty() && m_worksheet.Name() != m_worksheetName)
         m_worksheet.SetName(m_worksheetName);
     m_worksheet.Activate();
+    if (FAILED(PrepareWorksheet()))
+    {
+        // The failure has been shown; nothing is drawn or saved.
+        m_failed = true;
+        return;
+    }
     m_worksheetReady = true;
     try
     {
@@ -82,6 +88,8 @@ unsigned char CReportDrawExcel::CreateAndSetActiveWorksheet(int range)
         }
         else
             OpenTargetSheet();
+        if (!m_worksheetReady)
+            return;
         NameDataSheet(range);
         made = true;
     });

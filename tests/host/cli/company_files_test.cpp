@@ -72,9 +72,7 @@ TEST(Usage, WrongUsageExitsWithTwoAndUnbuiltCommandsWithOne)
         {{"export", "books.lhc", "profit-and-loss", "--from", "03/01/2026"}, 2, "YYYY-MM-DD"},
         {{"export", "books.lhc", "profit-and-loss", "--sheet", "Report"}, 2, "--to"},
         {{"command", "books.lhc", "lhw:write_letters", "type"}, 2, "ARGUMENT=VALUE"},
-        {{"update", "books.lhc", "book.xlsx", "--sheet", "P&L"},
-         1,
-         "ledgerhawk update: this command is not built yet."},
+        {{"update", "books.lhc", "book.xlsx", "--sheet", "P&L"}, 1, "ledgerhawk update: book.xlsx is not a workbook"},
         {{"letters", "books.lhc", "invoice", "--template", "Invoice cover letter"}, 2, "--number"},
         {{"letters", "books.lhc", "customer", "--template", "Thank you", "--number", "1001"}, 2, "--number"},
     };

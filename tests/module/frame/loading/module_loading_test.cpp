@@ -96,12 +96,6 @@ TEST_F(LoadedModule, FeaturesNotInTheModuleYetAnswerPlainly)
     Util::ArgumentPacket0P<void> packet;
     auto functions = CreateFunctions(packet);
     ASSERT_TRUE(functions);
-    Util::TString<char> path("book.xlsx");
-    Util::TString<char> name("Sheet1");
-    char* data = nullptr;
-    unsigned short size = 0;
-    EXPECT_EQ(functions->GetExcelMetadata(path, name, &data, size), E_NOTIMPL);
-    EXPECT_EQ(data, nullptr);
     EXPECT_EQ(functions->PrintEnvelopeForTransactionName(nullptr), 0);
 }
 

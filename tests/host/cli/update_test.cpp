@@ -1,0 +1,416 @@
+// An exported workbook that the user edits in another program and updates later, each step in a fresh process, and
+// read back by another program.
+
+#include "program.h"
+#include "tests/support/files/scratch_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace Testing;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace
+{
+
+/// Prints a sheet as lines "A1=value" for every cell that holds one, then the widths of the columns that have one,
+/// the font and fill of bold cells, and the sheet names.
+constexpr const char* kDumpSheet = R"(
+import sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+sheet = book[sys.argv[2]]
+print("sheets=" + ",".join(book.sheetnames))
+for row in sheet.iter_rows():
+    for cell in row:
+        if cell.value is not None:
+            print(cell.coordinate + "=" + str(cell.value))
+        if cell.font is not None and cell.font.b and cell.value is not None and cell.fill.fgColor.rgb not in (None, "00000000"):
+            print("marked " + cell.coordinate + " " + str(cell.fill.fgColor.rgb))
+for letter, dimension in sorted(sheet.column_dimensions.items()):
+    if dimension.width and dimension.customWidth:
+        print("width " + letter + "=" + str(round(dimension.width)))
+)";
+
+/// The row of the first cell in column B or A whose text is the argument.
+constexpr const char* kRowOf = R"(
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1])[sys.argv[2]]
+for row in sheet.iter_rows(max_col=2):
+    for cell in row:
+        if cell.value == sys.argv[3]:
+            print(cell.row)
+            sys.exit(0)
+print(0)
+)";
+
+class Update : public ::testing::Test
+{
+protected:
+    Update()
+    {
+        EXPECT_EQ(Ledgerhawk({"new", m_company, "--sample"}).status, 0);
+        const ProgramResult exported =
+            Ledgerhawk({"export", m_company, "profit-and-loss", "--by", "month", "--to", "book.xlsx"}, m_folder.Path());
+        EXPECT_EQ(exported.status, 0) << exported.err;
+    }
+
+    /// Rebuilds the report that the sheet stores.
+    ProgramResult UpdateBook()
+    {
+        return Ledgerhawk({"update", m_company, "book.xlsx", "--sheet", "Sheet1"}, m_folder.Path());
+    }
+
+    /// Names the report again: a sheet that went through a program that drops its stored definition (openpyxl
+    /// keeps no drawings) is updated this way.
+    ProgramResult ExportUpdate()
+    {
+        return Ledgerhawk({"export", m_company, "profit-and-loss", "--by", "month", "--to", "book.xlsx", "--sheet",
+                           "Sheet1", "--update"},
+                          m_folder.Path());
+    }
+
+    void Edit(const std::string& python)
+    {
+        RunPython("import sys, openpyxl\nfrom openpyxl.styles import Font, PatternFill\n"
+                  "book = openpyxl.load_workbook(sys.argv[1])\nsheet = book['Sheet1']\n" +
+                      python + "\nbook.save(sys.argv[1])\n",
+                  {Book()});
+    }
+
+    void Post(const std::string& account, const std::string& amount)
+    {
+        const ProgramResult posted =
+            Ledgerhawk({"post", m_company,
+                        m_folder.Write("journal.csv", "number,date,type,name,account,amount,memo\n"
+                                                      "J9,2026-01-15,journal,," +
+                                                          account + "," + amount +
+                                                          ",\nJ9,2026-01-15,journal,,Checking,-" + amount + ",\n")});
+        ASSERT_EQ(posted.status, 0) << posted.err;
+    }
+
+    std::string Book() const { return m_folder / "book.xlsx"; }
+    std::string Dump(const std::string& sheet = "Sheet1") const { return RunPython(kDumpSheet, {Book(), sheet}); }
+    int RowOf(const std::string& title) const { return std::stoi(RunPython(kRowOf, {Book(), "Sheet1", title})); }
+    void ExpectSound() const
+    {
+        const ProgramResult checked = RunProgram({"python3", "/work/shared/tools/ooxml_check.py", Book()});
+        EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
+    }
+
+    ScratchFolder m_folder;
+    std::string m_company = m_folder / "books.lhc";
+};
+
+TEST_F(Update, ANewAccountAddsItsRowAndTheUsersTitlesFormatsAndWidthsFollowTheirRows)
+{
+    const int rent = RowOf("Rent");
+    ASSERT_GT(rent, 0);
+    // The user renames Rent, marks its January figure and widens the total's column; another sheet holds notes.
+    Edit("sheet['B" + std::to_string(rent) +
+         "'] = 'Office rent'\n"
+         "sheet['D" +
+         std::to_string(rent) +
+         "'].font = Font(bold=True)\n"
+         "sheet['D" +
+         std::to_string(rent) +
+         "'].fill = PatternFill('solid', fgColor='FFFFFF00')\n"
+         "sheet.column_dimensions['P'].width = 30\n"
+         "book.create_sheet('Notes')['A1'] = 'Ask about the lease'\n");
+    Post("Advertising", "250.00");
+
+    const ProgramResult updated = ExportUpdate();
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    EXPECT_EQ(updated.out, "book.xlsx\n");
+    ExpectSound();
+    // Advertising comes before Rent in name order, so every later row moved down by one.
+    EXPECT_EQ(RowOf("Advertising"), RowOf("Fuel") - 1);
+    const int moved = RowOf("Office rent");
+    EXPECT_EQ(moved, rent + 1);
+    EXPECT_EQ(RowOf("Rent"), 0);
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("marked D" + std::to_string(moved) + " FFFFFF00"));
+    EXPECT_THAT(sheet, Not(HasSubstr("marked D" + std::to_string(rent) + " ")));
+    EXPECT_THAT(sheet, HasSubstr("width P=30"));
+    EXPECT_THAT(sheet, HasSubstr("D" + std::to_string(RowOf("Advertising")) + "=250"));
+    EXPECT_THAT(Dump("Notes"), HasSubstr("A1=Ask about the lease"));
+}
+
+TEST_F(Update, MonthsAddedAndDroppedAtTheEndKeepTheOtherColumnsAndMoveTheTotal)
+{
+    // A month's id holds its place among the months, so months come and go at the end of the period here.
+    const auto exportMonths = [&](const std::string& through, bool update) {
+        std::vector<std::string> arguments = {"export", m_company, "profit-and-loss", "--by",
+                                              "month",  "--from",  "2026-01-01",      "--through",
+                                              through,  "--to",    "book.xlsx"};
+        if (update)
+            arguments.insert(arguments.end(), {"--sheet", "Sheet1", "--update"});
+        return Ledgerhawk(arguments, m_folder.Path());
+    };
+    std::filesystem::remove(Book());
+    ASSERT_EQ(exportMonths("2026-03-31", false).status, 0);
+    const std::string rent = std::to_string(RowOf("Rent"));
+    ASSERT_THAT(Dump(), HasSubstr("D1=Feb 2026"));
+    Edit("sheet['D" + rent + "'].font = Font(bold=True)\nsheet['D" + rent +
+         "'].fill = PatternFill('solid', fgColor='FF00FF00')\nsheet['F" + rent + "'].font = Font(bold=True)\nsheet['F" +
+         rent + "'].fill = PatternFill('solid', fgColor='FF0000FF')\n");
+    ASSERT_THAT(Dump(), HasSubstr("marked F" + rent + " FF0000FF"));
+
+    const ProgramResult wider = exportMonths("2026-05-31", true);
+    ASSERT_EQ(wider.status, 0) << wider.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    EXPECT_EQ(std::to_string(RowOf("Rent")), rent);
+    EXPECT_THAT(sheet, HasSubstr("D1=Feb 2026"));
+    EXPECT_THAT(sheet, HasSubstr("G1=May 2026"));
+    EXPECT_THAT(sheet, HasSubstr("H1=Total"));
+    EXPECT_THAT(sheet, HasSubstr("marked D" + rent + " FF00FF00"));
+    // The total's id holds its place too, so its mark is not carried; it doesn't stay on April either.
+    EXPECT_THAT(sheet, Not(HasSubstr("FF0000FF")));
+    EXPECT_THAT(sheet, HasSubstr("H" + rent + "=5700"));
+
+    const ProgramResult narrower = exportMonths("2026-02-28", true);
+    ASSERT_EQ(narrower.status, 0) << narrower.err;
+    ExpectSound();
+    const std::string fewer = Dump();
+    EXPECT_THAT(fewer, HasSubstr("D1=Feb 2026"));
+    EXPECT_THAT(fewer, HasSubstr("E1=Total"));
+    EXPECT_THAT(fewer, Not(HasSubstr("F1=")));
+    EXPECT_THAT(fewer, HasSubstr("marked D" + rent + " FF00FF00"));
+    EXPECT_THAT(fewer, HasSubstr("E" + rent + "=1900"));
+}
+
+TEST_F(Update, HeaderCellsKeepTheUsersTitleAndFormat)
+{
+    std::filesystem::remove(Book());
+    const std::vector<std::string> exportHeader = {"export",    m_company,  "profit-and-loss", "--to",
+                                                   "book.xlsx", "--option", "header=on"};
+    ASSERT_EQ(Ledgerhawk(exportHeader, m_folder.Path()).status, 0);
+    ASSERT_THAT(Dump(), HasSubstr("A2=Profit & Loss"));
+    Edit("sheet['A2'] = 'Profit and loss for the board'\nsheet['A2'].font = Font(bold=True)\n"
+         "sheet['A2'].fill = PatternFill('solid', fgColor='FFFFCC00')\n");
+    std::vector<std::string> update = exportHeader;
+    update.insert(update.end(), {"--sheet", "Sheet1", "--update"});
+    const ProgramResult updated = Ledgerhawk(update, m_folder.Path());
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("A1=Fernhill Garden Supply"));
+    EXPECT_THAT(sheet, HasSubstr("A2=Profit and loss for the board"));
+    EXPECT_THAT(sheet, HasSubstr("marked A2 FFFFCC00"));
+    // The column titles stay below the header.
+    EXPECT_THAT(sheet, HasSubstr("C4=Total"));
+}
+
+TEST_F(Update, AShorterListOfDetailLinesLeavesNoOldLineBelowIt)
+{
+    const auto detail = [&](const std::string& through, bool update) {
+        std::vector<std::string> arguments = {"export", m_company,    "transaction-detail",
+                                              "--from", "2026-01-01", "--through",
+                                              through,  "--to",       "book.xlsx"};
+        if (update)
+            arguments.insert(arguments.end(), {"--sheet", "Sheet1", "--update"});
+        return Ledgerhawk(arguments, m_folder.Path());
+    };
+    std::filesystem::remove(Book());
+    ASSERT_EQ(detail("2026-01-31", false).status, 0);
+    const ProgramResult shorter = detail("2026-01-05", true);
+    ASSERT_EQ(shorter.status, 0) << shorter.err;
+    ExpectSound();
+    // The last line is the grand total; nothing of the longer list stays under it.
+    const std::string last = RunPython(R"(
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1])["Sheet1"]
+rows = [row[0].row for row in sheet.iter_rows() if any(cell.value is not None for cell in row)]
+print(sheet.cell(rows[-1], 1).value, len([r for r in rows if r > 1]))
+)",
+                                       {Book()});
+    EXPECT_THAT(last, HasSubstr("TOTAL"));
+    const ProgramResult fresh = Ledgerhawk({"export", m_company, "transaction-detail", "--from", "2026-01-01",
+                                            "--through", "2026-01-05", "--to", "fresh.xlsx"},
+                                           m_folder.Path());
+    ASSERT_EQ(fresh.status, 0);
+    // Cells that show nothing (no value, border, fill, bold or number format) may stay where old rows were.
+    constexpr const char* kLastShownRow = R"(
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1])["Sheet1"]
+def shows(cell):
+    return (cell.value is not None or cell.font.b or cell.border.top.style or cell.border.bottom.style
+            or cell.fill.fgColor.rgb not in ("00000000", None) or cell.number_format not in ("General", "@"))
+print(max(cell.row for row in sheet.iter_rows() for cell in row if shows(cell)))
+)";
+    EXPECT_EQ(RunPython(kLastShownRow, {Book()}), RunPython(kLastShownRow, {m_folder / "fresh.xlsx"}));
+}
+
+TEST_F(Update, AChartOnTheSheetAndOtherSheetsSurvive)
+{
+    Edit("from openpyxl.chart import BarChart, Reference\n"
+         "chart = BarChart()\n"
+         "chart.add_data(Reference(sheet, min_col=4, min_row=3, max_row=6))\n"
+         "sheet.add_chart(chart, 'R2')\n"
+         "book.create_sheet('Budget')['B2'] = 1234\n");
+    Post("Advertising", "40.00");
+    const ProgramResult updated = ExportUpdate();
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    EXPECT_EQ(RunPython("import sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\n"
+                        "print(len(book['Sheet1']._charts), book['Budget']['B2'].value)\n",
+                        {Book()}),
+              "1 1234\n");
+}
+
+TEST_F(Update, ANewCustomerColumnGoesInAmongTheOthersWhichKeepTheirTitlesAndFormats)
+{
+    std::filesystem::remove(Book());
+    const std::vector<std::string> byCustomer = {"export",   m_company, "profit-and-loss", "--by",
+                                                 "customer", "--to",    "book.xlsx"};
+    ASSERT_EQ(Ledgerhawk(byCustomer, m_folder.Path()).status, 0);
+    ASSERT_THAT(Dump(), HasSubstr("H1=Harbourview Hotel"));
+    ASSERT_THAT(Dump(), HasSubstr("I1=S\u00f8ren \u00c5berg"));
+    const std::string design = std::to_string(RowOf("Design Income"));
+    Edit("sheet['I1'] = 'Soren (Aberg)'\nsheet['I" + design + "'].font = Font(bold=True)\nsheet['I" + design +
+         "'].fill = PatternFill('solid', fgColor='FFFF00FF')\n");
+    // Juniper School, with no work so far, comes between the hotel and Søren in name order.
+    const ProgramResult posted =
+        Ledgerhawk({"post", m_company,
+                    m_folder.Write("invoice.csv", "number,date,type,name,account,amount,memo\n"
+                                                  "I900,2026-03-02,invoice,Juniper School,Accounts Receivable,500.00,\n"
+                                                  "I900,2026-03-02,invoice,Juniper School,Design Income,-500.00,\n")});
+    ASSERT_EQ(posted.status, 0) << posted.err;
+    std::vector<std::string> update = byCustomer;
+    update.insert(update.end(), {"--sheet", "Sheet1", "--update"});
+    const ProgramResult updated = Ledgerhawk(update, m_folder.Path());
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("I1=Juniper School"));
+    EXPECT_THAT(sheet, HasSubstr("I" + design + "=500"));
+    EXPECT_THAT(sheet, HasSubstr("J1=Soren (Aberg)"));
+    EXPECT_THAT(sheet, HasSubstr("marked J" + design + " FFFF00FF"));
+    EXPECT_THAT(sheet, Not(HasSubstr("marked I" + design)));
+    EXPECT_THAT(sheet, HasSubstr("L1=Total"));
+}
+
+TEST_F(Update, AReplacedSheetKeepsNothingOfTheReportBefore)
+{
+    Edit("sheet['R3'] = 'a note of the user'\n");
+    const ProgramResult replaced = Ledgerhawk(
+        {"export", m_company, "balance-sheet", "--to", "book.xlsx", "--sheet", "Sheet1", "--replace"}, m_folder.Path());
+    ASSERT_EQ(replaced.status, 0) << replaced.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("sheets=Sheet1\n"));
+    EXPECT_THAT(sheet, HasSubstr("C1=Total"));
+    EXPECT_THAT(sheet, Not(HasSubstr("D1=")));
+    EXPECT_THAT(sheet, Not(HasSubstr("a note of the user")));
+    EXPECT_EQ(RowOf("Rent"), 0);
+}
+
+TEST_F(Update, ASecondUpdateChangesNothing)
+{
+    ASSERT_EQ(UpdateBook().status, 0);
+    const std::string first = Dump();
+    const ProgramResult again = UpdateBook();
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(Dump(), first);
+    ExpectSound();
+}
+
+TEST_F(Update, AFileThatLibreOfficeSavedIsUpdated)
+{
+    const std::filesystem::path converted = ConvertWithLibreOffice(Book(), "xlsx", m_folder / "office");
+    std::filesystem::copy_file(converted, Book(), std::filesystem::copy_options::overwrite_existing);
+    Post("Advertising", "75.00");
+    const ProgramResult updated = UpdateBook();
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    EXPECT_THAT(Dump(), HasSubstr("D" + std::to_string(RowOf("Advertising")) + "=75"));
+    EXPECT_EQ(RowOf("Advertising"), RowOf("Fuel") - 1);
+}
+
+TEST_F(Update, RefusalsLeaveTheFileAsItWas)
+{
+    ASSERT_EQ(Ledgerhawk({"new", m_folder / "other.lhc", "--sample"}).status, 0);
+    ASSERT_EQ(ExportUpdate().status, 0);
+    const std::string before = FileContent(Book());
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const std::string company = m_company;
+    for (const Case& refused : std::initializer_list<Case>{
+             {{"update", m_folder / "other.lhc", "book.xlsx", "--sheet", "Sheet1"}, "another company file"},
+             {{"update", company, "book.xlsx", "--sheet", "Nowhere"}, "no worksheet of that name"},
+             {{"export", company, "profit-and-loss", "--to", "none.xlsx", "--sheet", "Sheet1", "--update"},
+              "no workbook none.xlsx to update"},
+             {{"export", company, "balance-sheet", "--to", "book.xlsx", "--sheet", "Sheet1", "--update"},
+              "different report"},
+         })
+    {
+        const ProgramResult result = Ledgerhawk(refused.arguments, m_folder.Path());
+        EXPECT_EQ(result.status, 1) << refused.message;
+        EXPECT_THAT(result.err, HasSubstr(refused.message));
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(FileContent(Book()), before) << refused.message;
+    }
+}
+
+TEST_F(Update, ASheetWithoutAStoredReportOrNoWorksheetAtAllIsRefused)
+{
+    // openpyxl keeps the cells and names but not the hidden definition; a chart sheet holds no report at all.
+    Edit("book.create_chartsheet('Chart1')\n");
+    const std::string before = FileContent(Book());
+    for (const auto& [sheet, message] : {std::pair{"Sheet1", "stored definition is missing or damaged"},
+                                         std::pair{"Chart1", "no worksheet of that name"}})
+    {
+        const ProgramResult result = Ledgerhawk({"update", m_company, "book.xlsx", "--sheet", sheet}, m_folder.Path());
+        EXPECT_EQ(result.status, 1) << sheet;
+        EXPECT_THAT(result.err, HasSubstr(message));
+        EXPECT_EQ(FileContent(Book()), before) << sheet;
+    }
+    // Named on the command line, the report is checked against the chart sheet before anything is drawn.
+    const ProgramResult chart = Ledgerhawk(
+        {"export", m_company, "profit-and-loss", "--by", "month", "--to", "book.xlsx", "--sheet", "Chart1", "--update"},
+        m_folder.Path());
+    EXPECT_EQ(chart.status, 1);
+    EXPECT_THAT(chart.err, HasSubstr("could not open the specified worksheet Chart1"));
+    EXPECT_EQ(FileContent(Book()), before);
+}
+
+TEST_F(Update, AStoredDefinitionOfTheWrongLengthIsNeverRebuilt)
+{
+    // The length stands beside the definition; the definition itself is 66 bytes long.
+    constexpr const char* kSetLength = R"(
+import sys, zipfile, re
+source = sys.argv[1]
+with zipfile.ZipFile(source) as book:
+    parts = {name: book.read(name) for name in book.namelist()}
+text = parts["xl/workbook.xml"].decode()
+text = re.sub(r'(name="LHMETADATASIZE"[^>]*>)[^<]*<', lambda m: m.group(1) + sys.argv[2] + "<", text)
+parts["xl/workbook.xml"] = text.encode()
+with zipfile.ZipFile(source, "w", zipfile.ZIP_DEFLATED) as book:
+    for name, data in parts.items():
+        book.writestr(name, data)
+)";
+    const std::string original = FileContent(Book());
+    for (const char* length : {"0", "-1", "65", "67", "65536", "70000", "many"})
+    {
+        std::filesystem::remove(Book());
+        m_folder.Write("book.xlsx", original);
+        RunPython(kSetLength, {Book(), length});
+        const std::string before = FileContent(Book());
+        const ProgramResult result = UpdateBook();
+        EXPECT_EQ(result.status, 1) << length;
+        EXPECT_THAT(result.err, HasSubstr("missing or damaged")) << length;
+        EXPECT_EQ(FileContent(Book()), before) << length;
+    }
+    std::filesystem::remove(Book());
+    m_folder.Write("book.xlsx", original);
+    RunPython(kSetLength, {Book(), "66"});
+    EXPECT_EQ(UpdateBook().status, 0);
+}
+
+} // namespace
