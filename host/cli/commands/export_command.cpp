@@ -1,4 +1,5 @@
 #include "host/cli/commands/export_command.h"
+#include "host/cli/module/module_functions.h"
 
 #include "host/cli/commands/export_targets.h"
 #include "host/cli/commands/update_confirmation.h"
@@ -55,13 +56,6 @@ std::string Extension(const std::filesystem::path& file)
 bool IsWorkbook(const std::string& extension)
 {
     return extension == ".xlsx" || extension == ".xls";
-}
-
-std::unique_ptr<LHOXIntg_FunctionsInterface> ModuleFunctions()
-{
-    Util::ArgumentPacket0P<void> packet;
-    return std::unique_ptr<LHOXIntg_FunctionsInterface>(
-        Util::CreateFromFactory<LHOXIntg_FunctionsInterface>(MakeTStringFromWide(kModuleFunctionsKey), packet));
 }
 
 } // namespace

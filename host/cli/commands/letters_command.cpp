@@ -2,6 +2,7 @@
 
 #include "host/cli/letters/letter_wizard_driver.h"
 #include "host/cli/module/loaded_module.h"
+#include "host/cli/module/module_functions.h"
 #include "host/cli/module/open_company_condition.h"
 #include "host/cli/output.h"
 #include "host/commands/registry.h"
@@ -10,9 +11,6 @@
 #include "include/host/commands/execute.h"
 #include "include/host/model/transactions.h"
 #include "include/host/module/functions_interface.h"
-#include "include/host/util/argument_packet.h"
-#include "include/host/util/factory_registrar.h"
-#include "include/host/util/tstring_wide.h"
 #include "office/word/hand_over.h"
 
 #include <algorithm>
@@ -94,13 +92,6 @@ bool HasTemplate(const fs::path& folder, const std::string& name)
         if (entry.is_regular_file(error) && entry.path().stem().string() == name)
             return true;
     return false;
-}
-
-std::unique_ptr<LHOXIntg_FunctionsInterface> ModuleFunctions()
-{
-    Util::ArgumentPacket0P<void> packet;
-    return std::unique_ptr<LHOXIntg_FunctionsInterface>(
-        Util::CreateFromFactory<LHOXIntg_FunctionsInterface>(MakeTStringFromWide(kModuleFunctionsKey), packet));
 }
 
 void Fail(const std::string& message)

@@ -1,4 +1,5 @@
 #include "host/cli/commands/update_command.h"
+#include "host/cli/module/module_functions.h"
 
 #include "host/cli/commands/export_targets.h"
 #include "host/cli/commands/update_confirmation.h"
@@ -27,13 +28,6 @@ namespace
 {
 
 constexpr const char* kCommand = "ledgerhawk update: ";
-
-std::unique_ptr<LHOXIntg_FunctionsInterface> ModuleFunctions()
-{
-    Util::ArgumentPacket0P<void> packet;
-    return std::unique_ptr<LHOXIntg_FunctionsInterface>(
-        Util::CreateFromFactory<LHOXIntg_FunctionsInterface>(MakeTStringFromWide(kModuleFunctionsKey), packet));
-}
 
 /// What the user is told when the stored definition can't be had.
 std::string MetadataFailure(HRESULT result)
