@@ -2,6 +2,7 @@
 // are checked, and the check that a worksheet may be updated with a report.
 
 #include "src/reportdraw/workbook_reading.h"
+#include "src/reportdraw/compare_columns.h"
 
 #include "include/host/reports/excel_export.h"
 #include "include/host/settings/file_manager.h"
@@ -35,44 +36,8 @@ constexpr int32_t kReportAction = 4;
 /// Report types are stored as numbers up to this one.
 constexpr uint32_t kHighestReportType = 432;
 constexpr int32_t kUnreadAxis = 32767;
-constexpr std::size_t kCompareColumns = 35;
+constexpr std::size_t kCompareColumns = kCompareColumnFlags;
 constexpr std::size_t kCompanyIdChars = 8192;
-
-constexpr const char* kCompareColumnNames[kCompareColumns] = {"EXCLUDECURPERIOD",
-                                                              "QTY",
-                                                              "EXCLUDEAMOUNT",
-                                                              "COGS",
-                                                              "AVGPRICE",
-                                                              "AVGCOGS",
-                                                              "GROSSMARGIN",
-                                                              "PCTOFSALES",
-                                                              "GROSSMARGINPCT",
-                                                              "PREVPERIOD",
-                                                              "PPPCT",
-                                                              "PPDIFF",
-                                                              "PREVYEAR",
-                                                              "PYPCT",
-                                                              "PYDIFF",
-                                                              "YTD",
-                                                              "YTDPCT",
-                                                              "PCTINCOME",
-                                                              "PCTEXPENSE",
-                                                              "PCTROW",
-                                                              "PCTCOL",
-                                                              "BUDGET",
-                                                              "BUDDIFF",
-                                                              "BUDPCT",
-                                                              "HOURS",
-                                                              "RATE",
-                                                              "YTDBUDGET",
-                                                              "ANNUALBUDGET",
-                                                              "FORECAST",
-                                                              "TRIPMILES",
-                                                              "TRIPTAXDEDUCTIBLEAMOUNT",
-                                                              "TRIPBILLINGAMOUNT",
-                                                              "TRIPBILLEDMILES",
-                                                              "TRIPUNBILLEDMILES",
-                                                              "TRIPNOTBILLABLEMILES"};
 
 void Trace(const char* format, const std::string& sheet, const std::string& path, const Util::SourceContext& where = {})
 {
@@ -96,9 +61,9 @@ std::array<bool, kCompareColumns> ReadCompareColumns(ReportDraw::CLHExcelCustomP
     for (std::size_t i = 0; i < kCompareColumns; ++i)
     {
         bool shown = false;
-        columns[i] =
-            properties.GetCustomPropertyBool(std::string("LHREPORTCOMPARECOL_") + kCompareColumnNames[i], shown) &&
-            shown;
+        columns[i] = properties.GetCustomPropertyBool(
+                         std::string(ReportDraw::kCompareColumnPrefix) + ReportDraw::kCompareColumnNames[i], shown) &&
+                     shown;
     }
     return columns;
 }

@@ -3,6 +3,7 @@
 
 #include "include/host/settings/file_manager.h"
 #include "src/frame/excelhelper/excel_helper.h"
+#include "src/reportdraw/compare_columns.h"
 #include "src/reportdraw/lhexcel/custom_properties.h"
 #include "src/reportdraw/lhexcel/drawer_support.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
@@ -30,46 +31,6 @@ constexpr FlagVariable kFlagVariables[] = {
     {"LHPRESERVEROWHEIGHT", kExcelKeepRowHeights},
     {"LHHEADERSONSCREEN", kExcelHeaderOnScreen},
 };
-
-/// The comparison columns' variables, in the order of the definition's flags.
-constexpr const char* kCompareColumnNames[kCompareColumnFlags] = {
-    "EXCLUDECURPERIOD",
-    "QTY",
-    "EXCLUDEAMOUNT",
-    "COGS",
-    "AVGPRICE",
-    "AVGCOGS",
-    "GROSSMARGIN",
-    "PCTOFSALES",
-    "GROSSMARGINPCT",
-    "PREVPERIOD",
-    "PPPCT",
-    "PPDIFF",
-    "PREVYEAR",
-    "PYPCT",
-    "PYDIFF",
-    "YTD",
-    "YTDPCT",
-    "PCTINCOME",
-    "PCTEXPENSE",
-    "PCTROW",
-    "PCTCOL",
-    "BUDGET",
-    "BUDDIFF",
-    "BUDPCT",
-    "HOURS",
-    "RATE",
-    "YTDBUDGET",
-    "ANNUALBUDGET",
-    "FORECAST",
-    "TRIPMILES",
-    "TRIPTAXDEDUCTIBLEAMOUNT",
-    "TRIPBILLINGAMOUNT",
-    "TRIPBILLEDMILES",
-    "TRIPUNBILLEDMILES",
-    "TRIPNOTBILLABLEMILES",
-};
-constexpr const char* kCompareColumnPrefix = "LHREPORTCOMPARECOL_";
 
 std::string CompanyIdText()
 {
@@ -121,7 +82,8 @@ void CReportDrawExcel::WriteProperties()
         properties.SetCustomPropertyLong("LHREPORTCOLAXIS", static_cast<int32_t>(definition->columnAxisType));
         properties.SetCustomPropertyLong("LHREPORTSUBCOLAXIS", static_cast<int32_t>(definition->subColumnAxisType));
         for (std::size_t flag = 0; flag < kCompareColumnFlags; ++flag)
-            properties.SetCustomPropertyBool(std::string(kCompareColumnPrefix) + kCompareColumnNames[flag],
+            properties.SetCustomPropertyBool(std::string(ReportDraw::kCompareColumnPrefix) +
+                                                 ReportDraw::kCompareColumnNames[flag],
                                              definition->compareColumns[flag] != 0);
     }
     properties.SetCustomPropertyLong("LHMETADATASIZE", m_metadataSize);
