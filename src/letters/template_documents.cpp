@@ -82,10 +82,11 @@ unsigned char LHWordCreateNewFile(const char* fullPathName, LHLetterTypes type)
     GetWordApplication(word);
     if (!word)
         return false;
+    IDispatchPtr document;
     try
     {
         const IDispatchPtr documents = Dispatch::Get<IDispatchPtr>(word, Id::Application::kDocuments);
-        const IDispatchPtr document = Dispatch::Call<IDispatchPtr>(documents, Id::Documents::kAdd);
+        document = Dispatch::Call<IDispatchPtr>(documents, Id::Documents::kAdd);
         SetDocumentLetterType(word, document, type);
         Dispatch::Call(document, Id::Document::kSaveAs, fullPathName, Word::wdFormatDocument);
         InstallLetterTools();
@@ -96,6 +97,9 @@ unsigned char LHWordCreateNewFile(const char* fullPathName, LHLetterTypes type)
     catch (const _com_error&)
     {
         Trace("CWordApplication::LHWordCreateNewFile failed in Word version = %d.");
+        // The new document that could not be saved is nobody's: it goes, and so does a Word left with nothing.
+        CloseUnsaved(document);
+        EndWordSession();
         return false;
     }
 }

@@ -206,6 +206,16 @@ void GetWordApplication(IDispatchPtr& word)
     word = gWordApplication->Word();
 }
 
+void EndWordSession()
+{
+    if (gWordApplication)
+    {
+        IDispatchPtr word(gWordApplication->Word());
+        QuitWordIfIdle(word, true);
+    }
+    ReleaseWordApplication();
+}
+
 void ReleaseWordApplication()
 {
     delete gWordApplication;

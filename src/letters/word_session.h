@@ -48,6 +48,9 @@ MergeFieldList MakeMergeFieldCatalogue();
 
 void GetWordApplication(IDispatchPtr& word);
 void ReleaseWordApplication();
+/// Ends the session at the end of a road into the letters: a Word left hidden and idle is quit, one that shows the
+/// user a document stays.
+void EndWordSession();
 const MergeFieldList* LHWordGetMergeFieldList();
 unsigned char LoadTemplateAddIn();
 unsigned char RegisterEventHandler();

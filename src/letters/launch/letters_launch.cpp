@@ -58,7 +58,7 @@ struct ReleaseWordAtEnd
     ReleaseWordAtEnd() = default;
     ReleaseWordAtEnd(const ReleaseWordAtEnd&) = delete;
     ReleaseWordAtEnd& operator=(const ReleaseWordAtEnd&) = delete;
-    ~ReleaseWordAtEnd() { ReleaseWordApplication(); }
+    ~ReleaseWordAtEnd() { EndWordSession(); }
 };
 
 } // namespace

@@ -65,7 +65,7 @@ void CWizWriteLetter::InitWizardData(CTransaction* transaction, std::int16_t kin
         return;
     collection->m_transaction = sales->Data();
     RunWriteLettersWizard(*this, WizardForm::TransactionLetter);
-    ReleaseWordApplication();
+    EndWordSession();
 }
 
 void RunInvoiceLetterWizard(CTransaction* transaction)

@@ -86,6 +86,13 @@ TEST_F(TemplateDocuments, AFailedRetagExplainsAndKeepsNoDeadSession)
     EXPECT_EQ(Testing::FileContent(file), before);
 }
 
+TEST_F(TemplateDocuments, ATemplateThatCantBeSavedLeavesNoWordBehind)
+{
+    EXPECT_FALSE(LHWordCreateNewFile((m_folder / "no such folder/New.dot").c_str(), kVendorLetter));
+    EXPECT_EQ(gWordApplication, nullptr);
+    EXPECT_THAT(Running(), IsEmpty()) << "neither a hidden Word nor its unsaved document stays";
+}
+
 TEST_F(TemplateDocuments, OpeningAFileThatIsNoDocumentExplainsAndQuitsWord)
 {
     const std::string file = m_folder.Write("binary.doc", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
