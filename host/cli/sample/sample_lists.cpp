@@ -64,6 +64,7 @@ struct SampleName
 
 constexpr NameKind C = NameKind::Customer;
 constexpr NameKind V = NameKind::Vendor;
+constexpr int kFirstVendorAccount = 4101;
 
 constexpr SampleName kNames[] = {
     {C, "Alder Street Dental", "Alder Street Dental", "Nora", "Pike", "14 Alder Street", "Brookfield, OR 97401",
@@ -96,17 +97,18 @@ constexpr SampleName kNames[] = {
      "Salem, OR 97301", "503-555-0110", "orders@greenleaf.example", "Net 30", false},
     {V, "Stonebridge Landscape Supply", "Stonebridge Landscape Supply", "Vera", "Stone", "12 Quarry Lane",
      "Salem, OR 97302", "503-555-0121", "sales@stonebridge.example", "Net 30", false},
-    {V, "Valley Power & Light", "Valley Power & Light", "", "", "PO Box 4400", "Eugene, OR 97440", "800-555-0150",
-     "billing@valleypower.example", "Net 15", false},
-    {V, "City Water Department", "City of Brookfield", "", "", "100 Main Street", "Brookfield, OR 97401",
+    {V, "Valley Power & Light", "Valley Power & Light", "Dana", "Hill", "PO Box 4400", "Eugene, OR 97440",
+     "800-555-0150", "billing@valleypower.example", "Net 15", false},
+    {V, "City Water Department", "City of Brookfield", "Marco", "Diaz", "100 Main Street", "Brookfield, OR 97401",
      "541-555-0100", "water@brookfield.example", "Net 15", false},
-    {V, "Redline Fuel", "Redline Fuel Co.", "", "", "5 Depot Street", "Brookfield, OR 97403", "541-555-0155",
+    {V, "Redline Fuel", "Redline Fuel Co.", "Tess", "Reed", "5 Depot Street", "Brookfield, OR 97403", "541-555-0155",
      "accounts@redlinefuel.example", "Net 15", false},
     {V, "Meadow Insurance Group", "Meadow Insurance Group", "Paul", "Meadow", "60 Commerce Plaza", "Portland, OR 97204",
      "503-555-0199", "policies@meadowins.example", "Due on receipt", false},
     {V, "Oakmont Properties", "Oakmont Properties", "Lydia", "Oakes", "18 Market Street", "Brookfield, OR 97401",
      "541-555-0170", "rent@oakmont.example", "Net 15", false},
-    {V, "State Tax Board", "State Tax Board", "", "", "PO Box 1000", "Salem, OR 97309", "503-555-0105", "", "", false},
+    {V, "State Tax Board", "State Tax Board", "Alan", "Burke", "PO Box 1000", "Salem, OR 97309", "503-555-0105", "", "",
+     false},
     {NameKind::Employee, "Mara Quinn", "", "Mara", "Quinn", "31 Cedar Street", "Brookfield, OR 97401", "541-555-0111",
      "mara.quinn@example.com", "", false},
     {NameKind::Employee, "Tobias Reyes", "", "Tobias", "Reyes", "9 Hill Road", "Dunmore, OR 97405", "541-555-0112",
@@ -250,6 +252,7 @@ void AddNames(Company& company)
     company.SaveCustomerType(residential);
     TypeRecord supplier{kNewRecord, "Supplier", {}};
     company.SaveVendorType(supplier);
+    int vendors = 0;
     for (const SampleName& sample : kNames)
     {
         NameRecord name;
@@ -277,6 +280,8 @@ void AddNames(Company& company)
         {
             name.vendorType = "Supplier";
             name.printOnCheckAs = sample.company;
+            // The number under which each vendor knows Fernhill.
+            name.accountNumber = "FGS-" + std::to_string(kFirstVendorAccount + vendors++);
         }
         company.SaveName(name);
     }
