@@ -91,15 +91,18 @@ Util::Status VendorItemImportRecord::CheckVendorType(const Util::TString<char>& 
     const bool alternate = SameText(text.c_str(), "alternate");
     if (!text.IsEmpty() && !alternate && !SameText(text.c_str(), "none"))
         return ErrorStatus(ImportError::kVendorType);
-    if (!alternate)
-        return {};
+    return alternate ? CheckRoomForAlternate(m_itemId, m_vendorId) : Util::Status();
+}
+
+Util::Status VendorItemImportRecord::CheckRoomForAlternate(std::int32_t itemId, std::int32_t vendorId) const
+{
     std::vector<DBNamelistItemRelation> relations;
     IDBNamelistItemRelation map;
-    if (Util::Status loaded = map.BatchLoadVendorListAgainstItem(m_itemId, relations, nullptr); loaded.Failed())
+    if (Util::Status loaded = map.BatchLoadVendorListAgainstItem(itemId, relations, nullptr); loaded.Failed())
         return loaded;
     // Only a row that adds an alternate vendor can overfill the list; one already among them may change.
-    const auto others = std::count_if(relations.begin(), relations.end(), [this](const DBNamelistItemRelation& r) {
-        return r.nameKind == kAlternate && r.nameId != m_vendorId;
+    const auto others = std::count_if(relations.begin(), relations.end(), [vendorId](const DBNamelistItemRelation& r) {
+        return r.nameKind == kAlternate && r.nameId != vendorId;
     });
     return static_cast<std::size_t>(others) >= kMostAlternates ? ErrorStatus(ImportError::kFourAlternates)
                                                                : Util::Status();
@@ -346,6 +349,10 @@ Util::Status VendorItemImportRecord::Save()
     CItem item(target.GetItemId(), kFeatureType);
     if (!item.AcquireWriteLock(holder))
         return ErrorStatus(ImportError::kItemLocked);
+    // A preview validates every row before any is saved, so the list may have filled since this row was checked.
+    if (target.GetNameKind() == kAlternate)
+        if (Util::Status room = CheckRoomForAlternate(target.GetItemId(), target.GetNameId()); room.Failed())
+            return room;
     target.SetNameTypeId(kNameTypeVendor);
     return update ? target.Update(nullptr) : target.Add(nullptr);
 }

@@ -29,6 +29,8 @@ private:
     Util::Status LookupVendor(const Util::TString<char>& name);
     Util::Status LookupItem(const Util::TString<char>& name);
     Util::Status CheckVendorType(const Util::TString<char>& text);
+    /// Refused when the item has the most alternate vendors already, besides this one.
+    Util::Status CheckRoomForAlternate(std::int32_t itemId, std::int32_t vendorId) const;
     Util::Status CheckPurchaseUnit(const Util::TString<char>& text, bool isSet);
     Util::Status CheckFits(const Util::TString<char>& text, std::size_t bytes);
     DMNamelistItemRelation::IDBNamelistItemRelation& Target();
