@@ -205,6 +205,9 @@ private:
     /// The working window, opened once for the whole export.
     void OpenProgress(LONG rows);
     void CloseProgress();
+    /// The working window of the finish's write-back, while the formats, formulas and names go into the sheet; a
+    /// report that still has sheets to draw keeps the export's own window. Answers whether it opened one.
+    bool OpenWriteBackProgress(int32_t lastRow);
     /// Moves the working window on; false once the user has cancelled it.
     bool ProgressGoesOn();
     /// Names the cell with its identity of this kind, when the report gives it one.

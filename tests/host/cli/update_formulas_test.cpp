@@ -84,6 +84,12 @@ protected:
         return RunPython(kCells, arguments);
     }
 
+    void ExpectSound() const
+    {
+        const ProgramResult checked = RunProgram({"python3", "/work/shared/tools/ooxml_check.py", m_book});
+        EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
+    }
+
     void Post(const std::string& lines)
     {
         const ProgramResult posted = Ledgerhawk(
@@ -120,7 +126,9 @@ book.create_sheet("Other")
     const ProgramResult updated = Export({"--option", "backup=off"}, true);
     ASSERT_EQ(updated.status, 0) << updated.err;
 
-    EXPECT_EQ(Cells({"B13", "D14", "R14", "R11", "S10", "S3", "R5", "P27", "P25", "B14"}),
+    ExpectSound();
+    // The last report row keeps its format below the inserted row; what lies below the report is general.
+    EXPECT_EQ(Cells({"B13", "D14", "R14", "R11", "S10", "S3", "R5", "P24", "P27", "P25", "B14"}),
               "B13=Rent @\n"
               "D14==D13*0.1 General\n"
               "R14==P13*2 General\n"
@@ -128,6 +136,7 @@ book.create_sheet("Other")
               "S10==D10+D11 General\n"
               "S3==LOG10(P3)&\" P3: \"&P3+Other!P3 General\n"
               "R5=Check = ok General\n"
+              "P24==ROUND(P7-P18-P22,5) #,##0.00;-#,##0.00\n"
               "P27==SUM(P3:P6) 0.0\n"
               "P25= General\n"
               "B14= General\n");
@@ -136,6 +145,7 @@ book.create_sheet("Other")
 
     const std::string first = RunPython(kWholeSheet, {m_book});
     ASSERT_EQ(Export({"--option", "backup=off"}, true).status, 0);
+    ExpectSound();
     EXPECT_EQ(RunPython(kWholeSheet, {m_book}), first);
 }
 
@@ -154,6 +164,7 @@ sheet["K7"].comment = openpyxl.comments.Comment("Average", "Ann")
     const ProgramResult updated =
         Export({"--from", "2026-01-01", "--through", "2026-05-31", "--option", "backup=off"}, true);
     ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
 
     // The column that went takes the user's column one to the left. The dropped first reference leaves its
     // operator; a formula with nothing left is given up.

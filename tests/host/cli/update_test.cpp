@@ -358,6 +358,67 @@ TEST_F(Update, RefusalsLeaveTheFileAsItWas)
     }
 }
 
+TEST_F(Update, NamesThatRepeatAnIdAreSkippedAndEveryOtherOldNameIsStillRead)
+{
+    const std::string fuel = std::to_string(RowOf("Fuel"));
+    // A second name for January's column and one for Fuel's row, as a copy and paste between workbooks can leave.
+    Edit("from openpyxl.workbook.defined_name import DefinedName\n"
+         "names = {n.name: n.attr_text for n in book.defined_names.definedName}\n"
+         "for name in [n for n in names if n.startswith('LH_') and names[n] in ('Sheet1!$D$1', 'Sheet1!$B$" +
+         fuel +
+         "')]:\n"
+         "    book.defined_names.append(DefinedName(name + '_again', localSheetId=0, attr_text='Sheet1!$Z$90'))\n"
+         "sheet['R" +
+         fuel + "'] = '=D" + fuel + "*2'\n");
+    ASSERT_EQ(RunPython("import sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\n"
+                        "print(sum(n.name.endswith('_again') for n in book.defined_names.definedName))\n",
+                        {Book()}),
+              "2\n");
+    Post("Advertising", "250.00");
+    const ProgramResult updated = ExportUpdate();
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    const std::string moved = std::to_string(RowOf("Fuel"));
+    ASSERT_EQ(std::stoi(moved), std::stoi(fuel) + 1);
+    EXPECT_THAT(Dump(), HasSubstr("R" + moved + "==D" + moved + "*2\n"));
+    // No old name stays behind on the sheet (its copy keeps them): each cell of the report has one name again.
+    EXPECT_EQ(RunPython("import sys, collections, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\n"
+                        "names = [n for n in book.defined_names.definedName\n"
+                        "         if n.localSheetId == book.sheetnames.index('Sheet1')]\n"
+                        "cells = collections.Counter(n.attr_text for n in names\n"
+                        "                            if n.name.startswith(('LH_ROW', 'LH_COLUMN')))\n"
+                        "print(len(cells) > 20, [cell for cell, count in cells.items() if count > 1],\n"
+                        "      [n.name for n in names if n.name.endswith('_again')])\n",
+                        {Book()}),
+              "True [] []\n");
+}
+
+TEST_F(Update, AComparisonWithThePreviousPeriodIsUpdatedAsItselfAndIsNoOtherReport)
+{
+    std::filesystem::remove(Book());
+    const std::vector<std::string> compared = {"export",    m_company, "profit-and-loss",
+                                               "--compare", "--to",    "book.xlsx"};
+    ASSERT_EQ(Ledgerhawk(compared, m_folder.Path()).status, 0);
+    Post("Advertising", "60.00");
+    std::vector<std::string> update = compared;
+    update.insert(update.end(), {"--sheet", "Sheet1", "--update"});
+    const ProgramResult updated = Ledgerhawk(update, m_folder.Path());
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    EXPECT_THAT(Dump(), HasSubstr("C" + std::to_string(RowOf("Advertising")) + "=60"));
+    const ProgramResult rebuilt = UpdateBook();
+    EXPECT_EQ(rebuilt.status, 0) << rebuilt.err;
+
+    // Without the comparison the columns differ: the sheet holds another report.
+    const std::string before = FileContent(Book());
+    const ProgramResult plain =
+        Ledgerhawk({"export", m_company, "profit-and-loss", "--to", "book.xlsx", "--sheet", "Sheet1", "--update"},
+                   m_folder.Path());
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_THAT(plain.err, HasSubstr("different report"));
+    EXPECT_EQ(FileContent(Book()), before);
+}
+
 TEST_F(Update, ASheetWithoutAStoredReportOrNoWorksheetAtAllIsRefused)
 {
     // openpyxl keeps the cells and names but not the hidden definition; a chart sheet holds no report at all.

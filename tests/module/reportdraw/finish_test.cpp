@@ -218,9 +218,11 @@ TEST_F(Finish, ACancelStopsTheDrawingAndNothingIsSaved)
     EXPECT_FALSE(drawer->SaveExcelFile(true));
     End(drawer);
     EXPECT_EQ(Bytes(file), before);
-    EXPECT_EQ(m_frontEnd.titles.back(), "Sending Report to Excel");
-    EXPECT_EQ(m_frontEnd.opened, 2);
-    EXPECT_EQ(m_frontEnd.closed, 2);
+    // The finish of the first export writes its formats, formulas and names in a window of its own; the cancelled
+    // one never gets that far.
+    EXPECT_EQ(m_frontEnd.titles, (std::vector<std::string>{"Sending Report to Excel", "Writing formats and formulas",
+                                                           "Sending Report to Excel"}));
+    EXPECT_EQ(m_frontEnd.closed, 3);
     EXPECT_TRUE(m_frontEnd.messages.empty());
 }
 
