@@ -11,6 +11,7 @@
 #include "src/frame/module_instance.h"
 #include "src/frame/module_targets.h"
 #include "src/reportdraw/lhexcel/drawer_support.h"
+#include "src/reportdraw/lhexcel/horizontal_collapse.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 #include "src/reportdraw/workbook_reading.h"
 
@@ -65,9 +66,13 @@ HRESULT CheckUpdate(const ExcelExportOptions& options, const CReport* report)
     }
     if (const HRESULT checked = CanUpdateWorksheet(options.path, options.worksheetName, report); FAILED(checked))
         return checked;
+    // The note that the columns must match is for reports whose columns can fold together.
     char note[kNoteChars] = {};
-    GetIndStringC(note, GetModuleInstance(), kProgressCaptions, kUpdateNote);
-    const SHORT answer = OneTimeMessage(GetModuleInstance(), kUpdateQuestion, nullptr, note, nullptr);
+    const bool collapses = ReportDraw::IsHorizontalCollapseAllowed(report ? report->definition : nullptr);
+    if (collapses)
+        GetIndStringC(note, GetModuleInstance(), kProgressCaptions, kUpdateNote);
+    const SHORT answer =
+        OneTimeMessage(GetModuleInstance(), kUpdateQuestion, nullptr, collapses ? note : nullptr, nullptr);
     return answer == 0 || answer == 2 ? S_FALSE : S_OK;
 }
 

@@ -128,7 +128,11 @@ protected:
     Xl::Worksheet TargetWorksheet() const override { return m_sheet; }
     Xl::Worksheet FormulaLogSheet() const override { return m_log; }
     Xl::Worksheet FormulaAlertSheet() const override { return {}; }
-    void PollCancel() override {}
+    void PollCancel() override
+    {
+        if (m_cancelled)
+            throw 1;
+    }
     const FormulaLayout& Layout() const override { return m_layout; }
 
     /// Old rows 5 to 9 with ids 105 to 109 in column A, report columns B and C with ids 2 and 3; the new report
@@ -168,6 +172,7 @@ protected:
     Xl::Worksheet m_log;
     HandLayout m_layout;
     CLhXlFormulaBinder m_binder{*this};
+    bool m_cancelled = false;
 };
 
 TEST_F(FormulaBinderTest, ReadTakesTrueFormulasColumnByColumnAndLeavesTextsThatHoldAnEqualsSign)
@@ -237,6 +242,16 @@ TEST_F(FormulaBinderTest, ReferencesFollowTheirRowsAndOnlyWholeReferencesChange)
     EXPECT_EQ(RecordOf("$G$7").cell.LowestProblem(), kProblemNoReferenceLeft);
     EXPECT_EQ(RecordOf("$G$8").cell.LowestProblem(), kProblemNoReferenceLeft);
     EXPECT_TRUE(m_binder.HasWork());
+    EXPECT_EQ(m_application.Calculation(), Excel::xlCalculationAutomatic);
+}
+
+TEST_F(FormulaBinderTest, ACancelDuringTheRewriteStillLeavesTheApplicationCalculatingByItself)
+{
+    OneRowGoneTheRestDown();
+    Put("F6", "=C6*2");
+    m_binder.Read();
+    m_cancelled = true;
+    EXPECT_THROW(m_binder.Write(), int);
     EXPECT_EQ(m_application.Calculation(), Excel::xlCalculationAutomatic);
 }
 
