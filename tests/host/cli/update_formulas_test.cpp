@@ -141,7 +141,7 @@ book.create_sheet("Other")
               "P25= General\n"
               "B14= General\n");
     // Nothing needed a note, so neither copy of the old sheet stays.
-    EXPECT_EQ(RunPython(kNotes, {m_book, "_Log"}), "Report:visible Other:visible\n");
+    EXPECT_EQ(RunPython(kNotes, {m_book, "_Log"}), "Alert:hidden Report:visible Other:visible\n");
 
     const std::string first = RunPython(kWholeSheet, {m_book});
     ASSERT_EQ(Export({"--option", "backup=off"}, true).status, 0);
@@ -172,7 +172,14 @@ sheet["K7"].comment = openpyxl.comments.Comment("Average", "Ann")
               "J4==+C4 General\nJ5= General\nJ6==C6*2 General\nJ7= General\nK4= General\n");
     // The notes stand at the formulas' old cells; fills 3 (given up) and 6 (changed) are the file's 10 and 13.
     const std::string notes = RunPython(kNotes, {m_book, "_Log"});
-    EXPECT_THAT(notes, HasSubstr("Report_Log:visible Report_Original:visible Report:visible"));
+    EXPECT_THAT(notes, HasSubstr("Alert:visible Report_Log:visible Report_Original:visible Report:visible"));
+    // The alert sheet that explains the notes is the one shown; the copy of the old sheet warns above its content.
+    EXPECT_EQ(RunPython("import sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\n"
+                        "copy = book['Report_Original']\n"
+                        "print(book.active.title, copy['A1'].value, copy['A1'].font.b, copy['C2'].value)\n",
+                        {m_book}),
+              "Alert If you make any changes to this worksheet, you will lose them the next time you update. True "
+              "Jan 2026\n");
     EXPECT_THAT(notes, HasSubstr("K4 13 | Location: H4/The report column of this cell is no longer in the report"));
     EXPECT_THAT(notes, HasSubstr("K5 10 | None of the cells that this formula refers to are in the updated report./"
                                  "/ ** Details of deleted data in the formula ** //Location: H3/"));
