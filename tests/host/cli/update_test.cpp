@@ -358,6 +358,33 @@ TEST_F(Update, RefusalsLeaveTheFileAsItWas)
     }
 }
 
+TEST_F(Update, AColumnOfTheUsersBeforeTheMonthsKeepsItsWidthAndTheFrozenTitlesFollowTheMonths)
+{
+    const auto panes = [&] {
+        return RunPython("import sys, openpyxl\nprint(openpyxl.load_workbook(sys.argv[1])['Sheet1'].freeze_panes)\n",
+                         {Book()});
+    };
+    ASSERT_EQ(panes(), "C2\n");
+    // The user inserts a column of notes in front of the months; the names move along as they would in Excel.
+    Edit("import re\n"
+         "from openpyxl.utils import column_index_from_string as index, get_column_letter as letter\n"
+         "sheet.insert_cols(3)\n"
+         "for name in book.defined_names.definedName:\n"
+         "    name.attr_text = re.sub(r'\\$([A-Z]+)\\$', lambda m: '$' + letter(index(m.group(1)) + "
+         "(index(m.group(1)) >= 3)) + '$', name.attr_text)\n"
+         "sheet['C3'] = 'ask'\n"
+         "sheet.column_dimensions['C'].width = 40\n");
+    Post("Advertising", "30.00");
+    const ProgramResult updated = ExportUpdate();
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("C3=ask\n"));
+    EXPECT_THAT(sheet, HasSubstr("D1=Dec 2025\n"));
+    EXPECT_THAT(sheet, HasSubstr("width C=40\n"));
+    EXPECT_EQ(panes(), "D2\n");
+}
+
 TEST_F(Update, NamesThatRepeatAnIdAreSkippedAndEveryOtherOldNameIsStillRead)
 {
     const std::string fuel = std::to_string(RowOf("Fuel"));
