@@ -358,6 +358,37 @@ TEST_F(Update, RefusalsLeaveTheFileAsItWas)
     }
 }
 
+TEST_F(Update, RowsTheUserReorderedGoBackToTheReportsOrderWithTheirFormatsAndFormulas)
+{
+    const std::string fuel = std::to_string(RowOf("Fuel"));
+    const std::string insurance = std::to_string(RowOf("Insurance"));
+    ASSERT_EQ(std::stoi(insurance), std::stoi(fuel) + 1);
+    // The user moves Insurance above Fuel (the names move with the cells, as in Excel), marks what is now the first
+    // of the two rows and doubles its January figure beside the report.
+    Edit("a, b = " + fuel + ", " + insurance +
+         "\n"
+         "for column in range(1, 17):\n"
+         "    upper, lower = sheet.cell(a, column), sheet.cell(b, column)\n"
+         "    upper.value, lower.value = lower.value, upper.value\n"
+         "for name in book.defined_names.definedName:\n"
+         "    name.attr_text = {'Sheet1!$B$%d' % a: 'Sheet1!$B$%d' % b, 'Sheet1!$B$%d' % b: 'Sheet1!$B$%d' % a}"
+         ".get(name.attr_text, name.attr_text)\n"
+         "sheet.cell(a, 4).font = Font(bold=True)\n"
+         "sheet.cell(a, 4).fill = PatternFill('solid', fgColor='FF00FFFF')\n"
+         "sheet.cell(a, 18).value = '=D%d*2' % a\n");
+    ASSERT_EQ(RowOf("Insurance"), std::stoi(fuel));
+    const ProgramResult updated = ExportUpdate();
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    EXPECT_EQ(std::to_string(RowOf("Fuel")), fuel);
+    EXPECT_EQ(std::to_string(RowOf("Insurance")), insurance);
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("marked D" + insurance + " FF00FFFF"));
+    EXPECT_THAT(sheet, Not(HasSubstr("marked D" + fuel + " ")));
+    EXPECT_THAT(sheet, HasSubstr("R" + insurance + "==D" + insurance + "*2\n"));
+    EXPECT_THAT(sheet, Not(HasSubstr("R" + fuel + "=")));
+}
+
 TEST_F(Update, AColumnOfTheUsersBeforeTheMonthsKeepsItsWidthAndTheFrozenTitlesFollowTheMonths)
 {
     const auto panes = [&] {
