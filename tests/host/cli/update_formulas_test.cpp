@@ -112,6 +112,7 @@ insert_row(12)
 sheet["D12"] = "=D11*0.1"
 sheet["R12"] = "=P11*2"
 sheet["R5"] = "Check = ok"
+sheet["R1"] = "=P11"
 sheet["R10"] = "=P10+1"
 sheet["S9"] = "=D9+D10"
 sheet["S3"] = '=LOG10(P3)&" P3: "&P3+Other!P3'
@@ -128,8 +129,9 @@ book.create_sheet("Other")
 
     ExpectSound();
     // The last report row keeps its format below the inserted row; what lies below the report is general.
-    EXPECT_EQ(Cells({"B13", "D14", "R14", "R11", "S10", "S3", "R5", "P24", "P27", "P25", "B14"}),
+    EXPECT_EQ(Cells({"B13", "R1", "D14", "R14", "R11", "S10", "S3", "R5", "P24", "P27", "P25", "B14"}),
               "B13=Rent @\n"
+              "R1==P13 General\n"
               "D14==D13*0.1 General\n"
               "R14==P13*2 General\n"
               "R11==P11+1 General\n"

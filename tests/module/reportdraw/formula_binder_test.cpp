@@ -229,6 +229,8 @@ TEST_F(FormulaBinderTest, ReferencesFollowTheirRowsAndOnlyWholeReferencesChange)
         {"G8", "=B5*2", "G9", ""},
         {"H6", "=B7+'Bob''s 2024'!B7", "H7", "=B8+'Bob''s 2024'!B7"},
         {"B20", "=SUM(B6:B9)", "B21", "=SUM(B7:B10)"},
+        // Above the report, among its titles, a formula and the cells it names keep their rows.
+        {"F2", "=C6+C1", "F2", "=C7+C1"},
     };
     for (const auto& item : cases)
         Put(item.cell, item.formula);
