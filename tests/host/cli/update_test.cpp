@@ -416,6 +416,28 @@ TEST_F(Update, AColumnOfTheUsersBeforeTheMonthsKeepsItsWidthAndTheFrozenTitlesFo
     EXPECT_EQ(panes(), "D2\n");
 }
 
+TEST_F(Update, TheKeepFormatChoicesStoredInTheSheetWinOverTheUpdatesOwn)
+{
+    std::filesystem::remove(Book());
+    std::vector<std::string> exported = {"export",    m_company,  "profit-and-loss", "--to",
+                                         "book.xlsx", "--option", "fonts=off"};
+    ASSERT_EQ(Ledgerhawk(exported, m_folder.Path()).status, 0);
+    // The stored colour choice is lost; the update's own choice then holds.
+    Edit("book.defined_names.definedName = [n for n in book.defined_names.definedName if n.name != "
+         "'LHPRESERVECOLOR']\n");
+    const ProgramResult updated =
+        Ledgerhawk({"export", m_company, "profit-and-loss", "--to", "book.xlsx", "--sheet", "Sheet1", "--update",
+                    "--option", "fonts=on", "--option", "colors=off", "--option", "row-height=off"},
+                   m_folder.Path());
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    EXPECT_EQ(RunPython("import sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\n"
+                        "stored = {n.name: n.attr_text for n in book.defined_names.definedName\n"
+                        "          if n.localSheetId == book.sheetnames.index('Sheet1')}\n"
+                        "print(*(stored.get('LHPRESERVE' + name) for name in ('FONT', 'COLOR', 'ROWHEIGHT')))\n",
+                        {Book()}),
+              "FALSE FALSE TRUE\n");
+}
+
 TEST_F(Update, NamesThatRepeatAnIdAreSkippedAndEveryOtherOldNameIsStillRead)
 {
     const std::string fuel = std::to_string(RowOf("Fuel"));
