@@ -356,6 +356,13 @@ TEST_F(Update, RefusalsLeaveTheFileAsItWas)
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(FileContent(Book()), before) << refused.message;
     }
+    // A sheet that the user protected can't be updated.
+    Edit("sheet.protection.sheet = True\n");
+    const std::string locked = FileContent(Book());
+    const ProgramResult protectedSheet = ExportUpdate();
+    EXPECT_EQ(protectedSheet.status, 1);
+    EXPECT_THAT(protectedSheet.err, HasSubstr("Excel update failed."));
+    EXPECT_EQ(FileContent(Book()), locked);
 }
 
 TEST_F(Update, RowsTheUserReorderedGoBackToTheReportsOrderWithTheirFormatsAndFormulas)
@@ -438,16 +445,20 @@ TEST_F(Update, TheKeepFormatChoicesStoredInTheSheetWinOverTheUpdatesOwn)
               "FALSE FALSE TRUE\n");
 }
 
-TEST_F(Update, NamesThatRepeatAnIdAreSkippedAndEveryOtherOldNameIsStillRead)
+TEST_F(Update, NamesThatRepeatAnIdOrAreDamagedAreSkippedAndEveryOtherOldNameIsStillRead)
 {
     const std::string fuel = std::to_string(RowOf("Fuel"));
-    // A second name for January's column and one for Fuel's row, as a copy and paste between workbooks can leave.
+    // A second name for January's column and one for Fuel's row, as a copy and paste between workbooks can leave,
+    // and names whose cells were deleted or lie on another sheet.
     Edit("from openpyxl.workbook.defined_name import DefinedName\n"
          "names = {n.name: n.attr_text for n in book.defined_names.definedName}\n"
          "for name in [n for n in names if n.startswith('LH_') and names[n] in ('Sheet1!$D$1', 'Sheet1!$B$" +
          fuel +
          "')]:\n"
          "    book.defined_names.append(DefinedName(name + '_again', localSheetId=0, attr_text='Sheet1!$Z$90'))\n"
+         "for name, cells in (('LH_ROW_77', 'Sheet1!#REF!'), ('LH_DATA_9', 'Sheet1!$40:$40,Sheet1!#REF!'),\n"
+         "                    ('LH_COLUMN_88', 'Other!$A$1')):\n"
+         "    book.defined_names.append(DefinedName(name, localSheetId=0, attr_text=cells))\n"
          "sheet['R" +
          fuel + "'] = '=D" + fuel + "*2'\n");
     ASSERT_EQ(RunPython("import sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\n"
