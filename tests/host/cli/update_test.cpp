@@ -396,6 +396,32 @@ TEST_F(Update, RowsTheUserReorderedGoBackToTheReportsOrderWithTheirFormatsAndFor
     EXPECT_THAT(sheet, Not(HasSubstr("R" + fuel + "=")));
 }
 
+TEST_F(Update, ColumnsTheUserReorderedGoBackToTheReportsOrderWithTheirFormatsAndFormulas)
+{
+    const std::string rent = std::to_string(RowOf("Rent"));
+    ASSERT_THAT(Dump(), HasSubstr("D1=Jan 2026\nE1=Feb 2026\n"));
+    // The user swaps January and February (the names move with the cells), marks what is now the first of the two
+    // and refers to the second.
+    Edit("for row in range(1, sheet.max_row + 1):\n"
+         "    left, right = sheet.cell(row, 4), sheet.cell(row, 5)\n"
+         "    left.value, right.value = right.value, left.value\n"
+         "for name in book.defined_names.definedName:\n"
+         "    name.attr_text = {'Sheet1!$D$1': 'Sheet1!$E$1', 'Sheet1!$E$1': 'Sheet1!$D$1'}"
+         ".get(name.attr_text, name.attr_text)\n"
+         "sheet['D" +
+         rent + "'].font = Font(bold=True)\nsheet['D" + rent +
+         "'].fill = PatternFill('solid', fgColor='FFFF8000')\nsheet['R" + rent + "'] = '=E" + rent + "/2'\n");
+    ASSERT_THAT(Dump(), HasSubstr("D1=Feb 2026\nE1=Jan 2026\n"));
+    const ProgramResult updated = ExportUpdate();
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("D1=Jan 2026\nE1=Feb 2026\n"));
+    EXPECT_THAT(sheet, HasSubstr("marked E" + rent + " FFFF8000"));
+    EXPECT_THAT(sheet, Not(HasSubstr("marked D" + rent + " ")));
+    EXPECT_THAT(sheet, HasSubstr("R" + rent + "==D" + rent + "/2\n"));
+}
+
 TEST_F(Update, AColumnOfTheUsersBeforeTheMonthsKeepsItsWidthAndTheFrozenTitlesFollowTheMonths)
 {
     const auto panes = [&] {
