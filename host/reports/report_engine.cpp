@@ -29,6 +29,8 @@ constexpr SHORT kTotalFont = 3;
 /// The engine's rows are all of one height.
 constexpr SHORT kRowHeight = 0;
 constexpr SHORT kCellStyle = 2090;
+/// Summary rows move the working window on, and so can be cancelled there.
+constexpr unsigned char kShowProgress = 1;
 
 CellDataType TypeOf(const ReportColumn& column)
 {
@@ -136,7 +138,8 @@ private:
 
     DrawResult DrawRange(int range)
     {
-        m_drawer.InitializeMainReport(range);
+        // The working window counts the whole report's rows, a step for every second row.
+        m_drawer.InitializeMainReport(static_cast<LONG>(Rows()));
         const bool sheetMade = range == 1 ? (m_drawer.InitializeHeader(), MakeSheet(range))
                                           : (MakeSheet(range) && (m_drawer.InitializeHeader(), true));
         if (!sheetMade)
@@ -203,7 +206,7 @@ private:
             if (KindOf(row) == RowKind::Grand)
                 m_drawer.FormatGrandTotalRow(row);
             UnderlineTotal(row, first);
-            if (!m_drawer.AfterSummaryRow(row, 0))
+            if (!m_drawer.AfterSummaryRow(row, kShowProgress))
                 return false;
         }
         m_drawer.FinishSummaryBody(last);

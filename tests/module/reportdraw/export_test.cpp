@@ -151,15 +151,22 @@ protected:
         return file;
     }
 
-    /// What openpyxl prints of the file: formulas as written, or the values LibreOffice calculated.
+    /// What openpyxl prints of the file: formulas as written, or their values, which must be the same as saved and
+    /// as LibreOffice calculates them itself.
     std::string Read(const std::string& file, const std::string& script, bool values = false)
     {
-        std::string target = file;
-        if (values)
-            target = Testing::ConvertWithLibreOffice(file, "xlsx", m_folder.Path() / "calculated").string();
-        return Testing::RunPython(std::string("import openpyxl, sys\nbook = openpyxl.load_workbook(sys.argv[1]") +
-                                      (values ? ", data_only=True" : "") + ")\n" + script,
-                                  {target});
+        const auto run = [&](const std::string& target) {
+            return Testing::RunPython(std::string("import openpyxl, sys\nbook = openpyxl.load_workbook(sys.argv[1]") +
+                                          (values ? ", data_only=True" : "") + ")\n" + script,
+                                      {target});
+        };
+        const std::string saved = run(file);
+        if (!values)
+            return saved;
+        const std::string calculated =
+            run(Testing::RecalculateWithLibreOffice(file, m_folder.Path() / "calculated").string());
+        EXPECT_EQ(saved, calculated) << "the saved results differ from LibreOffice's own";
+        return calculated;
     }
 
     static constexpr std::uint32_t kHeaderOnSheet = kExcelHeaderOnScreen | kExcelKeepFonts | kExcelAutoFitColumns;
@@ -399,7 +406,7 @@ void DrawTransactions(CReportDraw& drawer, const std::vector<TransactionRow>& ro
     drawer.SetRowRangeLimit(ranges);
     for (int range = 1; range <= ranges; ++range)
     {
-        drawer.InitializeMainReport(range);
+        drawer.InitializeMainReport(count);
         if (range == 1)
             drawer.InitializeHeader(), drawer.CreateAndSetActiveWorksheet(range);
         else

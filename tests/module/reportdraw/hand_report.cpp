@@ -104,7 +104,7 @@ void DrawRow(CReportDraw& drawer, const HandReport& report, LONG index)
         std::string total = HostTotal(report, row, column);
         drawer.PutFormulaCell(&formula.description, total.data(), 0, kHeaderStyleLeft, kCellAmount, dataColumn, index);
     }
-    drawer.AfterSummaryRow(index, 0);
+    drawer.AfterSummaryRow(index, 1);
 }
 
 } // namespace
@@ -141,7 +141,7 @@ void DrawReport(CReportDraw& drawer, HandReport report)
     drawer.SetRowRangeLimit(std::max(ranges, 1));
     for (int range = 1; range <= std::max(ranges, 1); ++range)
     {
-        drawer.InitializeMainReport(range);
+        drawer.InitializeMainReport(rowCount);
         if (range == 1)
         {
             drawer.InitializeHeader();
