@@ -36,12 +36,15 @@ public:
     SHORT Ask(Forms::MessageRequest& message) override
     {
         m_messages.push_back(message.text);
-        return 1;
+        m_numbers.push_back(message.number);
+        return m_answer;
     }
     std::optional<std::string> ChooseFile(const Forms::FileRequest&) override { return std::nullopt; }
     std::optional<std::string> ChooseFolder(const std::string&) override { return std::nullopt; }
 
     std::vector<std::string> m_messages;
+    std::vector<LONG> m_numbers;
+    SHORT m_answer = 1;
 };
 
 HandReport ProfitAndLoss()
@@ -331,6 +334,45 @@ TEST_F(ExportTest, ATargetOpenWithUnsavedChangesIsRefused)
     EXPECT_EQ(Read(file, "print(book.worksheets[0]['A2'].value)"), "None\n");
     EXPECT_EQ(Bytes(file), before);
     open.Close(false);
+}
+
+TEST_F(ExportTest, ReplacingASheetIsConfirmedAndALargeReportAnnounced)
+{
+    const std::string file = UsersWorkbook("book.xlsx");
+    const std::string before = Bytes(file);
+    struct Case
+    {
+        const char* what;
+        ExcelExportMode mode;
+        std::uint32_t flags;
+        std::int32_t rows;
+        SHORT answer;
+        std::vector<LONG> asked;
+        bool drawer;
+    };
+    const Case cases[] = {
+        {"a replace declined", kExcelExportReplaceWorksheet, kExcelExistingWorksheet, 10, 2, {2200}, false},
+        {"a replace confirmed", kExcelExportReplaceWorksheet, kExcelExistingWorksheet, 10, 1, {2200}, true},
+        {"a new sheet", kExcelExportNewWorksheet, kExcelExistingWorkbook, 1000, 1, {}, true},
+        {"a long report", kExcelExportNewWorksheet, kExcelExistingWorkbook, 1001, 1, {2579}, true},
+    };
+    for (const Case& test : cases)
+    {
+        m_frontEnd.m_numbers.clear();
+        m_frontEnd.m_answer = test.answer;
+        CReport host;
+        host.rowCount = test.rows;
+        auto options = Options(test.flags, test.mode, file);
+        std::string sheet = "Sheet1";
+        CReportDraw* const untouched = reinterpret_cast<CReportDraw*>(&host);
+        CReportDraw* drawer = untouched;
+        EXPECT_EQ(ExportExcelReport(options.get(), nullptr, sheet.data(), &host, &drawer), S_OK) << test.what;
+        EXPECT_EQ(m_frontEnd.m_numbers, test.asked) << test.what;
+        EXPECT_EQ(drawer != untouched, test.drawer) << test.what;
+        if (drawer != untouched)
+            ExportExcelReportEnd(drawer);
+    }
+    EXPECT_EQ(Bytes(file), before);
 }
 
 TEST_F(ExportTest, ATotalTooLongForAFormulaIsTheHostsFigureMarkedRedWithOneNotice)
