@@ -404,6 +404,23 @@ TEST_F(ExportTest, ATotalTooLongForAFormulaIsTheHostsFigureMarkedRedWithOneNotic
     EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
 }
 
+TEST_F(ExportTest, TheReportsOwnRowTitleTextStandsBelowItInLinesAndLosesNoCharacter)
+{
+    const std::string filters = "Accounts: Rent, Sales, Consulting; Customers: all of them; Classes: none; "
+                                "Jobs: Garden walls and the long fence along the road; Items: every one we sell";
+    ReportDefTag definition;
+    definition.rowTitleText = [&] { return filters; };
+    m_host.definition = &definition;
+    HandReport report = ProfitAndLoss();
+    const std::string file = m_folder / "filters.xlsx";
+    ASSERT_TRUE(Export(report, file, kHeaderOnSheet));
+    // The report's nine rows stand from row 5 on; the text's two lines follow them in the row-title column.
+    EXPECT_EQ(Read(file, "s = book.worksheets[0]\nprint(s['A13'].value)\nprint(s['A14'].value)\n"
+                         "print(s['A15'].value)\nprint(s['A16'].value)"),
+              "Net Income\nAccounts: Rent, Sales, Consulting; Customers: all of them; Classes: none;\n"
+              "Jobs: Garden walls and the long fence along the road; Items: every one we sell\nNone\n");
+}
+
 TEST_F(ExportTest, CellsOfAReportWithIdentitiesGetHiddenNames)
 {
     // Rows by an identifying axis (accounts by their keys), columns numbered by the report itself.

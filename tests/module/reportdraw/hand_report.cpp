@@ -171,7 +171,11 @@ void DrawReport(CReportDraw& drawer, HandReport report)
         drawer.InitializeSummaryBody();
         for (LONG index = first; index <= drawer.LastRow(); ++index)
             DrawRow(drawer, report, index);
-        drawer.FinishRowTitles();
+        // Below the last row the report may show a text of its own.
+        if (drawer.LastRow() == rowCount - 1)
+            drawer.FinishRowTitles(rowCount);
+        else
+            drawer.FinishRowTitles();
         drawer.FinishSummaryBody(drawer.LastRow());
         drawer.FinishMainReport();
     }
