@@ -252,6 +252,56 @@ TEST_F(Finish, TheWorkingWindowFillsOnceOverAllSheets)
     EXPECT_EQ(std::count(m_frontEnd.titles.begin(), m_frontEnd.titles.end(), "Sending Report to Excel"), 1);
 }
 
+TEST_F(Finish, ColumnsThatDontFitWithSpacersLoseTheSpacersAndTheUserIsToldTheCounts)
+{
+    struct Case
+    {
+        ULONG dataColumns;
+        const char* told; ///< the start of the message, or "" for none
+        bool spacing;
+    };
+    // The workbook's sheets have 16,384 columns; with 2 row-title columns a spacer after each data column but the
+    // last needs 2 + 2n - 1 of them.
+    const Case cases[] = {
+        {8191, "", true},
+        {8192,
+         "Excel allows 256 columns in a worksheet.\nThis report has 8194 columns (2 row title columns + 8192 "
+         "data columns)\nLedgerhawk temporarily changed",
+         false},
+        {16383,
+         "Excel allows 256 columns in a worksheet.\nThis report has 16385 columns (2 row title columns + 16383 "
+         "data columns)\nUse \"Customize\"",
+         true},
+    };
+    for (const Case& test : cases)
+    {
+        const std::string file = m_folder / ("wide" + std::to_string(test.dataColumns) + ".xlsx");
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        auto options = std::make_unique<ExcelExportOptions>();
+        options->flags = kExcelSpaceBetweenColumns;
+        CReportDraw* drawer = nullptr;
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        ULONG rows = 0;
+        drawer->GetMaxTotalNumOfDataRows(&rows);
+        drawer->SetFirstDataColumn(2);
+        m_frontEnd.messages.clear();
+        drawer->DataColumnsExceedLimitMessage(test.dataColumns);
+        if (*test.told == '\0')
+            EXPECT_TRUE(m_frontEnd.messages.empty()) << test.dataColumns;
+        else
+        {
+            ASSERT_EQ(m_frontEnd.messages.size(), 1u) << test.dataColumns;
+            EXPECT_EQ(m_frontEnd.messages[0].rfind(test.told, 0), 0u) << "[" << m_frontEnd.messages[0] << "]";
+        }
+        const auto* excel = static_cast<CReportDrawExcel*>(drawer);
+        EXPECT_EQ((excel->Options()->flags & kExcelSpaceBetweenColumns) != 0, test.spacing) << test.dataColumns;
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+    }
+}
+
 TEST_F(Finish, AReportWiderThanTheOldLimitIsRecorded)
 {
     struct Case
