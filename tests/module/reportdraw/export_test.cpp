@@ -258,6 +258,50 @@ TEST_F(ExportTest, ALongReportSpansSheetsAndItsTotalsReachAcrossThem)
     EXPECT_EQ(Read(file, "print('%.2f' % book['LH_Data_Page3']['B4'].value)", true), expected);
 }
 
+TEST_F(ExportTest, AReportReplacedOnItsFirstDataPageTakesItsLaterPagesAgain)
+{
+    ExcelServer::Settings().sheetRows = 10;
+    const auto accounts = [](int count, int base) {
+        HandReport report;
+        report.headerOnSheet = false;
+        report.columns = {"Amount"};
+        std::vector<LONG> all;
+        for (int i = 0; i < count; ++i)
+        {
+            report.rows.push_back(
+                {"Account " + std::to_string(i), 0, {std::to_string(base + i) + ".00"}, {}, {}, true});
+            all.push_back(i);
+        }
+        report.rows.push_back({"Total", 0, {}, all, std::vector<std::uint8_t>(all.size(), 0), true});
+        return report;
+    };
+    const std::string file = m_folder / "pages.xlsx";
+    ASSERT_TRUE(Export(accounts(20, 100), file, 0));
+
+    const HandReport again = accounts(12, 500);
+    CReportDraw* drawer = nullptr;
+    CReport host;
+    auto options = Options(kExcelExistingWorksheet, kExcelExportReplaceWorksheet, file);
+    std::string sheet = "LH_Data_Page1";
+    ASSERT_EQ(ExportExcelReport(options.get(), nullptr, sheet.data(), &host, &drawer), S_OK);
+    ASSERT_NE(drawer, nullptr);
+    drawer->SetPrefs(options.release());
+    ExcelReport::DrawReport(*drawer, again);
+    EXPECT_TRUE(drawer->SaveExcelFile(true));
+    ExportExcelReportEnd(drawer);
+
+    // The second page is the earlier report's, emptied and drawn again; its third page is left as it was.
+    EXPECT_EQ(Read(file, "print(book.sheetnames)\n"
+                         "print(book['LH_Data_Page2']['A2'].value, book['LH_Data_Page2']['A6'].value)\n"
+                         "print(book['LH_Data_Page2']['B5'].value)"),
+              "['LH_Data_Page3', 'LH_Data_Page2', 'LH_Data_Page1']\n"
+              "Account 9 None\n"
+              "=ROUND(SUM(LH_Data_Page1!B2:B10,LH_Data_Page2!B2:B4),5)\n");
+    std::string expected = ExcelReport::HostTotal(again, again.rows.back(), 0) + "\n";
+    std::erase(expected, ',');
+    EXPECT_EQ(Read(file, "print('%.2f' % book['LH_Data_Page2']['B5'].value)", true), expected);
+}
+
 TEST_F(ExportTest, ExcelDyingHalfWayShowsOneMessageAndSavesNothing)
 {
     const std::string file = m_folder / "dying.xlsx";
