@@ -188,12 +188,14 @@ print(formulas > 0)
     }
 }
 
-TEST_F(Export, APrintedReportEndsWithItsLastRow)
+TEST_F(Export, APrintedReportIsNumberedAndEndsWithItsLastRow)
 {
     ASSERT_EQ(Run({"profit-and-loss", "--to", "book.xlsx"}).status, 0);
     const std::filesystem::path printed = ConvertWithLibreOffice(m_folder / "book.xlsx", "pdf", m_folder.Path());
     const ProgramResult info = RunProgram({"pdfinfo", printed.string()});
     EXPECT_THAT(info.out, ::testing::ContainsRegex("Pages: +1\n"));
+    const ProgramResult text = RunProgram({"pdftotext", "-layout", printed.string(), "-"});
+    EXPECT_THAT(text.out, HasSubstr("Page 1 of 1"));
 }
 
 TEST_F(Export, AFileThatCantBeReplacedStaysAsItWas)
