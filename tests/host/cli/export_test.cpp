@@ -188,6 +188,21 @@ print(formulas > 0)
     }
 }
 
+TEST_F(Export, TheAutomaticOutlineGroupsTheRowsOfEachTotal)
+{
+    for (const char* report : {"profit-and-loss", "balance-sheet", "transaction-detail"})
+    {
+        std::filesystem::remove(m_folder / "outlined.xlsx");
+        ASSERT_EQ(Run({report, "--to", "outlined.xlsx", "--option", "outline=on"}).status, 0) << report;
+        // The first section's lines stand in rows 3 on, under its heading, and are grouped under their total.
+        EXPECT_EQ(RunPython("import openpyxl, sys\nsheet = openpyxl.load_workbook(sys.argv[1]).active\n"
+                            "print(sheet.row_dimensions[2].outline_level, sheet.row_dimensions[3].outline_level)\n",
+                            {m_folder / "outlined.xlsx"}),
+                  "0 1\n")
+            << report;
+    }
+}
+
 TEST_F(Export, APrintedReportIsNumberedAndEndsWithItsLastRow)
 {
     ASSERT_EQ(Run({"profit-and-loss", "--to", "book.xlsx"}).status, 0);
