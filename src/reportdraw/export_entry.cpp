@@ -15,6 +15,7 @@
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 #include "src/reportdraw/workbook_reading.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -33,8 +34,12 @@ constexpr SHORT kHostTexts = 2003;
 constexpr SHORT kOtherReportText = 2830;
 constexpr SHORT kOtherCompanyText = 2831;
 constexpr SHORT kNotUpdatableText = 2832;
-/// The host's one-time question before an update.
+/// The host's one-time questions before an update and before a replace, and its notice of a long export.
 constexpr SHORT kUpdateQuestion = 2199;
+constexpr SHORT kReplaceQuestion = 2200;
+constexpr SHORT kLongExportNotice = 2579;
+/// A report larger than this, in rows or cells, takes a while to send.
+constexpr std::int32_t kLongExportSize = 1000;
 constexpr SHORT kProgressCaptions = 1701;
 constexpr SHORT kUpdateNote = 12;
 constexpr std::size_t kNoteChars = 1024;
@@ -74,6 +79,13 @@ HRESULT CheckUpdate(const ExcelExportOptions& options, const CReport* report)
     const SHORT answer =
         OneTimeMessage(GetModuleInstance(), kUpdateQuestion, nullptr, collapses ? note : nullptr, nullptr);
     return answer == 0 || answer == 2 ? S_FALSE : S_OK;
+}
+
+/// Whether the user, asked once, goes on with replacing the worksheet's content.
+bool ReplaceConfirmed()
+{
+    const SHORT answer = OneTimeMessage(GetModuleInstance(), kReplaceQuestion, nullptr, nullptr, nullptr);
+    return answer != 0 && answer != 2;
 }
 
 /// The running Excel, or a new one; a failure has been reported to the user.
@@ -166,12 +178,17 @@ HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* hold
         }
         else
         {
-            if (options && options->mode == kExcelExportUpdateWorksheet && (options->flags & kExcelExistingWorksheet))
+            const bool existingSheet = options && (options->flags & kExcelExistingWorksheet) != 0;
+            if (existingSheet && options->mode == kExcelExportReplaceWorksheet && !ReplaceConfirmed())
+                return S_OK;
+            if (existingSheet && options->mode == kExcelExportUpdateWorksheet)
             {
                 const HRESULT checked = CheckUpdate(*options, report);
                 if (checked != S_OK)
                     return FAILED(checked) ? checked : S_OK;
             }
+            if (report && std::max(report->rowCount, report->columnCount) > kLongExportSize)
+                OneTimeMessage(GetModuleInstance(), kLongExportNotice, nullptr, nullptr, nullptr);
             const Xl::Application holding = ExcelHolding(path);
             const Xl::Application application = holding ? holding : AttachExcel();
             if (!application)

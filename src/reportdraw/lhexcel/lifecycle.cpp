@@ -10,11 +10,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 namespace
 {
 
 constexpr SHORT kTargetRefused = 38;
+/// Room for the export's time in seconds, as "%f" prints it.
+constexpr std::size_t kSecondsChars = 64;
 
 /// Closes a working window that was opened, however the step inside it ends.
 class WorkingWindow
@@ -240,11 +243,11 @@ void CReportDrawExcel::FinishMainReport()
         WriteReportDefinition();
         WriteProperties();
     });
-    const auto elapsed = std::chrono::steady_clock::now() - gExportStartTime;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - gExportStartTime;
+    char seconds[kSecondsChars] = {};
+    std::snprintf(seconds, sizeof seconds, "%f", elapsed.count());
     ReportDraw::TraceDrawer(Util::TraceLevel::Timing,
-                            "Export took " +
-                                std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) +
-                                " ms");
+                            std::string("LHExcel - Time taken to export excel in Seconds =") + seconds);
 }
 
 Util::TString<char> CReportDrawExcel::GetXaml(int, int, unsigned char*)
