@@ -1,9 +1,11 @@
 #include "include/platform/windows/system_info.h"
 #include "include/platform/windows/errors.h"
 #include "platform/windows/file_status.h"
+#include "platform/windows/memory_faults.h"
 #include "platform/windows/paths.h"
 #include "platform/windows/system_errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <optional>
@@ -65,13 +67,20 @@ Memory MeasureMemory()
     const std::uint64_t addressSpace = limited ? limit.rlim_cur : kAddressSpace;
     const std::uint64_t used = std::min(UsedAddressSpace(), addressSpace);
     const DWORD load = total == 0 ? 0 : static_cast<DWORD>((total - std::min(available, total)) * kPercent / total);
-    return Memory{total,
+    Memory memory{total,
                   available,
                   total + info.totalswap * unit,
                   available + info.freeswap * unit,
                   addressSpace,
                   addressSpace - used,
                   load};
+    if (const std::optional<std::uint64_t> shortage = Platform::MemoryFaults::AvailableForCall())
+    {
+        memory.availablePhysical = std::min(memory.availablePhysical, *shortage);
+        memory.availableCommit = std::min(memory.availableCommit, *shortage);
+        memory.availableVirtual = std::min(memory.availableVirtual, *shortage);
+    }
+    return memory;
 }
 
 } // namespace
