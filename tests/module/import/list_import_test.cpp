@@ -126,9 +126,8 @@ TEST_F(ListImport, AVendorItemTextLongerThanItsFieldIsAFieldError)
         m_company->SaveItem(item);
     }
     // A lead time takes 21 characters: a longer figure is refused, not cut to another one.
-    const std::string csv = "Vendor,Item,Lead\n"
-                            "Acme,Gadget," +
-                            std::string(20, '0') + "7\n" + "Acme,Widget," + std::string(21, '0') + "7\n";
+    const std::string fits = std::string(20, '0') + "7";
+    const std::string csv = "Vendor,Item,Lead\nAcme,Gadget," + fits + "\nAcme,Widget,0" + fits + "\n";
     ASSERT_TRUE(
         Run(m_folder.Write("long.csv", csv), AddMapping(ImportTypes::kVendorItem, {1, 2, 6}), 3, 0).Succeeded());
     EXPECT_THAT(Stored().Column("SELECT length(r.lead_time) FROM vendor_items r JOIN items i ON i.id = r.item_id "
