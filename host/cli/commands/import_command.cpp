@@ -1,6 +1,7 @@
 #include "host/cli/commands/import_command.h"
 
 #include "host/cli/commands/import_answers.h"
+#include "host/cli/commands/import_outcome.h"
 #include "host/cli/module/loaded_module.h"
 #include "host/cli/module/open_company_condition.h"
 #include "host/cli/output.h"
@@ -102,6 +103,8 @@ ExitStatus ImportCommand::Run(const GlobalOptions& options)
                                           m_errors.empty() ? "import" : m_errors, log});
     }
     const WriteWatch logWatch(log);
+    // Above whatever answers the windows: a person, a script of answers, or the choices of the command line.
+    const ImportOutcomeWatch outcome;
     const CommandResult result = ExecuteCommand(CCommandAndArgs(kImportCommand, arguments));
     if (result.outcome != CommandOutcome::Ran)
     {
@@ -113,14 +116,9 @@ ExitStatus ImportCommand::Run(const GlobalOptions& options)
         ReportWritten(log);
     if (FAILED(result.value))
         return kFailed;
-    if (answers)
-    {
-        if (answers->Failed())
-            return kFailed;
-        if (answers->RowsHadErrors())
-            return kRowsHadErrors;
-    }
-    return kDone;
+    if (answers && answers->Failed())
+        return kFailed;
+    return outcome.RowsHadErrors() ? kRowsHadErrors : kDone;
 }
 
 } // namespace Host::Cli
