@@ -185,4 +185,61 @@ TEST_F(ImportWindows, AddNewOpensTheMappingEditorAndCancelLeavesNoChoice)
     EXPECT_EQ(editorTitle.toStdString(), "Mappings");
 }
 
+/// The import from the formatted spreadsheets played by a stand-in: two rows go in and one fails.
+class TwoInOneFailed final : public CentreTemplateImport
+{
+public:
+    void SetTemplateType(std::uint16_t) override {}
+    Util::Status LaunchTemplateInstance() override { return {}; }
+    void SetFilePath(const Util::TString<char>& path) override { m_path = path; }
+    Util::TString<char> GetFilePath() override { return m_path; }
+    Util::Status OpenExcelFile() override { return {}; }
+    void ShowErrorWorkbook() override {}
+    Util::Status Import(ITemplateImportNotify* notify) override
+    {
+        notify->OnTemplateImportStart(&m_path, ImportTypes::kCustomer);
+        for (std::int32_t row = 1; row <= 3; ++row)
+            notify->OnTemplateImportProgress(row, 3, {});
+        notify->OnTemplateImportEnd({});
+        return {};
+    }
+    std::int32_t GetImportedCount() override { return 2; }
+    std::int32_t GetErrorCount() override { return 1; }
+    bool HasOpenedExcelInstances(bool) override { return false; }
+
+private:
+    Util::TString<char> m_path;
+};
+
+TEST_F(ImportWindows, TheCentreWalksThroughItsStepsToTheResults)
+{
+    const std::string spreadsheet = m_folder / "my customers.xlsx";
+    QString added;
+    QString failed;
+    WhenShown<QDialog>([&](QDialog& centre) {
+        Screenshot(centre, "centre-1-select.png");
+        AnswerMessage("Continue", [&] {
+            QTimer::singleShot(kPoll, [&] {
+                Screenshot(centre, "centre-2-add.png");
+                EXPECT_FALSE(Widget<QAbstractButton>(centre, 114)->isEnabled());
+                QLineEdit* field = Widget<QLineEdit>(centre, 112);
+                QTest::keyClicks(field, QString::fromStdString(spreadsheet));
+                // Enter takes the name, which lets in the window's default button: Add My Data Now.
+                QTest::keyClick(field, Qt::Key_Return);
+                QTimer::singleShot(kPoll, [&] {
+                    Screenshot(centre, "centre-3-results.png");
+                    added = Widget<QWidget>(centre, 123)->property("text").toString();
+                    failed = Widget<QWidget>(centre, 124)->property("text").toString();
+                    QTest::mouseClick(Widget<QAbstractButton>(centre, 145), Qt::LeftButton);
+                });
+            });
+        });
+        QTest::mouseClick(Widget<QAbstractButton>(centre, 126), Qt::LeftButton);
+    });
+    ImportCenterForm centre(ImportTypes::kCustomer, 1, std::make_unique<TwoInOneFailed>());
+    centre.Run();
+    EXPECT_EQ(added.toStdString(), "2 Excel record(s) were added to your Ledgerhawk Customer List");
+    EXPECT_EQ(failed.toStdString(), "1 Excel record(s) contain errors and were partially or not imported.");
+}
+
 } // namespace
