@@ -29,29 +29,6 @@ constexpr const char* kLogSuffix = "-Errors.csv";
 
 const std::vector<std::string> kLists = {"customers", "vendors", "items", "accounts", "vendor-items"};
 
-/// Tells whether a run wrote the file: it is new, or changed since.
-class WriteWatch
-{
-public:
-    explicit WriteWatch(std::filesystem::path file) : m_file(std::move(file)) { m_before = Stamp(); }
-    bool Written() const
-    {
-        const auto now = Stamp();
-        return now && (!m_before || *now != *m_before);
-    }
-
-private:
-    std::optional<std::filesystem::file_time_type> Stamp() const
-    {
-        std::error_code error;
-        const auto time = std::filesystem::last_write_time(m_file, error);
-        return error ? std::nullopt : std::optional(time);
-    }
-
-    std::filesystem::path m_file;
-    std::optional<std::filesystem::file_time_type> m_before;
-};
-
 } // namespace
 
 void ImportCommand::Declare(CLI::App& command)
@@ -102,7 +79,7 @@ ExitStatus ImportCommand::Run(const GlobalOptions& options)
             answers.emplace(ImportChoices{m_file, m_sheet, mapping, m_duplicates.empty() ? "keep" : m_duplicates,
                                           m_errors.empty() ? "import" : m_errors, log});
     }
-    const WriteWatch logWatch(log);
+    const FileWriteWatch logWatch(log);
     // Above whatever answers the windows: a person, a script of answers, or the choices of the command line.
     const ImportOutcomeWatch outcome;
     const CommandResult result = ExecuteCommand(CCommandAndArgs(kImportCommand, arguments));
@@ -114,6 +91,10 @@ ExitStatus ImportCommand::Run(const GlobalOptions& options)
     HostCommands::RunDelayedCommands();
     if (!log.empty() && logWatch.Written())
         ReportWritten(log);
+    // Files saved where a person or a script said, such as the error log or a mapping file, are told as well.
+    for (const FileWriteWatch& saved : outcome.SaveTargets())
+        if (saved.File() != log && saved.Written())
+            ReportWritten(saved.File());
     if (FAILED(result.value))
         return kFailed;
     if (answers && answers->Failed())

@@ -3,6 +3,10 @@
 #include "host/forms/model/object.h"
 #include "host/forms/model/window.h"
 
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
 namespace Host::Cli
 {
 namespace
@@ -24,6 +28,21 @@ bool SaysImportFinished(const std::string& text)
     return false;
 }
 
+FileWriteWatch::FileWriteWatch(std::filesystem::path file) : m_file(std::move(file)), m_before(Stamp()) {}
+
+bool FileWriteWatch::Written() const
+{
+    const auto now = Stamp();
+    return now && (!m_before || *now != *m_before);
+}
+
+std::optional<std::filesystem::file_time_type> FileWriteWatch::Stamp() const
+{
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(m_file, error);
+    return error ? std::nullopt : std::optional(time);
+}
+
 ImportOutcomeWatch::ImportOutcomeWatch() : m_watched(Forms::CurrentFrontEnd())
 {
     Forms::SetFrontEnd(this);
@@ -42,6 +61,18 @@ void ImportOutcomeWatch::RunModal(Forms::Window& window)
     // The centre shows its results in its own window, which keeps what it showed once it has closed.
     if (const Forms::Object* errors = window.Find(kCentreErrorText); errors != nullptr && errors->Visible())
         m_rowsHadErrors = m_finished = true;
+}
+
+std::optional<std::string> ImportOutcomeWatch::ChooseFile(const Forms::FileRequest& request)
+{
+    std::optional<std::string> chosen = m_watched.ChooseFile(request);
+    if (!request.save || !chosen || chosen->empty())
+        return chosen;
+    const bool known = std::ranges::any_of(
+        m_saveTargets, [&](const FileWriteWatch& target) { return target.File() == std::filesystem::path(*chosen); });
+    if (!known)
+        m_saveTargets.emplace_back(*chosen);
+    return chosen;
 }
 
 SHORT ImportOutcomeWatch::Ask(Forms::MessageRequest& message)

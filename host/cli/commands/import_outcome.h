@@ -5,6 +5,10 @@
 
 #include "host/forms/model/front_end.h"
 
+#include <filesystem>
+#include <optional>
+#include <vector>
+
 namespace Host::Cli
 {
 
@@ -12,6 +16,21 @@ namespace Host::Cli
 inline constexpr const char* kImportFinishedWords[] = {"Import is finished", "No records were imported"};
 
 bool SaysImportFinished(const std::string& text);
+
+/// Tells whether a run wrote the file: it is new, or changed since the watch began.
+class FileWriteWatch
+{
+public:
+    explicit FileWriteWatch(std::filesystem::path file);
+    bool Written() const;
+    const std::filesystem::path& File() const { return m_file; }
+
+private:
+    std::optional<std::filesystem::file_time_type> Stamp() const;
+
+    std::filesystem::path m_file;
+    std::optional<std::filesystem::file_time_type> m_before;
+};
 
 class ImportOutcomeWatch final : public Forms::FrontEnd
 {
@@ -24,15 +43,14 @@ public:
 
     /// An import ran to its end, and some of its rows had errors.
     bool RowsHadErrors() const { return m_rowsHadErrors && m_finished; }
+    /// The files that a file dialog chose to save to, such as the error log or a mapping file.
+    const std::vector<FileWriteWatch>& SaveTargets() const { return m_saveTargets; }
 
     void RunModal(Forms::Window& window) override;
     void Changed(Forms::Window& window) override { m_watched.Changed(window); }
     void Progressing(Forms::Window& window) override { m_watched.Progressing(window); }
     SHORT Ask(Forms::MessageRequest& message) override;
-    std::optional<std::string> ChooseFile(const Forms::FileRequest& request) override
-    {
-        return m_watched.ChooseFile(request);
-    }
+    std::optional<std::string> ChooseFile(const Forms::FileRequest& request) override;
     std::optional<std::string> ChooseFolder(const std::string& title) override { return m_watched.ChooseFolder(title); }
     void ShowHelp(const std::string& topic) override { m_watched.ShowHelp(topic); }
     void ProgressOpened(const Forms::ProgressState& state) override { m_watched.ProgressOpened(state); }
@@ -44,6 +62,7 @@ private:
     Forms::FrontEnd& m_watched;
     bool m_rowsHadErrors = false;
     bool m_finished = false;
+    std::vector<FileWriteWatch> m_saveTargets;
 };
 
 } // namespace Host::Cli

@@ -233,6 +233,8 @@ TEST_F(MappingEditor, MappingsTravelThroughAMappingFileUnlessTheHostHidesTheButt
         EXPECT_FALSE(At(window, 105).Enabled());
         EXPECT_TRUE(Click(window, 101));
         EXPECT_TRUE(window.SetText(At(window, 105), carried));
+        // Until the user picks one, the export takes all mappings.
+        EXPECT_EQ(At(window, 107).Number(), 0);
         Choose(window, 107, "< Export all mappings >");
         EXPECT_TRUE(Click(window, kSave));
     });

@@ -109,12 +109,17 @@ dialog 2215
   click Continue
 )" + lastAnswer);
     };
-    const ProgramResult bad = Ledgerhawk({"--answers", script("bad", R"(dialog "Import is finished. 1 records"
-  click No
-)"),
-                                          "import", m_company});
+    const std::string log = m_folder / "people log.csv";
+    const std::string saveLog = R"(dialog "Import is finished. 1 records"
+  click Yes
+dialog "Save Import Error Log As"
+  file ")" + log + "\"\n";
+    const ProgramResult bad = Ledgerhawk({"--answers", script("bad", saveLog.c_str()), "import", m_company});
     EXPECT_EQ(bad.status, 3) << bad.err;
     EXPECT_EQ(Count("names", "full_name = 'Acme'"), "1");
+    // The log went where the script said, and the program names it as it names every file that it writes.
+    EXPECT_EQ(bad.out, log + "\n");
+    EXPECT_THAT(FileContent(log), HasSubstr("Bolt"));
 
     m_folder.Write("people.csv", "Name,Balance\nCrane,10.00\n");
     const ProgramResult clean = Ledgerhawk({"--answers", script("clean", R"(dialog "Import is finished. 1 records"

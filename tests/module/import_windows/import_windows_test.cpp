@@ -5,6 +5,7 @@
 #include "host/forms/qt/application.h"
 #include "host/forms/qt/qt_front_end.h"
 #include "src/import/dialogs/centre/import_center_form.h"
+#include "src/import/dialogs/mapping_editor/import_mappings_form.h"
 #include "src/import/dialogs/setup/import_setup_form.h"
 
 #include <QAbstractButton>
@@ -240,6 +241,68 @@ TEST_F(ImportWindows, TheCentreWalksThroughItsStepsToTheResults)
     centre.Run();
     EXPECT_EQ(added.toStdString(), "2 Excel record(s) were added to your Ledgerhawk Customer List");
     EXPECT_EQ(failed.toStdString(), "1 Excel record(s) contain errors and were partially or not imported.");
+}
+
+/// Types a path into a field and takes it, as Tab would.
+void TypePath(QDialog& dialog, int objectId, const std::string& path)
+{
+    QLineEdit* field = Widget<QLineEdit>(dialog, objectId);
+    QTest::keyClicks(field, QString::fromStdString(path));
+    emit field->editingFinished();
+}
+
+TEST_F(ImportWindows, MappingsTravelToAnotherCompanyThroughAMappingFile)
+{
+    AddMapping(ImportTypes::kCustomer, {1, 2}, "People");
+    const std::string carried = m_folder / "people.map";
+    const std::string file = m_folder.Write("people.csv", "Name,Balance\nAcme,10.00\n");
+    const Util::TString<char> name(file.c_str());
+    ASSERT_TRUE(m_manager->SetFile(&name).Succeeded());
+    ImportExternalFieldMgr* columns = nullptr;
+    ASSERT_TRUE(m_manager->GetExternalFieldMgr(&columns).Succeeded());
+    ImportTypeMgr types;
+    const auto runEditor = [&](std::function<void(QDialog&)> inMappingFile) {
+        WhenShown<QDialog>([&, inMappingFile](QDialog& editor) {
+            WhenShown<QDialog>(
+                [&, inMappingFile](QDialog& mappingFile) {
+                    inMappingFile(mappingFile);
+                    QTest::mouseClick(Widget<QAbstractButton>(mappingFile, 51), Qt::LeftButton);
+
+                    QTimer::singleShot(kPoll,
+                                       [&] { QTest::mouseClick(Widget<QAbstractButton>(editor, 52), Qt::LeftButton); });
+                },
+                &editor);
+            QTest::mouseClick(Widget<QAbstractButton>(editor, 105), Qt::LeftButton);
+        });
+        ImportMappingsForm editor(m_manager->GetMappingMgr(), &types, columns, name);
+        Util::Status status;
+        std::uint32_t id = 0;
+        SHORT result = 0;
+        editor.EditMapping(status, 0, ImportMappingsForm::kDefaultMappingLimit, id, result);
+    };
+    runEditor([&](QDialog& dialog) {
+        QTest::mouseClick(Widget<QAbstractButton>(dialog, 101), Qt::LeftButton, {}, QPoint(8, 8));
+        TypePath(dialog, 105, carried);
+        // Nobody picked a mapping: all of them go.
+        EXPECT_EQ(Widget<QComboBox>(dialog, 107)->currentText().toStdString(), "< Export all mappings >");
+        Screenshot(dialog, "mapping-file-export.png");
+    });
+    ASSERT_TRUE(std::filesystem::exists(carried));
+
+    m_manager.reset();
+    m_session.reset();
+    m_company = Host::Company::Create(m_folder / "other.lhc", "Other Books");
+    m_session = std::make_unique<Host::Session>(*m_company);
+    m_manager = std::make_unique<ImportManager>();
+    ASSERT_TRUE(m_manager->SetFile(&name).Succeeded());
+    ASSERT_TRUE(m_manager->GetExternalFieldMgr(&columns).Succeeded());
+    runEditor([&](QDialog& dialog) {
+        TypePath(dialog, 102, carried);
+        QComboBox* mappings = Widget<QComboBox>(dialog, 104);
+        EXPECT_EQ(mappings->count(), 2);
+        Screenshot(dialog, "mapping-file-import.png");
+    });
+    EXPECT_EQ(Stored().Value("SELECT count(*) FROM records WHERE type = 52"), "1");
 }
 
 } // namespace
