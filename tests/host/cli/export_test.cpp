@@ -203,6 +203,20 @@ TEST_F(Export, TheAutomaticOutlineGroupsTheRowsOfEachTotal)
     }
 }
 
+TEST_F(Export, AnUpdatedReportKeepsItsTextsBlack)
+{
+    ASSERT_EQ(Run({"profit-and-loss", "--to", "book.xlsx"}).status, 0);
+    const ProgramResult updated = Ledgerhawk({"update", m_company, "book.xlsx", "--sheet", "Sheet1"}, m_folder.Path());
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    // A colour carried from the old sheet to the new cells is the one the text had: none of them turns white.
+    EXPECT_EQ(RunPython("import openpyxl, sys\nsheet = openpyxl.load_workbook(sys.argv[1])['Sheet1']\n"
+                        "print(sorted({c.font.color.rgb for row in sheet.iter_rows() for c in row\n"
+                        "              if c.value is not None and c.font.color is not None\n"
+                        "              and c.font.color.type == 'rgb'}))\n",
+                        {m_folder / "book.xlsx"}),
+              "['FF000000']\n");
+}
+
 TEST_F(Export, APrintedReportIsNumberedAndEndsWithItsLastRow)
 {
     ASSERT_EQ(Run({"profit-and-loss", "--to", "book.xlsx"}).status, 0);

@@ -107,6 +107,14 @@ TEST_F(RangeTest, FormulasRoundTripAndBadOnesAreRefused)
     EXPECT_EQ(Text(cell.Formula()), "=ABS(SIGN(-A8))*A8");
 }
 
+TEST_F(RangeTest, TheDefaultFontReadsAsTheBlackOfTextOnTheWhiteOfTheSheet)
+{
+    // A new workbook's font is the theme's text colour; a format read and written back must keep it black.
+    EXPECT_EQ(static_cast<int32_t>(m_sheet.Range("A1").Font().Color()), 0x000000);
+    m_sheet.Range("A1").Font().SetColor(static_cast<int32_t>(m_sheet.Range("A2").Font().Color()));
+    EXPECT_EQ(static_cast<int32_t>(m_sheet.Range("A1").Font().Color()), 0x000000);
+}
+
 TEST_F(RangeTest, APropertyThatDiffersOverTheRangeReadsNull)
 {
     m_sheet.Range("A1").Font().SetBold(true);
