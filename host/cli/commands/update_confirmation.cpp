@@ -11,21 +11,11 @@ constexpr SHORT kGoOn = 1;
 
 } // namespace
 
-UpdateConfirmation::UpdateConfirmation() : m_inner(Forms::CurrentFrontEnd())
-{
-    Forms::SetFrontEnd(this);
-}
-
-UpdateConfirmation::~UpdateConfirmation()
-{
-    Forms::SetFrontEnd(&m_inner);
-}
-
 SHORT UpdateConfirmation::Ask(Forms::MessageRequest& message)
 {
     if (message.kind == Forms::MessageKind::OneTime && message.number == kUpdateQuestion)
         return kGoOn;
-    return m_inner.Ask(message);
+    return StandInFrontEnd::Ask(message);
 }
 
 } // namespace Host::Cli
