@@ -1,5 +1,6 @@
 #include "host/cli/commands/export_targets.h"
 
+#include "host/cli/commands/com_apartment.h"
 #include "host/cli/output.h"
 #include "host/forms/model/stand_in_front_end.h"
 #include "host/reports/report_csv.h"
@@ -131,16 +132,6 @@ LONG DialogKind(const Reports::DrawnReport& report)
     constexpr LONG kTransactionListKind = 1;
     return report.Request().kind == Reports::ReportKind::TransactionDetail ? kTransactionListKind : kSummaryKind;
 }
-
-/// The thread's COM apartment, for as long as an export talks to the spreadsheet application.
-class ComApartment
-{
-public:
-    ComApartment() { CoInitialize(nullptr); }
-    ~ComApartment() { CoUninitialize(); }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-};
 
 } // namespace
 
