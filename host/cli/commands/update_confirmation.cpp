@@ -12,22 +12,15 @@ constexpr SHORT kGoOn = 1;
 
 } // namespace
 
-UpdateConfirmation::UpdateConfirmation(bool replace)
-    : m_inner(Forms::CurrentFrontEnd()), m_question(replace ? kReplaceQuestion : kUpdateQuestion)
+UpdateConfirmation::UpdateConfirmation(bool replace) : m_question(replace ? kReplaceQuestion : kUpdateQuestion)
 {
-    Forms::SetFrontEnd(this);
-}
-
-UpdateConfirmation::~UpdateConfirmation()
-{
-    Forms::SetFrontEnd(&m_inner);
 }
 
 SHORT UpdateConfirmation::Ask(Forms::MessageRequest& message)
 {
     if (message.kind == Forms::MessageKind::OneTime && message.number == m_question)
         return kGoOn;
-    return m_inner.Ask(message);
+    return StandInFrontEnd::Ask(message);
 }
 
 } // namespace Host::Cli
