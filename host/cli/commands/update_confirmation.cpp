@@ -12,9 +12,7 @@ constexpr SHORT kGoOn = 1;
 
 } // namespace
 
-UpdateConfirmation::UpdateConfirmation(bool replace) : m_question(replace ? kReplaceQuestion : kUpdateQuestion)
-{
-}
+UpdateConfirmation::UpdateConfirmation(bool replace) : m_question(replace ? kReplaceQuestion : kUpdateQuestion) {}
 
 SHORT UpdateConfirmation::Ask(Forms::MessageRequest& message)
 {
