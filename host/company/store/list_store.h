@@ -116,6 +116,7 @@ private:
     struct InsertShape
     {
         std::vector<bool> bound;
+        std::vector<std::size_t> unbound; ///< the columns written as constants, which each new record is checked on
         std::string sql;
     };
 
@@ -125,16 +126,23 @@ private:
         static std::map<const ListTable<Record>*, InsertShape> shapes;
         const std::lock_guard lock(guard);
         InsertShape& shape = shapes[&m_table];
-        const std::size_t count = m_table.columns.size();
         bool grown = shape.sql.empty();
         if (grown)
-            for (const Column<Record>& column : m_table.columns)
-                shape.bound.push_back(UnsetLiteral(column).empty());
-        for (std::size_t i = 0; i < count; ++i)
-            if (!shape.bound[i] && !HoldsUnsetValue(m_table.columns[i], record))
+            for (std::size_t i = 0; i < m_table.columns.size(); ++i)
+            {
+                shape.bound.push_back(UnsetLiteral(m_table.columns[i]).empty());
+                if (!shape.bound[i])
+                    shape.unbound.push_back(i);
+            }
+        const auto set = [&](std::size_t i) { return !HoldsUnsetValue(m_table.columns[i], record); };
+        for (const std::size_t i : shape.unbound)
+            if (set(i))
                 shape.bound[i] = grown = true;
         if (grown)
+        {
+            std::erase_if(shape.unbound, [&](std::size_t i) { return shape.bound[i]; });
             shape.sql = InsertSql(shape.bound);
+        }
         return shape;
     }
 
