@@ -54,7 +54,8 @@ bool MultiLineFieldData::IsMultiLine() const
 
 void MultiLineFieldData::NormalizeLineBreaks()
 {
-    if (!IsMultiLine())
+    // A value of one line is already as it should be.
+    if (!IsMultiLine() || ViewOf(GetValue()).find_first_of("\r\n") == std::string_view::npos)
         return;
     std::vector<std::string> lines;
     std::string line;
