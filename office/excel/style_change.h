@@ -44,15 +44,23 @@ void ChangeFormat(Range& range, Change change)
 {
     Office::StyleSheet& styles = range.Book().Model().Styles();
     // A range's cells share few styles: each is changed once, however many cells wear it.
+    // Neighbouring cells mostly wear the same style, so the last one is kept at hand.
     std::unordered_map<uint32_t, uint32_t> changed;
+    std::optional<std::pair<uint32_t, uint32_t>> last;
     range.ChangeStyle([&](uint32_t style) {
+        if (last && last->first == style)
+            return last->second;
         const auto known = changed.find(style);
         if (known != changed.end())
+        {
+            last.emplace(style, known->second);
             return known->second;
+        }
         Office::CellFormat format = styles.Format(style);
         change(styles, format);
         const uint32_t result = format == styles.Format(style) ? style : styles.Intern(format);
         changed.emplace(style, result);
+        last.emplace(style, result);
         return result;
     });
 }
