@@ -83,11 +83,25 @@ std::vector<TransactionRecord> Company::Transactions(std::optional<Date> from, s
         records.push_back(ReadTransaction(all));
         byId.emplace(records.back().id, records.size() - 1);
     }
+    // All of the books read the lines in their stored order; a period looks them up by its transactions.
+    const bool allDates = !from && !through;
     Sqlite::Statement lines(*m_database, std::string(kSelectLines) +
-                                             " WHERE t.date BETWEEN ?1 AND ?2 ORDER BY l.transaction_id, l.position");
-    lines.Bind(1, std::string_view(first)).Bind(2, std::string_view(last));
+                                             (allDates ? "" : " WHERE t.date BETWEEN ?1 AND ?2") +
+                                             " ORDER BY l.transaction_id, l.position");
+    if (!allDates)
+        lines.Bind(1, std::string_view(first)).Bind(2, std::string_view(last));
+    // The lines come in their transactions' order, so most follow the line before into the same transaction.
+    std::int64_t lastId = 0;
+    TransactionRecord* owner = nullptr;
     while (lines.Step())
-        records[byId.at(lines.Integer(0))].lines.push_back(ReadLine(lines));
+    {
+        if (const std::int64_t id = lines.Integer(0); !owner || id != lastId)
+        {
+            owner = &records[byId.at(id)];
+            lastId = id;
+        }
+        owner->lines.push_back(ReadLine(lines));
+    }
     return records;
 }
 
