@@ -78,15 +78,17 @@ public:
     }
 
     bool Holds(int32_t row, int32_t column) const { return row < m_rows && column < m_columns; }
-    _variant_t At(int32_t row, int32_t column) const
+    /// The element where it stands in the array, read without a copy.
+    const VARIANT& At(int32_t row, int32_t column) const
     {
         LONG indexes[2] = {m_oneDimension ? m_firstColumn + column : m_firstRow + row, m_firstColumn + column};
-        _variant_t element;
-        if (m_type == VT_VARIANT)
-            SafeArrayGetElement(m_array, indexes, &element);
-        else
+        if (m_type != VT_VARIANT)
             Refuse("Only arrays of variants can be written to cells");
-        return element;
+        static const VARIANT kNothing{};
+        void* element = nullptr;
+        if (FAILED(SafeArrayPtrOfIndex(m_array, indexes, &element)) || !element)
+            return kNothing;
+        return *static_cast<const VARIANT*>(element);
     }
 
 private:

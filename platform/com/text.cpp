@@ -35,12 +35,21 @@ bool IsLowSurrogate(char16_t unit)
 
 } // namespace
 
+constexpr unsigned char kFirstNonAscii = 0x80;
+
 std::u16string Utf16(std::string_view text)
 {
     std::u16string out;
     out.reserve(text.size());
     while (!text.empty())
     {
+        // Most texts are plain ASCII, which stands unit for unit.
+        if (static_cast<unsigned char>(text.front()) < kFirstNonAscii)
+        {
+            out.push_back(static_cast<char16_t>(text.front()));
+            text.remove_prefix(1);
+            continue;
+        }
         const Platform::DecodedCharacter character = Platform::DecodeCharacter(text);
         AppendUtf16(out, character.codePoint);
         text.remove_prefix(character.length);
@@ -55,7 +64,9 @@ std::string Utf8(std::u16string_view text)
     for (std::size_t i = 0; i < text.size(); ++i)
     {
         const char16_t unit = text[i];
-        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+        if (unit < kFirstNonAscii)
+            out.push_back(static_cast<char>(unit));
+        else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
         {
             Platform::AppendUtf8(out, kFirstSupplementary + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
                                           (text[i + 1] - 0xDC00));
