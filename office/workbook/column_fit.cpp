@@ -5,8 +5,9 @@
 #include "office/workbook/workbook.h"
 
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace Office
 {
@@ -41,15 +42,21 @@ struct StyleMeasure
 {
     std::string formatCode;
     double scale = 1;
+    /// The longest line of each shared text in this style, as far as measured; kNotMeasured for the others.
+    std::vector<int32_t> textLengths;
 };
 
-/// The figure measured last in a column.
-struct LastFigure
+constexpr int32_t kNotMeasured = -1;
+
+/// A column as measured so far: its widest cell, and the figure measured last.
+struct ColumnMeasure
 {
-    bool known = false;
-    uint32_t style = 0;
-    CellValue value;
-    double length = 0;
+    bool used = false;
+    double width = 0;
+    bool figureKnown = false;
+    uint32_t figureStyle = 0;
+    CellValue figure;
+    double figureLength = 0;
 };
 
 /// The value that a stored cell shows, as the sheet reads it.
@@ -74,14 +81,16 @@ CellValue ShownValue(const Worksheet& sheet, const Cell& cell)
 
 void FitColumns(Workbook& workbook, Worksheet& sheet, int32_t first, int32_t last)
 {
-    std::map<int32_t, double> widths;
+    const std::optional<CellRange> bounds = sheet.Cells().Bounds();
+    if (!bounds || bounds->last.column < first || bounds->first.column > last)
+        return;
+    first = std::max(first, bounds->first.column);
+    last = std::min(last, bounds->last.column);
+    std::vector<ColumnMeasure> columns(static_cast<size_t>(last - first + 1));
     const StyleSheet& styles = workbook.Styles();
     const SharedStrings& strings = sheet.Strings();
     const double baseSize = styles.Font(0).size > 0 ? styles.Font(0).size : kDefaultFontSize;
     std::unordered_map<uint32_t, StyleMeasure> measures;
-    // A report repeats its texts down a column: each text is measured once in each style it wears.
-    std::unordered_map<uint64_t, double> textLengths;
-    std::unordered_map<int32_t, LastFigure> lastFigures;
     sheet.Cells().ForEachIn({{1, first}, {kMaxRows, last}}, [&](CellAddress at, const Cell& cell) {
         if (cell.kind == CellKind::Blank)
             return;
@@ -89,43 +98,57 @@ void FitColumns(Workbook& workbook, Worksheet& sheet, int32_t first, int32_t las
         if (!sheet.Merges().empty())
             if (const CellRange area = sheet.MergeAreaOf(at); area.first != area.last)
                 return;
-        auto [measure, added] = measures.try_emplace(cell.style);
+        auto [found, added] = measures.try_emplace(cell.style);
+        StyleMeasure& measure = found->second;
         if (added)
         {
             const FontSpec& font = styles.Font(styles.Format(cell.style).font);
-            measure->second.formatCode = styles.FormatCodeOf(cell.style);
-            measure->second.scale = font.size / baseSize * (font.bold ? kBoldWidening : 1);
+            measure.formatCode = styles.FormatCodeOf(cell.style);
+            measure.scale = font.size / baseSize * (font.bold ? kBoldWidening : 1);
         }
+        ColumnMeasure& column = columns[static_cast<size_t>(at.column - first)];
         double length = 0;
         if (cell.kind == CellKind::Text)
         {
-            auto [known, fresh] = textLengths.try_emplace(static_cast<uint64_t>(cell.style) << 32 | cell.aux);
-            if (fresh)
-                known->second = LongestLine(
-                    FormatValue(strings.Text(cell.aux), measure->second.formatCode, workbook.Uses1904Dates()));
-            length = known->second;
+            // A report repeats its texts down a column: each is measured once in each style it wears.
+            if (cell.aux >= measure.textLengths.size())
+                measure.textLengths.resize(std::max<size_t>(strings.Count(), cell.aux + 1), kNotMeasured);
+            int32_t& known = measure.textLengths[cell.aux];
+            if (known == kNotMeasured)
+                known = static_cast<int32_t>(
+                    LongestLine(FormatValue(strings.Text(cell.aux), measure.formatCode, workbook.Uses1904Dates())));
+            length = known;
         }
         else
         {
             // Dates and other repeated figures often follow the same one down the column.
-            const CellValue value = ShownValue(sheet, cell);
-            LastFigure& before = lastFigures[at.column];
-            if (!before.known || before.style != cell.style || before.value != value)
-                before = {true, cell.style, value,
-                          LongestLine(FormatValue(value, measure->second.formatCode, workbook.Uses1904Dates()))};
-            length = before.length;
+            CellValue value = ShownValue(sheet, cell);
+            if (!column.figureKnown || column.figureStyle != cell.style || column.figure != value)
+            {
+                column.figureLength = LongestLine(FormatValue(value, measure.formatCode, workbook.Uses1904Dates()));
+                column.figure = std::move(value);
+                column.figureStyle = cell.style;
+                column.figureKnown = true;
+            }
+            length = column.figureLength;
         }
-        const double needed = length * measure->second.scale + kPadding;
-        double& width = widths[at.column];
-        width = std::max(width, needed);
+        column.used = true;
+        column.width = std::max(column.width, length * measure.scale + kPadding);
     });
-    for (const auto& [column, needed] : widths)
-        sheet.Columns().Update(column, column, [&, width = needed](ColumnSpan& span) {
-            span.width = std::min(width, kWidestColumn);
+    bool changed = false;
+    for (int32_t index = first; index <= last; ++index)
+    {
+        const ColumnMeasure& column = columns[static_cast<size_t>(index - first)];
+        if (!column.used)
+            continue;
+        sheet.Columns().Update(index, index, [&](ColumnSpan& span) {
+            span.width = std::min(column.width, kWidestColumn);
             span.customWidth = true;
             span.bestFit = true;
         });
-    if (!widths.empty())
+        changed = true;
+    }
+    if (changed)
         sheet.MarkChanged();
 }
 
