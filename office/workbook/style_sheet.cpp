@@ -126,15 +126,26 @@ std::string_view BuiltInNumberFormat(uint32_t id)
     return {};
 }
 
-template <typename Entry>
-uint32_t StyleSheet::Add(Pool<Entry>& pool, const Entry& entry, std::string key)
+template <typename Entry, typename Write>
+uint32_t StyleSheet::Add(Pool<Entry>& pool, const Entry& entry, Write write)
 {
-    const auto found = pool.index.find(key);
-    if (found != pool.index.end())
-        return found->second;
-    const auto index = static_cast<uint32_t>(pool.items.size());
-    pool.items.push_back(entry);
-    pool.index.emplace(std::move(key), index);
+    // Equal entries have equal keys, and a key keeps its index once it has one.
+    for (size_t at = 0; at < pool.recentCount; ++at)
+        if (pool.recent[at].first == entry)
+            return pool.recent[at].second;
+    std::string key = write(entry);
+    uint32_t index = 0;
+    if (const auto found = pool.index.find(key); found != pool.index.end())
+        index = found->second;
+    else
+    {
+        index = static_cast<uint32_t>(pool.items.size());
+        pool.items.push_back(entry);
+        pool.index.emplace(std::move(key), index);
+    }
+    pool.recent[pool.recentNext] = {entry, index};
+    pool.recentNext = (pool.recentNext + 1) % kRecentEntries;
+    pool.recentCount = std::min(pool.recentCount + 1, kRecentEntries);
     return index;
 }
 
@@ -199,7 +210,7 @@ const CellFormat& StyleSheet::Format(uint32_t index) const
 
 uint32_t StyleSheet::Intern(const CellFormat& format)
 {
-    return Add(m_formats, format, WriteCellFormat(format));
+    return Add(m_formats, format, WriteCellFormat);
 }
 
 const FontSpec& StyleSheet::Font(uint32_t index) const
@@ -209,7 +220,7 @@ const FontSpec& StyleSheet::Font(uint32_t index) const
 
 uint32_t StyleSheet::InternFont(const FontSpec& font)
 {
-    return Add(m_fonts, font, WriteFont(font));
+    return Add(m_fonts, font, WriteFont);
 }
 
 const FillSpec& StyleSheet::Fill(uint32_t index) const
@@ -219,7 +230,7 @@ const FillSpec& StyleSheet::Fill(uint32_t index) const
 
 uint32_t StyleSheet::InternFill(const FillSpec& fill)
 {
-    return Add(m_fills, fill, WriteFill(fill));
+    return Add(m_fills, fill, WriteFill);
 }
 
 const BorderSpec& StyleSheet::Border(uint32_t index) const
@@ -229,7 +240,7 @@ const BorderSpec& StyleSheet::Border(uint32_t index) const
 
 uint32_t StyleSheet::InternBorder(const BorderSpec& border)
 {
-    return Add(m_borders, border, WriteBorder(border));
+    return Add(m_borders, border, WriteBorder);
 }
 
 std::string StyleSheet::NumberFormatCode(uint32_t id) const
