@@ -81,6 +81,13 @@ std::optional<Office::CellRange> CellsOf(std::string_view reference)
 void Parse(Workbook& workbook, Office::Worksheet& sheet, std::string_view text, int hops,
            std::vector<Office::CellRange>& areas)
 {
+    // Most texts name one plain area ("B3", "A1:C9"), as a drawer writing cell by cell asks for them.
+    if (hops == 0 && text.find_first_of(" ,!='") == std::string_view::npos)
+        if (const std::optional<Office::CellRange> cells = CellsOf(text))
+        {
+            areas.push_back(*cells);
+            return;
+        }
     text = Trim(text);
     if (!text.empty() && text.front() == '=')
         text = Trim(text.substr(1));
