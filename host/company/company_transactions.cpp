@@ -4,7 +4,7 @@
 #include "host/company/posting/writer.h"
 #include "host/company/sqlite/database.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace Host
 {
@@ -20,6 +20,9 @@ constexpr const char* kSelectLines =
     " l.amount, l.memo FROM lines l JOIN transactions t ON t.id = l.transaction_id"
     " JOIN accounts a ON a.id = l.account_id LEFT JOIN names n ON n.id = l.name_id"
     " LEFT JOIN items i ON i.id = l.item_id";
+
+// Every posted transaction has a debit and a credit, so room is made for two lines at once.
+constexpr std::size_t kLinesOfATransaction = 2;
 
 // The open ends of a date range are the first and last days that a date can have.
 constexpr const char* kFirstDay = "0001-01-01";
@@ -77,12 +80,12 @@ std::vector<TransactionRecord> Company::Transactions(std::optional<Date> from, s
                           std::string(kSelectTransactions) + " WHERE t.date BETWEEN ?1 AND ?2 ORDER BY t.date, t.id");
     all.Bind(1, std::string_view(first)).Bind(2, std::string_view(last));
     std::vector<TransactionRecord> records;
-    std::map<std::int64_t, std::size_t> byId;
     while (all.Step())
-    {
         records.push_back(ReadTransaction(all));
-        byId.emplace(records.back().id, records.size() - 1);
-    }
+    std::unordered_map<std::int64_t, std::size_t> byId;
+    byId.reserve(records.size());
+    for (std::size_t index = 0; index < records.size(); ++index)
+        byId.emplace(records[index].id, index);
     // All of the books read the lines in their stored order; a period looks them up by its transactions.
     const bool allDates = !from && !through;
     Sqlite::Statement lines(*m_database, std::string(kSelectLines) +
@@ -99,6 +102,8 @@ std::vector<TransactionRecord> Company::Transactions(std::optional<Date> from, s
         {
             owner = &records[byId.at(id)];
             lastId = id;
+            if (owner->lines.empty())
+                owner->lines.reserve(kLinesOfATransaction);
         }
         owner->lines.push_back(ReadLine(lines));
     }
