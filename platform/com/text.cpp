@@ -10,6 +10,7 @@ namespace
 
 constexpr char16_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr unsigned char kFirstNonAscii = 0x80;
 
 void AppendUtf16(std::u16string& out, char32_t code)
 {
@@ -35,8 +36,6 @@ bool IsLowSurrogate(char16_t unit)
 
 } // namespace
 
-constexpr unsigned char kFirstNonAscii = 0x80;
-
 std::u16string Utf16(std::string_view text)
 {
     std::u16string out;
@@ -44,12 +43,12 @@ std::u16string Utf16(std::string_view text)
     while (!text.empty())
     {
         // Most texts are plain ASCII, which stands unit for unit.
-        if (static_cast<unsigned char>(text.front()) < kFirstNonAscii)
-        {
-            out.push_back(static_cast<char16_t>(text.front()));
-            text.remove_prefix(1);
-            continue;
-        }
+        const auto ascii = std::find_if(text.begin(), text.end(),
+                                        [](char c) { return static_cast<unsigned char>(c) >= kFirstNonAscii; });
+        out.append(text.begin(), ascii);
+        text.remove_prefix(static_cast<std::size_t>(ascii - text.begin()));
+        if (text.empty())
+            break;
         const Platform::DecodedCharacter character = Platform::DecodeCharacter(text);
         AppendUtf16(out, character.codePoint);
         text.remove_prefix(character.length);
@@ -65,7 +64,14 @@ std::string Utf8(std::u16string_view text)
     {
         const char16_t unit = text[i];
         if (unit < kFirstNonAscii)
-            out.push_back(static_cast<char>(unit));
+        {
+            // A run of ASCII narrows unit for unit.
+            std::size_t end = i + 1;
+            while (end < text.size() && text[end] < kFirstNonAscii)
+                ++end;
+            out.append(text.begin() + static_cast<std::ptrdiff_t>(i), text.begin() + static_cast<std::ptrdiff_t>(end));
+            i = end - 1;
+        }
         else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
         {
             Platform::AppendUtf8(out, kFirstSupplementary + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
