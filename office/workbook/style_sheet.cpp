@@ -73,6 +73,46 @@ constexpr std::array<std::string_view, 11> kContainerOrder{"numFmts",      "font
                                                            "cellStyleXfs", "cellXfs", "cellStyles", "dxfs",
                                                            "tableStyles",  "colors",  "extLst"};
 
+// Quick hashes of the fields that tell formats apart most often; equal entries hash alike.
+size_t Mixed(size_t hash, size_t more)
+{
+    constexpr size_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    return (hash ^ more) * kMultiplier;
+}
+
+size_t QuickHash(const ColorSpec& color)
+{
+    return Mixed(Mixed(static_cast<size_t>(color.kind), color.argb), static_cast<size_t>(color.index));
+}
+
+size_t QuickHash(const FontSpec& font)
+{
+    size_t hash = Mixed(std::hash<std::string>()(font.name), std::hash<double>()(font.size));
+    hash = Mixed(hash, (font.bold ? 1U : 0U) | (font.italic ? 2U : 0U) | (font.strike ? 4U : 0U));
+    return Mixed(Mixed(hash, font.underline.size()), QuickHash(font.color));
+}
+
+size_t QuickHash(const FillSpec& fill)
+{
+    return Mixed(Mixed(std::hash<std::string>()(fill.pattern), QuickHash(fill.foreground)), QuickHash(fill.background));
+}
+
+size_t QuickHash(const BorderSpec& border)
+{
+    size_t hash = 0;
+    for (const BorderEdge* edge : {&border.left, &border.right, &border.top, &border.bottom, &border.diagonal})
+        hash = Mixed(Mixed(hash, std::hash<std::string>()(edge->style)), QuickHash(edge->color));
+    return hash;
+}
+
+size_t QuickHash(const CellFormat& format)
+{
+    size_t hash = Mixed(format.numberFormat, format.font);
+    hash = Mixed(Mixed(hash, format.fill), Mixed(format.border, format.styleFormat));
+    hash = Mixed(hash, (format.locked ? 1U : 0U) | (format.hidden ? 2U : 0U) | (format.quotePrefix ? 4U : 0U));
+    return Mixed(hash, format.alignment.horizontal.size() + (format.alignment.wrapText ? 1U : 0U));
+}
+
 size_t OrderOf(std::string_view name)
 {
     const auto found = std::find(kContainerOrder.begin(), kContainerOrder.end(), name);
@@ -130,9 +170,9 @@ template <typename Entry, typename Write>
 uint32_t StyleSheet::Add(Pool<Entry>& pool, const Entry& entry, Write write)
 {
     // Equal entries have equal keys, and a key keeps its index once it has one.
-    for (size_t at = 0; at < pool.recentCount; ++at)
-        if (pool.recent[at].first == entry)
-            return pool.recent[at].second;
+    std::optional<std::pair<Entry, uint32_t>>& recent = pool.recent[QuickHash(entry) % kRecentEntries];
+    if (recent && recent->first == entry)
+        return recent->second;
     std::string key = write(entry);
     uint32_t index = 0;
     if (const auto found = pool.index.find(key); found != pool.index.end())
@@ -143,9 +183,7 @@ uint32_t StyleSheet::Add(Pool<Entry>& pool, const Entry& entry, Write write)
         pool.items.push_back(entry);
         pool.index.emplace(std::move(key), index);
     }
-    pool.recent[pool.recentNext] = {entry, index};
-    pool.recentNext = (pool.recentNext + 1) % kRecentEntries;
-    pool.recentCount = std::min(pool.recentCount + 1, kRecentEntries);
+    recent.emplace(entry, index);
     return index;
 }
 

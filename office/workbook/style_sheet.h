@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,9 +56,9 @@ public:
     std::string Serialize();
 
 private:
-    /// The entries asked for last, with their indexes: formatting a report asks for the same few again and again,
-    /// and comparing them costs less than writing their key.
-    static constexpr size_t kRecentEntries = 8;
+    /// Entries asked for lately, with their indexes, by a quick hash of their fields: formatting a report asks for
+    /// the same few again and again, and comparing them costs less than writing their key.
+    static constexpr size_t kRecentEntries = 64;
 
     template <typename Entry>
     struct Pool
@@ -65,9 +66,7 @@ private:
         std::vector<Entry> items;
         std::unordered_map<std::string, uint32_t> index;
         size_t readCount = 0; ///< entries that were in the file
-        std::array<std::pair<Entry, uint32_t>, kRecentEntries> recent{};
-        size_t recentCount = 0;
-        size_t recentNext = 0;
+        std::array<std::optional<std::pair<Entry, uint32_t>>, kRecentEntries> recent{};
     };
 
     StyleSheet() = default;
