@@ -269,8 +269,14 @@ void Range::WriteText(Office::CellAddress cell, std::string_view text, bool r1c1
 {
     Office::Worksheet& sheet = Sheet();
     Office::Workbook& model = m_workbook->Model();
-    const Office::TypedInput typed =
-        Office::TypeWrittenText(text, model.Styles().FormatCodeOf(sheet.StyleAt(cell)), model.Uses1904Dates());
+    const std::string formatCode = model.Styles().FormatCodeOf(sheet.StyleAt(cell));
+    // In a cell formatted as text, a text stays the text it is: the drawers' blocks of texts go this way.
+    if (!text.empty() && Office::IsTextFormat(formatCode))
+    {
+        sheet.SetText(cell, text);
+        return;
+    }
+    const Office::TypedInput typed = Office::TypeWrittenText(text, formatCode, model.Uses1904Dates());
     switch (typed.kind)
     {
     case Office::TypedInput::Kind::Clear:

@@ -138,6 +138,16 @@ void Worksheet::SetValue(CellAddress address, const CellValue& value)
     SetCellValue(m_cells.Obtain(address, StyleAt(address)), value);
 }
 
+void Worksheet::SetText(CellAddress address, std::string_view text)
+{
+    m_changed = true;
+    Cell& cell = m_cells.Obtain(address, StyleAt(address));
+    Release(cell);
+    cell.kind = CellKind::Text;
+    cell.aux = m_strings.Intern(text);
+    cell.number = 0;
+}
+
 void Worksheet::SetFormula(CellAddress address, CellFormula formula)
 {
     m_changed = true;
