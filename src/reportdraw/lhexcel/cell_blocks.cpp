@@ -39,11 +39,17 @@ public:
 
     void Put(int32_t row, int32_t column, const std::string& text)
     {
-        _variant_t value(text.c_str());
+        // The text is made once, straight into its element: a block holds thousands of them.
         const LONG indexes[2] = {row + 1, column + 1};
-        const HRESULT result = SafeArrayPutElement(m_array, indexes, &value);
+        void* element = nullptr;
+        const HRESULT result = SafeArrayPtrOfIndex(m_array, indexes, &element);
         if (FAILED(result))
             throw _com_error(result);
+        _bstr_t value{std::string_view(text)};
+        auto* slot = static_cast<VARIANT*>(element);
+        VariantClear(slot);
+        slot->vt = VT_BSTR;
+        slot->bstrVal = value.Detach();
     }
     _variant_t Take()
     {

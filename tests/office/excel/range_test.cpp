@@ -183,6 +183,28 @@ TEST_F(RangeTest, RangeTextTakesQualifiersUnionsAndNames)
         EXPECT_EQ(CodeOf([&] { m_sheet.Range(bad); }), kRefused) << bad;
 }
 
+TEST_F(RangeTest, PlainAddressesReadInEveryCaseAndDollarForm)
+{
+    const struct
+    {
+        const char* text;
+        const char* address;
+    } cases[] = {
+        {"b3", "$B$3"},
+        {"$B3", "$B$3"},
+        {"B$3", "$B$3"},
+        {"$C$9:b3", "$B$3:$C$9"},
+        {"XFD1048576", "$XFD$1048576"},
+        {"A1:A1048576", "$A:$A"},
+        {"A$$1", "$A$1"},
+        {" B3", "$B$3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m_sheet.Range(c.text).Address(), c.address) << c.text;
+    for (const char* bad : {"XFE1", "A1048577", "A12345678", "B3:", "B3:C", "1B", "B-3"})
+        EXPECT_EQ(CodeOf([&] { m_sheet.Range(bad); }), kRefused) << bad;
+}
+
 TEST_F(RangeTest, ASheetKeptShortRefusesToPushRowsOffItsEnd)
 {
     ExcelServer::Settings().sheetRows = 10;
