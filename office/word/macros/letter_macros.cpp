@@ -6,6 +6,8 @@
 #include "office/document/envelope.h"
 #include "office/word/application.h"
 #include "office/word/document.h"
+#include "office/word/document_presenter.h"
+#include "office/word/field_menu.h"
 #include "office/word/macros/macros.h"
 
 #include <string>
@@ -15,9 +17,6 @@ namespace WordServer::Macros
 
 namespace
 {
-
-/// The custom property in which a template carries its letter type.
-constexpr const char* kLetterTypeProperty = "LetterType";
 
 Document& ActiveDocument(Application& application)
 {
@@ -86,6 +85,8 @@ _variant_t PrintEnvelope(Application& application, Arguments arguments)
         application.SetVisible(true);
         spool.GiveToUser();
         addIn.envelopes = nullptr;
+        if (DocumentPresenter* presenter = CurrentDocumentPresenter())
+            presenter->Show(application, spool);
     }
     return _variant_t(true);
 }

@@ -221,19 +221,35 @@ TEST_F(Letters, AMissingOrUnwritableFolderIsRefused)
     EXPECT_THAT(Saved(), testing::IsEmpty());
 }
 
-// An invoice for no customer or job gets no letter: the user is told to name one.
-TEST_F(Letters, AnInvoiceWithoutANameIsRefused)
+// An invoice or estimate for no customer or job gets no letter: the user is told to name one.
+TEST_F(Letters, AnInvoiceOrEstimateWithoutANameIsRefused)
 {
-    // The host's own entry refuses such an invoice; an older company file may still hold one.
-    RunPython("import sqlite3, sys\n"
-              "with sqlite3.connect(sys.argv[1]) as db:\n"
-              "    db.execute(\"INSERT INTO transactions (type, number, date, due_date, name_id, memo, amount)\"\n"
-              "               \" VALUES (2, '7001', '2026-03-02', '2026-04-01', NULL, 'Counter sale', 12000)\")\n",
-              {m_company});
-    const ProgramResult result = Write({"invoice", "--template", "Invoice cover letter", "--number", "7001"});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_THAT(result.err, HasSubstr("This invoice has no customer:job name."));
-    EXPECT_EQ(result.out, "");
+    const struct
+    {
+        int type;
+        const char* number;
+        const char* kind;
+        const char* letterTemplate;
+        const char* message;
+    } cases[] = {
+        {2, "7001", "invoice", "Invoice cover letter", "This invoice has no customer:job name."},
+        {3, "7002", "estimate", "Estimate cover letter", "This estimate has no customer:job name."},
+    };
+    for (const auto& without : cases)
+    {
+        // The host's own entry refuses such a transaction; an older company file may still hold one.
+        RunPython("import sqlite3, sys\n"
+                  "with sqlite3.connect(sys.argv[1]) as db:\n"
+                  "    db.execute(\"INSERT INTO transactions (type, number, date, due_date, name_id, memo, amount)\"\n"
+                  "               \" VALUES (?, ?, '2026-03-02', '2026-04-01', NULL, 'Counter sale', 12000)\",\n"
+                  "               (int(sys.argv[2]), sys.argv[3]))\n",
+                  {m_company, std::to_string(without.type), without.number});
+        const ProgramResult result =
+            Write({without.kind, "--template", without.letterTemplate, "--number", without.number});
+        EXPECT_EQ(result.status, 1) << without.kind;
+        EXPECT_THAT(result.err, HasSubstr(without.message));
+        EXPECT_EQ(result.out, "");
+    }
 }
 
 // A stored template row that is no longer in the list is no choice: the pane says so and keeps the user, who then
@@ -258,6 +274,28 @@ dialog "You must select a letter template from the list."
         Ledgerhawk({"--answers", answers, "command", m_company, "lhw:write_letters", "type=1"}, m_folder.Path());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(Saved().size(), 1u);
+}
+
+// A kind whose folder holds no template has no row to view or edit: Next says so and keeps the user on the pane.
+TEST_F(Letters, ViewOrEditWithNoTemplateListedIsNoSelection)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(TemplateFolder("Employee Letters")))
+        fs::remove(entry.path());
+    const std::string answers = m_folder.Write("view.answers", R"(dialog 1992
+  set "View or Edit Existing Letter Templates" on
+  click #55
+  set "Employee" on
+  click #55
+  set "Customer" on
+  set #1946 "Thank you"
+  click #55
+  click Cancel
+dialog "You must select a letter template from the list."
+  enter
+)");
+    const ProgramResult result =
+        Ledgerhawk({"--answers", answers, "command", m_company, "lhw:write_letters", "type=99"}, m_folder.Path());
+    EXPECT_EQ(result.status, 0) << result.err;
 }
 
 // "Create or Edit a letter template" leaves the letters for the template road, with the kind chosen and nothing to
