@@ -70,7 +70,8 @@ TemplateWindow::TemplateWindow(std::unique_ptr<TemplateSession> session, bool op
         auto* item = new QListWidgetItem(QString::fromStdString(field.text) + "   " + FieldMark(field.keyword));
         m_list->addItem(item);
     }
-    m_list->setMinimumHeight(m_list->sizeHintForRow(0) * kVisibleFields);
+    if (m_list->count() > 0)
+        m_list->setMinimumHeight(m_list->sizeHintForRow(0) * kVisibleFields);
     layout->addWidget(m_list);
 
     auto* insertRow = new QHBoxLayout;

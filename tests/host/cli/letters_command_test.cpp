@@ -221,6 +221,28 @@ TEST_F(Letters, AMissingOrUnwritableFolderIsRefused)
     EXPECT_THAT(Saved(), testing::IsEmpty());
 }
 
+// A letter that lacks a value reads **MISSING*INFORMATION** in its place, and the user is told so once.
+TEST_F(Letters, TheUserIsToldOnceOfLettersThatLackAValue)
+{
+    // No sample customer has a resale number.
+    RunPython("import sys, docx\n"
+              "from docx.oxml import parse_xml\n"
+              "from docx.oxml.ns import nsdecls\n"
+              "d = docx.Document()\n"
+              "p = d.add_paragraph('Resale number: ')\n"
+              "for c in ('<w:fldChar w:fldCharType=\"begin\"/>', '<w:instrText> MERGEFIELD ResaleNum </w:instrText>',\n"
+              "          '<w:fldChar w:fldCharType=\"end\"/>'):\n"
+              "    p._p.append(parse_xml('<w:r %s>%s</w:r>' % (nsdecls('w'), c)))\n"
+              "d.save(sys.argv[1])\n",
+              {(TemplateFolder("Customer Letters") / "Resale.doc").string()});
+    const ProgramResult first = Write({"customer", "--template", "Resale"});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_THAT(first.err, HasSubstr("they read **MISSING*INFORMATION** in its place"));
+    const ProgramResult second = Write({"customer", "--template", "Resale"});
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_THAT(second.err, testing::Not(HasSubstr("MISSING")));
+}
+
 // An invoice or estimate for no customer or job gets no letter: the user is told to name one.
 TEST_F(Letters, AnInvoiceOrEstimateWithoutANameIsRefused)
 {
