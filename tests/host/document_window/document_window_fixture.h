@@ -31,11 +31,6 @@
 #include <thread>
 #include <vector>
 
-extern "C" inline const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 namespace DocumentWindowTesting
 {
 

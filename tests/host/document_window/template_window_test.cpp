@@ -11,6 +11,12 @@
 
 #include <gmock/gmock.h>
 
+// The system's font library keeps a cache that it never frees; it is not ours to mend.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 namespace
 {
 

@@ -2,6 +2,8 @@
 #include "host/company/company.h"
 #include "host/settings/session.h"
 #include "include/host/letters/letter_sources.h"
+#include "include/platform/com/dispatch_call.h"
+#include "include/platform/word/dispatch_ids.h"
 #include "src/letters/data/collection_gathering.h"
 #include "src/letters/data/source_names.h"
 #include "src/letters/letter_creation.h"
@@ -142,7 +144,8 @@ document.save(sys.argv[1])
         EXPECT_TRUE(LHWordCreateLetters(request)) << testing::PrintToString(m_frontEnd.texts);
         // The add-in keeps the notice for the user who sees the letters, in the Word that shows them.
         const bool kept = Running().back()->AddIn().noticeShown;
-        Running().back()->Quit(vtMissing, vtMissing, vtMissing);
+        const IDispatchPtr word(static_cast<IDispatch*>(Running().back()));
+        Dispatch::Call(word, Word::DispId::Application::kQuit, Dispatch::Missing, Dispatch::Missing, Dispatch::Missing);
         return kept;
     };
     EXPECT_TRUE(makeLetters());
