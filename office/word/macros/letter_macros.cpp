@@ -81,11 +81,13 @@ _variant_t PrintEnvelope(Application& application, Arguments arguments)
     if (isLast)
     {
         // The finished envelopes are the user's to print: they stay open and shown, and the next run starts anew.
-        application.MakeActive(spool);
-        application.SetVisible(true);
         spool.GiveToUser();
         addIn.envelopes = nullptr;
-        if (DocumentPresenter* presenter = CurrentDocumentPresenter())
+        application.MakeActive(spool);
+        // Word that is shown already shows its new document; a hidden one shows it as it comes up.
+        const bool shown = application.Visible();
+        application.SetVisible(true);
+        if (DocumentPresenter* presenter = CurrentDocumentPresenter(); presenter != nullptr && shown)
             presenter->Show(application, spool);
     }
     return _variant_t(true);
