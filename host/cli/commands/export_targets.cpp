@@ -213,7 +213,9 @@ public:
     void Progressing(Forms::Window& window) override { m_inner.Progressing(window); }
     SHORT Ask(Forms::MessageRequest& message) override
     {
-        ++m_shown;
+        // A question or notice asked once tells of no failure.
+        if (message.kind != Forms::MessageKind::OneTime)
+            ++m_shown;
         return m_inner.Ask(message);
     }
     std::optional<std::string> ChooseFile(const Forms::FileRequest& request) override

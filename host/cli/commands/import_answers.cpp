@@ -1,5 +1,6 @@
 #include "host/cli/commands/import_answers.h"
 
+#include "host/cli/commands/import_outcome.h"
 #include "host/cli/output.h"
 #include "host/forms/model/run_end.h"
 #include "host/forms/model/session.h"
@@ -18,8 +19,6 @@ constexpr LONG kCentreForm = 3000;
 constexpr LONG kImportForm = 2000;
 constexpr LONG kSaveLogQuestion = 15097;
 constexpr LONG kDiscardPreview = 15096;
-/// What the dialog says once an import has run, whatever its counts.
-constexpr const char* kFinishedWords[] = {"Import is finished", "No records were imported"};
 
 const std::map<std::string, std::string> kDuplicateRadios = {
     {"keep", "#121"}, {"replace", "#122"}, {"replace-with-blanks", "#123"}};
@@ -75,11 +74,6 @@ private:
     Forms::Window& m_window;
 };
 
-bool Says(const std::string& text, const char* words)
-{
-    return text.find(words) != std::string::npos;
-}
-
 } // namespace
 
 ImportAnswers::ImportAnswers(ImportChoices choices)
@@ -131,7 +125,7 @@ SHORT ImportAnswers::Ask(Forms::MessageRequest& message)
         if (message.number == kSaveLogQuestion)
         {
             m_rowsHadErrors = true;
-            m_finished = m_finished || Says(message.text, kFinishedWords[0]);
+            m_finished = m_finished || SaysImportFinished(message.text);
             const std::string counts = message.text.substr(0, message.text.find("\n\n"));
             Say(counts.substr(0, counts.find_last_not_of(' ') + 1));
             return kGoOn;
@@ -141,8 +135,7 @@ SHORT ImportAnswers::Ask(Forms::MessageRequest& message)
         break;
     case Forms::MessageKind::Information:
         Say(message.text);
-        for (const char* words : kFinishedWords)
-            m_finished = m_finished || Says(message.text, words);
+        m_finished = m_finished || SaysImportFinished(message.text);
         return kGoOn;
     case Forms::MessageKind::Warning:
     case Forms::MessageKind::Error:

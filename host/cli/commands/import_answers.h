@@ -35,8 +35,6 @@ public:
     std::optional<std::string> ChooseFile(const Forms::FileRequest& request) override;
     std::optional<std::string> ChooseFolder(const std::string& title) override;
 
-    /// Some rows went to the error log.
-    bool RowsHadErrors() const { return m_rowsHadErrors; }
     /// The import did not say that it finished.
     bool Failed() const { return !m_finished; }
 

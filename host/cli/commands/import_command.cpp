@@ -1,6 +1,7 @@
 #include "host/cli/commands/import_command.h"
 
 #include "host/cli/commands/import_answers.h"
+#include "host/cli/commands/import_outcome.h"
 #include "host/cli/module/loaded_module.h"
 #include "host/cli/module/open_company_condition.h"
 #include "host/cli/output.h"
@@ -27,29 +28,6 @@ constexpr const char* kHeadingsMapping = "Column headings of run ";
 constexpr const char* kLogSuffix = "-Errors.csv";
 
 const std::vector<std::string> kLists = {"customers", "vendors", "items", "accounts", "vendor-items"};
-
-/// Tells whether a run wrote the file: it is new, or changed since.
-class WriteWatch
-{
-public:
-    explicit WriteWatch(std::filesystem::path file) : m_file(std::move(file)) { m_before = Stamp(); }
-    bool Written() const
-    {
-        const auto now = Stamp();
-        return now && (!m_before || *now != *m_before);
-    }
-
-private:
-    std::optional<std::filesystem::file_time_type> Stamp() const
-    {
-        std::error_code error;
-        const auto time = std::filesystem::last_write_time(m_file, error);
-        return error ? std::nullopt : std::optional(time);
-    }
-
-    std::filesystem::path m_file;
-    std::optional<std::filesystem::file_time_type> m_before;
-};
 
 } // namespace
 
@@ -101,7 +79,9 @@ ExitStatus ImportCommand::Run(const GlobalOptions& options)
             answers.emplace(ImportChoices{m_file, m_sheet, mapping, m_duplicates.empty() ? "keep" : m_duplicates,
                                           m_errors.empty() ? "import" : m_errors, log});
     }
-    const WriteWatch logWatch(log);
+    const FileWriteWatch logWatch(log);
+    // Above whatever answers the windows: a person, a script of answers, or the choices of the command line.
+    const ImportOutcomeWatch outcome;
     const CommandResult result = ExecuteCommand(CCommandAndArgs(kImportCommand, arguments));
     if (result.outcome != CommandOutcome::Ran)
     {
@@ -111,16 +91,15 @@ ExitStatus ImportCommand::Run(const GlobalOptions& options)
     HostCommands::RunDelayedCommands();
     if (!log.empty() && logWatch.Written())
         ReportWritten(log);
+    // Files saved where a person or a script said, such as the error log or a mapping file, are told as well.
+    for (const FileWriteWatch& saved : outcome.SaveTargets())
+        if (saved.File() != log && saved.Written())
+            ReportWritten(saved.File());
     if (FAILED(result.value))
         return kFailed;
-    if (answers)
-    {
-        if (answers->Failed())
-            return kFailed;
-        if (answers->RowsHadErrors())
-            return kRowsHadErrors;
-    }
-    return kDone;
+    if (answers && answers->Failed())
+        return kFailed;
+    return outcome.RowsHadErrors() ? kRowsHadErrors : kDone;
 }
 
 } // namespace Host::Cli

@@ -5,13 +5,15 @@ namespace Host::Cli
 namespace
 {
 
-/// The one-time question before an update, and its answer to go on.
+/// The one-time questions before an update and before a replace, and their answer to go on.
 constexpr LONG kUpdateQuestion = 2199;
+constexpr LONG kReplaceQuestion = 2200;
 constexpr SHORT kGoOn = 1;
 
 } // namespace
 
-UpdateConfirmation::UpdateConfirmation() : m_inner(Forms::CurrentFrontEnd())
+UpdateConfirmation::UpdateConfirmation(bool replace)
+    : m_inner(Forms::CurrentFrontEnd()), m_question(replace ? kReplaceQuestion : kUpdateQuestion)
 {
     Forms::SetFrontEnd(this);
 }
@@ -23,7 +25,7 @@ UpdateConfirmation::~UpdateConfirmation()
 
 SHORT UpdateConfirmation::Ask(Forms::MessageRequest& message)
 {
-    if (message.kind == Forms::MessageKind::OneTime && message.number == kUpdateQuestion)
+    if (message.kind == Forms::MessageKind::OneTime && message.number == m_question)
         return kGoOn;
     return m_inner.Ask(message);
 }

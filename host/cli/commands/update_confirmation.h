@@ -1,7 +1,7 @@
 #pragma once
 
-// An update asked for on the command line is confirmed there: the module's question whether to go on is answered
-// yes, and everything else goes to the front end as before.
+// An update or a replace asked for on the command line is confirmed there: the module's question whether to go on is
+// answered yes, and everything else goes to the front end as before.
 
 #include "host/forms/model/front_end.h"
 
@@ -11,7 +11,8 @@ namespace Host::Cli
 class UpdateConfirmation final : public Forms::FrontEnd
 {
 public:
-    UpdateConfirmation();
+    /// The update's question by default; the replace's when `replace` is set.
+    explicit UpdateConfirmation(bool replace = false);
     ~UpdateConfirmation() override;
     UpdateConfirmation(const UpdateConfirmation&) = delete;
     UpdateConfirmation& operator=(const UpdateConfirmation&) = delete;
@@ -33,6 +34,7 @@ public:
 
 private:
     Forms::FrontEnd& m_inner;
+    LONG m_question;
 };
 
 } // namespace Host::Cli

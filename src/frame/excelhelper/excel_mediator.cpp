@@ -2,6 +2,7 @@
 
 #include "include/platform/com/variant_t.h"
 
+#include <memory>
 #include <string_view>
 
 namespace
@@ -40,9 +41,10 @@ HRESULT Coerce(const VARIANT& argument, VARTYPE type, UINT index, _variant_t& co
 
 LHExcelMediator* LHExcelMediator::GetInstance()
 {
-    // Deliberately never destroyed: a template may still hold it while the process ends.
-    static LHExcelMediator* const instance = new LHExcelMediator();
-    return instance;
+    // It lives as long as the module: no template can call it once the module's code is gone, and a host that
+    // unloads the module must not keep it as a leak. Every workbook that was handed it has quit by then.
+    static const std::unique_ptr<LHExcelMediator> instance(new LHExcelMediator());
+    return instance.get();
 }
 
 void LHExcelMediator::Reset()

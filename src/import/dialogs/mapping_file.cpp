@@ -3,6 +3,7 @@
 #include "include/host/forms/messages.h"
 #include "include/platform/windows/hresult.h"
 #include "src/frame/module_instance.h"
+#include "src/import/dialogs/mapping_store.h"
 
 #include <cstdio>
 #include <cstring>
@@ -41,6 +42,16 @@ std::string Text(SHORT id)
 void Warn(SHORT id)
 {
     LHWarnMsgO(0, Util::SourceContext(), Text(id).c_str(), false);
+}
+
+/// Names the mappings that the company file refused, with the reason of the first.
+void WarnNotStored(const std::vector<std::string>& names, const Util::Status& reason)
+{
+    std::string text = names.size() == 1 ? "Mapping " : "Mappings ";
+    for (std::size_t at = 0; at < names.size(); ++at)
+        text += (at == 0 ? "" : at + 1 == names.size() ? " and " : ", ") + names[at];
+    text += " could not be stored. " + reason.Text();
+    LHWarnMsgO(0, Util::SourceContext(), text.c_str(), false);
 }
 
 void WarnWithName(SHORT id, const char* name)
@@ -186,7 +197,9 @@ bool ImportMappingsExporter::Export(const Util::TString<char>& fileName, ImportM
     PutLittle(bytes, chosen.size(), 4);
     for (ImportMapping* mapping : chosen)
         PutRecord(bytes, *mapping);
-    if (chosen.empty() || !WriteWhole(fileName.c_str(), bytes))
+    // All mappings of a company that has none is a file of none, as asked; one mapping that is gone is not.
+    const bool missing = choice != 0 && chosen.empty();
+    if (missing || !WriteWhole(fileName.c_str(), bytes))
     {
         Warn(kCannotWrite);
         return false;
@@ -239,21 +252,7 @@ const ImportMapping* ImportMappingsImporter::GetMapping(std::int32_t index) cons
 Util::Status ImportMappingsImporter::Add(ImportMappingMgr& mappings, const ImportMapping& mapping) const
 {
     std::int32_t id = 0;
-    Util::Status added;
-    try
-    {
-        added = mappings.AddMapping(mapping, &id);
-    }
-    catch (const std::exception& failure)
-    {
-        // The company file refused the write; the user hears of it like any other failed store.
-        added.SetFailure(E_FAIL, failure.what());
-    }
-    if (added.Failed())
-        LHWarnMsgO(0, Util::SourceContext(),
-                   (std::string("Mapping ") + mapping.GetName() + " could not be stored. " + added.Text()).c_str(),
-                   false);
-    return added;
+    return GuardedMappingStore([&] { return mappings.AddMapping(mapping, &id); }, "The company file refused it:");
 }
 
 Util::Status ImportMappingsImporter::Import(ImportMappingMgr& mappings, std::int32_t choice) const
@@ -269,16 +268,26 @@ Util::Status ImportMappingsImporter::Import(ImportMappingMgr& mappings, std::int
             WarnWithName(kOneExists, mapping->GetName());
             return {};
         }
-        return Add(mappings, *mapping);
+        const Util::Status added = Add(mappings, *mapping);
+        if (added.Failed())
+            WarnNotStored({mapping->GetName()}, added);
+        return added;
     }
     bool warned = false;
+    // One mapping that the company file refuses does not keep the others out; the user hears of all of them once.
+    std::vector<std::string> refused;
+    Util::Status firstRefusal;
     for (const auto& mapping : m_mappings)
     {
         const Util::TString<char> name(mapping->GetName());
         if (!mappings.IsNameInUse(&name))
         {
             if (Util::Status added = Add(mappings, *mapping); added.Failed())
-                return added;
+            {
+                if (refused.empty())
+                    firstRefusal = added;
+                refused.emplace_back(mapping->GetName());
+            }
         }
         else if (!warned)
         {
@@ -286,5 +295,7 @@ Util::Status ImportMappingsImporter::Import(ImportMappingMgr& mappings, std::int
             warned = true;
         }
     }
-    return {};
+    if (!refused.empty())
+        WarnNotStored(refused, firstRefusal);
+    return firstRefusal;
 }

@@ -15,8 +15,8 @@
 class ImportMappingsExporter
 {
 public:
-    /// Writes all used mappings (choice 0) or the one with that id. A file that can't be written in full is left
-    /// as it was, and the user is told (1706/2).
+    /// Writes all used mappings (choice 0, none when the company has none) or the one with that id. A file that
+    /// can't be written in full, or a mapping that is gone, leaves the target as it was, and the user is told (1706/2).
     bool Export(const Util::TString<char>& fileName, ImportMappingMgr& mappings, std::int32_t choice) const;
 };
 
@@ -26,7 +26,8 @@ public:
     /// Reads the mappings of a file. A file that is not a whole mapping file offers nothing (1706/3).
     Util::Status Read(const Util::TString<char>& fileName);
     /// Adds all mappings read (choice 0) or the one at index choice - 1, leaving out names in use (1706/5, 1706/4).
-    /// A mapping that can't be stored is reported, and its status answered.
+    /// Mappings that the company file refuses are named in one message after the others went in; the first
+    /// refusal is answered.
     Util::Status Import(ImportMappingMgr& mappings, std::int32_t choice) const;
 
     /// The mapping read at the index, or null.

@@ -3,6 +3,7 @@
 
 #include "../import/import_fixture.h"
 #include "host/forms/unattended/unattended_front_end.h"
+#include "refused_mappings.h"
 #include "src/import/dialogs/setup/import_setup_form.h"
 
 #include <gmock/gmock.h>
@@ -102,6 +103,30 @@ dialog "Import is finished. 1 records have been imported and 0 records had error
   click OK
 )"));
     EXPECT_EQ(Stored().Value("SELECT count(*) FROM names WHERE full_name = 'Acme'"), "1");
+}
+
+TEST_F(ImportSetup, AMappingThatCannotBeStoredIsSaidAndNotChosen)
+{
+    const std::string file = m_folder.Write("people.csv", "Name,Balance\nAcme,10.00\n");
+    RefuseMappingWrites(m_company->File());
+    EXPECT_TRUE(RunWith(R"(
+dialog "Import a file"
+  set "File" ")" + file +
+                        R"("
+  choose "Choose a mapping" " < Add New >"
+  click "Import"
+  close
+dialog 2100
+  set "#100" "By name"
+  cell "#102" 1 2 "Name"
+  click "Save"
+dialog "The mapping could not be stored. disk full"
+  click OK
+dialog "Please specify a mapping before trying to preview or import."
+  click OK
+)"));
+    EXPECT_EQ(Stored().Value("SELECT count(*) FROM names"), "0");
+    EXPECT_EQ(Stored().Value("SELECT count(*) FROM records WHERE type = 52"), "1");
 }
 
 TEST_F(ImportSetup, AFileWithoutRowsSaysSoAndWritesNoLog)

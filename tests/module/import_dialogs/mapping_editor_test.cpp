@@ -2,6 +2,7 @@
 
 #include "../import/import_fixture.h"
 #include "dialog_user.h"
+#include "refused_mappings.h"
 
 #include "include/host/settings/ini_files.h"
 #include "src/import/dialogs/mapping_editor/import_mappings_form.h"
@@ -198,6 +199,27 @@ TEST_F(MappingEditor, DeleteAsksFirstAndSaveAsCopiesUnderANewNameWithinTheLimit)
     EXPECT_THAT(Stored(static_cast<std::uint32_t>(kept)), ElementsAre("Customers type 1", "1=0 ", "10=1 "));
 }
 
+TEST_F(MappingEditor, AMappingThatTheCompanyFileKeepsStaysAndTheUserIsTold)
+{
+    const std::int32_t kept = AddMapping(ImportTypes::kVendor, {1}, "Vendors");
+    RefuseMappingWrites(m_company->File());
+    // Go on past the warning that the mapping was made for another file, then confirm the deletion.
+    m_user.answers = {1, 1};
+    m_user.On(kEditForm, [](Forms::Window& window) {
+        Choose(window, kName, "Vendors");
+        EXPECT_TRUE(Click(window, kDelete));
+        EXPECT_THAT(Items(window, kName), ElementsAre("< Select a mapping >", "Vendors"));
+        EXPECT_NE(At(window, kName).Number(), 0);
+        window.Close();
+    });
+    Util::Status status;
+    std::uint32_t saved = 0;
+    SHORT result = 0;
+    Editor().EditMapping(status, 0, ImportMappingsForm::kDefaultMappingLimit, saved, result);
+    EXPECT_THAT(m_user.asked.back(), HasSubstr("The mapping could not be deleted. disk full"));
+    EXPECT_THAT(Stored(static_cast<std::uint32_t>(kept)), ElementsAre("Vendors type 2", "1=0 "));
+}
+
 TEST_F(MappingEditor, MappingsTravelThroughAMappingFileUnlessTheHostHidesTheButton)
 {
     AddMapping(ImportTypes::kCustomer, {1, 10}, "Customers");
@@ -211,6 +233,8 @@ TEST_F(MappingEditor, MappingsTravelThroughAMappingFileUnlessTheHostHidesTheButt
         EXPECT_FALSE(At(window, 105).Enabled());
         EXPECT_TRUE(Click(window, 101));
         EXPECT_TRUE(window.SetText(At(window, 105), carried));
+        // Until the user picks one, the export takes all mappings.
+        EXPECT_EQ(At(window, 107).Number(), 0);
         Choose(window, 107, "< Export all mappings >");
         EXPECT_TRUE(Click(window, kSave));
     });

@@ -1,4 +1,5 @@
 #include "../import/import_fixture.h"
+#include "refused_mappings.h"
 #include "src/import/dialogs/mapping_file.h"
 
 #include <filesystem>
@@ -119,27 +120,34 @@ TEST_F(MappingFile, AFileThatIsNotWholeOffersNothing)
     }
 }
 
-TEST_F(MappingFile, AMappingThatCannotBeStoredIsReported)
+TEST_F(MappingFile, AMappingThatCannotBeStoredIsReportedAndTheOthersGoIn)
 {
     AddMapping(ImportTypes::kCustomer, kCustomerFields, "Shop customers");
+    AddMapping(ImportTypes::kAccount, {1, 2, 3}, "Chart");
+    AddMapping(ImportTypes::kVendor, {1}, "Suppliers");
     const std::string file = Export();
     OpenAnotherCompany();
-    // Another program refuses every new mapping record, as a full disk would.
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(m_company->File().c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database,
-                           "CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.type = 52 "
-                           "BEGIN SELECT RAISE(FAIL, 'disk full'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(database);
+    RefuseMappingWrites(m_company->File(), "Chart");
 
     ImportMappingsImporter importer;
     ASSERT_TRUE(importer.Read(Util::TString<char>(file.c_str())).Succeeded());
-    EXPECT_TRUE(importer.Import(Mappings(), 1).Failed());
-    ASSERT_EQ(m_frontEnd.asked.size(), 1u);
-    EXPECT_THAT(m_frontEnd.asked.front(), HasSubstr("Mapping Shop customers could not be stored."));
+    EXPECT_TRUE(importer.Import(Mappings(), 2).Failed());
     EXPECT_TRUE(Names().empty());
+    EXPECT_TRUE(importer.Import(Mappings(), 0).Failed());
+    EXPECT_THAT(Names(), ElementsAre("Shop customers", "Suppliers"));
+    EXPECT_THAT(m_frontEnd.asked,
+                ElementsAre(HasSubstr("Mapping Chart could not be stored. The company file refused it: disk full"),
+                            HasSubstr("Mapping Chart could not be stored.")));
+}
+
+TEST_F(MappingFile, ACompanyWithoutMappingsExportsAFileOfNone)
+{
+    const std::string file = Export();
+    EXPECT_EQ(Bytes(file), std::string("~~~Mapping File~~~") + std::string(4, '\0'));
+    EXPECT_TRUE(m_frontEnd.asked.empty());
+    // Such a file carries nothing, and another company is told so when it reads it.
+    EXPECT_TRUE(ImportMappingsImporter().Read(Util::TString<char>(file.c_str())).Failed());
+    EXPECT_THAT(m_frontEnd.asked, ElementsAre("Incorrect mapping file format."));
 }
 
 TEST_F(MappingFile, AReadOnlyFileIsRead)

@@ -87,6 +87,48 @@ TEST_F(UnattendedImport, RowsWithErrorsGoInWithoutTheBadFieldOrNotAtAll)
     EXPECT_THAT(FileContent(log), HasSubstr("Not Imported"));
 }
 
+TEST_F(UnattendedImport, AScriptedImportWithBadRowsSaysSoInItsStatus)
+{
+    const std::string csv = m_folder.Write("people.csv", "Name,Balance\nAcme,10.00\nBolt,12x\n");
+    // Each run makes its own mapping in the editor.
+    const auto script = [&](const std::string& name, const char* lastAnswer) {
+        return m_folder.Write(name + ".answers", std::string(R"(dialog 3000
+  click "#102"
+dialog "Import a file"
+  set "File" ")") + csv + R"("
+  set "#113" on
+  choose "Choose a mapping" " < Add New >"
+  click "Import"
+dialog 2100
+  set "#100" ")" + name + R"("
+  choose "#101" "Customer"
+  cell "#102" 1 2 "Name"
+  cell "#102" 2 2 "Balance"
+  click "Save"
+dialog 2215
+  click Continue
+)" + lastAnswer);
+    };
+    const std::string log = m_folder / "people log.csv";
+    const std::string saveLog = R"(dialog "Import is finished. 1 records"
+  click Yes
+dialog "Save Import Error Log As"
+  file ")" + log + "\"\n";
+    const ProgramResult bad = Ledgerhawk({"--answers", script("bad", saveLog.c_str()), "import", m_company});
+    EXPECT_EQ(bad.status, 3) << bad.err;
+    EXPECT_EQ(Count("names", "full_name = 'Acme'"), "1");
+    // The log went where the script said, and the program names it as it names every file that it writes.
+    EXPECT_EQ(bad.out, log + "\n");
+    EXPECT_THAT(FileContent(log), HasSubstr("Bolt"));
+
+    m_folder.Write("people.csv", "Name,Balance\nCrane,10.00\n");
+    const ProgramResult clean = Ledgerhawk({"--answers", script("clean", R"(dialog "Import is finished. 1 records"
+  click OK
+)"),
+                                            "import", m_company});
+    EXPECT_EQ(clean.status, 0) << clean.err;
+}
+
 TEST_F(UnattendedImport, RefusalsChangeNothingAndSaySo)
 {
     const std::string unnamed = m_folder.Write("unnamed.csv", "Who,What\nAcme,Old\n");

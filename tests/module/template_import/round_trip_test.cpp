@@ -3,8 +3,10 @@
 
 #include "template_fixture.h"
 
+#include "../../host/cli/program.h"
 #include "src/frame/excelhelper/excel_mediator.h"
 #include "tests/support/files/programs.h"
+#include "tests/support/files/stored_values.h"
 
 namespace Testing
 {
@@ -127,6 +129,27 @@ TEST_F(TemplateImport, AnUntouchedWorkingCopyGoesAwayWithItsWorkbook)
     m_sessions.clear();
     EXPECT_FALSE(copy.empty());
     EXPECT_FALSE(std::filesystem::exists(copy));
+}
+
+TEST_F(TemplateImport, TheProgramSaysWhenASpreadsheetHadRowsWithErrors)
+{
+    const std::string company = m_folder / "program books.lhc";
+    const ProgramResult made = Ledgerhawk({"new", company});
+    ASSERT_EQ(made.status, 0) << made.err;
+    // Bolt's middle initial is too long: the row goes in without it and to the error workbook.
+    const std::filesystem::path spreadsheet = m_folder / "people.xlsx";
+    MakeDataFile(TemplateTypes::kCustomers, {{"Acme"}, {"Bolt", "", "", "Bob", "Robertson"}}, spreadsheet);
+    const std::string answers = m_folder.Write("centre.answers", R"(dialog 3000
+  click "Find It Now"
+  set "#112" ")" + spreadsheet.string() + R"("
+  click "Add My Data Now"
+  click "Close"
+dialog 2215
+  click Continue
+)");
+    const ProgramResult run = Ledgerhawk({"--answers", answers, "import", company});
+    EXPECT_EQ(run.status, 3) << run.err;
+    EXPECT_EQ(StoredValue(company, "SELECT count(*) FROM names WHERE full_name IN ('Acme', 'Bolt')"), "2");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "src/frame/module_instance.h"
 #include "src/import/dialogs/mapping_editor/import_mappings_import_export_form.h"
 #include "src/import/dialogs/mapping_editor/import_mappings_table.h"
+#include "src/import/dialogs/mapping_store.h"
 
 #include <string>
 #include <utility>
@@ -62,6 +63,9 @@ constexpr LONG kEmptyColumnItem = -1;
 constexpr std::size_t kTypeNameLimit = 260;
 constexpr std::size_t kColumnNameLimit = 64;
 constexpr std::size_t kLimitTextBytes = 512;
+
+constexpr const char* kNotStored = "The mapping could not be stored.";
+constexpr const char* kNotDeleted = "The mapping could not be deleted.";
 
 constexpr const char* kDebugSection = "DEBUGGING";
 constexpr const char* kImportExportKey = "IMPORTEXPORTMAPPINGS";
@@ -150,7 +154,7 @@ Util::Status ImportMappingsForm::AddMapping(Util::Status& status, std::uint32_t&
     ImportMapping mapping;
     FillMapping(mapping, false);
     std::int32_t newId = 0;
-    status = m_mappings->AddMapping(mapping, &newId);
+    status = GuardedMappingStore([&] { return m_mappings->AddMapping(mapping, &newId); }, kNotStored);
     if (status.Succeeded())
         newMappingId = static_cast<std::uint32_t>(newId);
     return status;
@@ -206,14 +210,14 @@ Util::Status ImportMappingsForm::EditMapping(Util::Status& status, std::uint32_t
         FillMapping(mapping, true);
         mapping.SetId(m_currentMapping->GetId());
         mappingIdOut = m_currentMapping->GetId();
-        status = m_mappings->UpdateMapping(mapping);
+        status = GuardedMappingStore([&] { return m_mappings->UpdateMapping(mapping); }, kNotStored);
     }
     else if (formResult == kSaveAsButton)
     {
         ImportMapping mapping;
         FillMapping(mapping, false);
         std::int32_t newId = 0;
-        status = m_mappings->AddMapping(mapping, &newId);
+        status = GuardedMappingStore([&] { return m_mappings->AddMapping(mapping, &newId); }, kNotStored);
         if (status.Succeeded())
             mappingIdOut = static_cast<std::uint32_t>(newId);
     }
@@ -310,8 +314,13 @@ SHORT ImportMappingsForm::OnObjClick(SHORT objectId, SHORT* out)
 void ImportMappingsForm::DeleteCurrentMapping()
 {
     const std::uint16_t id = m_selectedMapping;
-    if (m_mappings->DeleteMapping(id).Failed())
+    // A mapping that the company file keeps stays in the list, and the user learns why.
+    if (const Util::Status deleted = GuardedMappingStore([&] { return m_mappings->DeleteMapping(id); }, kNotDeleted);
+        deleted.Failed())
+    {
+        FormMgrWarnMsg(Manager(), kMappingObject, deleted.Text().c_str());
         return;
+    }
     PickListDeleteItemID(m_mappingPickList, id);
     SetSelectedMapping(0, CBFunctor0{});
     FormMgrRefreshObj(Manager(), kMappingObject);

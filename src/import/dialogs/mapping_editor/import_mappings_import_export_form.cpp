@@ -202,7 +202,7 @@ void ImportMappingsImportExportForm::PopulateExportMappingPickList()
         m_importFileName = Util::TString<char>();
         FormMgrRefreshObj(Manager(), kImportFile);
     }
-    // The list of the company file's mappings is made once and then handed to the window each time.
+    // A list handed to the window is the window's: the company file's mappings are listed anew each time.
     PickListTag* list = PickListNew();
     PickListAddItem(list, kAllExportItem, kAllItem);
     if (Util::Ops::Verify(m_mappings != nullptr, "m_pMappingMgr != NULL"))

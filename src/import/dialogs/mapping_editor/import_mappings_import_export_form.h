@@ -77,7 +77,8 @@ private:
     std::uint16_t m_savedImportChoice = 0;
     Util::TString<char> m_exportFileName;
     Util::TString<char> m_savedExportFileName;
-    std::uint16_t m_exportChoice = kNoChoice;
+    /// All mappings until the user picks one: the first arrangement keeps it for the export side.
+    std::uint16_t m_exportChoice = 0;
     std::uint16_t m_savedExportChoice = 0;
     PickListTag* m_importPickList = nullptr;
     PickListTag* m_exportPickList = nullptr;

@@ -11,6 +11,7 @@
 #include "include/platform/windows/hresult.h"
 #include "src/frame/module_instance.h"
 #include "src/import/dialogs/dialog_links.h"
+#include "src/import/dialogs/mapping_store.h"
 #include "src/import/dialogs/setup/import_dialog_preferences.h"
 #include "src/import/dialogs/setup/import_preferences_sub_form.h"
 #include "src/import/dialogs/setup/import_setup_sub_form.h"
@@ -189,8 +190,9 @@ bool ImportSetupForm::CheckMappingDataFile(std::int32_t mappingId, bool update)
         return false;
     if (update)
     {
+        // Only a reminder for next time: a company file that refuses it doesn't stop the preview or the import.
         mapping->SetDataFileName(current->c_str());
-        mappings.UpdateMapping(*mapping);
+        GuardedMappingStore([&] { return mappings.UpdateMapping(*mapping); }, "The mapping could not be stored.");
     }
     return true;
 }
