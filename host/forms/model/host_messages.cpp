@@ -43,7 +43,11 @@ constexpr std::array kOneTime{
     HostText{2219, "Other Users",
              "Other users are working in this company file. They may notice that it is slower while you import.",
              "Continue", "Cancel"},
-    HostText{2237, "Letters", "Word opens to prepare your letters.", "OK", nullptr},
+    HostText{2237, "Missing Information",
+             "Some of your letters lack information that their template asks for: they read "
+             "**MISSING*INFORMATION** in its place. Fill it in there before you print, or enter it in Ledgerhawk "
+             "and write the letters again.",
+             "OK", nullptr},
     HostText{2579, "A Large Report", "This report is large. Sending it to Excel may take a few minutes.", "OK",
              nullptr},
 };
