@@ -596,11 +596,18 @@ struct ParsedCode
     std::vector<Section> sections;
 };
 
+/// Finds a code by its text without making a string of it.
+struct CodeHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view code) const { return std::hash<std::string_view>()(code); }
+};
+
 const ParsedCode& Parsed(std::string_view code)
 {
     constexpr std::size_t kMostCodes = 256;
-    thread_local std::unordered_map<std::string, ParsedCode> known;
-    if (const auto found = known.find(std::string(code)); found != known.end())
+    thread_local std::unordered_map<std::string, ParsedCode, CodeHash, std::equal_to<>> known;
+    if (const auto found = known.find(code); found != known.end())
         return found->second;
     if (known.size() >= kMostCodes)
         known.clear();
