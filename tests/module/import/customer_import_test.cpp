@@ -61,6 +61,12 @@ TEST_F(CustomerImport, LogsCardNumbersMaskedAndQuotesDoubled)
     EXPECT_THAT(log, HasSubstr("xxxxxxxxxxxx1234"));
     EXPECT_EQ(log.find("4111111111111234"), std::string::npos);
     EXPECT_THAT(log, HasSubstr("\"Partially Imported\""));
+
+    // The company file's refusal quotes the unknown terms: the log's own quotes around it stay the only ones.
+    ASSERT_TRUE(
+        Run(m_folder.Write("terms.csv", "Name,Terms\nBolt,Net 99\n"), AddMapping(ImportTypes::kCustomer, {1, 26}), 3, 0)
+            .Succeeded());
+    EXPECT_THAT(FileContent(LogPath()), HasSubstr("\"\"Net 99\"\".\",\"Not Imported\"\r\n"));
 }
 
 struct DuplicateCase
@@ -128,6 +134,23 @@ TEST_F(CustomerImport, ACorrectedLogImportsAgain)
     EXPECT_EQ(m_manager->GetImportedCount(), 1);
     EXPECT_EQ(m_manager->GetErrorCount(), 0);
     EXPECT_EQ(Stored().Number("SELECT opening_balance FROM names WHERE full_name = 'Bolt'"), 1200);
+}
+
+TEST_F(CustomerImport, AByteOrderMarkIsNoPartOfTheFirstValue)
+{
+    const Util::TString<char> headed(m_folder.Write("headed.csv", "\xEF\xBB\xBFName\r\nAcme\r\n").c_str());
+    ASSERT_TRUE(m_manager->SetFile(&headed).Succeeded());
+    ImportExternalFieldMgr* columns = nullptr;
+    ASSERT_TRUE(m_manager->GetExternalFieldMgr(&columns).Succeeded());
+    ASSERT_NE(columns, nullptr);
+    EXPECT_STREQ(columns->GetFirstField()->GetName().c_str(), "Name");
+
+    m_manager->SetHasHeaderRow(false);
+    ASSERT_TRUE(Run(m_folder.Write("bare.csv", "\xEF\xBB\xBF"
+                                               "Bolt\r\n"),
+                    AddMapping(ImportTypes::kCustomer, {1}))
+                    .Succeeded());
+    EXPECT_THAT(Stored().Column("SELECT full_name FROM names"), ElementsAre("Bolt"));
 }
 
 TEST_F(CustomerImport, BlankTemplateRowsWithDefaultsAreNotRecords)

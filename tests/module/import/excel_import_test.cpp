@@ -6,6 +6,9 @@
 #include "office/excel/excel_registration.h"
 #include "tests/support/files/programs.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace Testing
 {
 namespace
@@ -121,6 +124,32 @@ TEST_F(ExcelImport, RowsAddedSinceTheHeaderWasReadAreImported)
 
     ASSERT_TRUE(Import(AddMapping(ImportTypes::kCustomer, {1}), 1).Succeeded());
     EXPECT_THAT(Stored().Column("SELECT full_name FROM names ORDER BY full_name"), ElementsAre("Acme", "Bolt", "Cole"));
+}
+
+TEST_F(ExcelImport, TheCopyOfAnyWorkbookIsNamedAsAnXlsThatExcelOpensByItsContent)
+{
+    const std::string temporary = m_folder / "tmp";
+    std::filesystem::create_directory(temporary);
+    const char* previous = std::getenv("TMP");
+    const std::string kept = previous != nullptr ? previous : "";
+    ::setenv("TMP", temporary.c_str(), 1);
+    const std::string book = m_folder / "copied.xlsx";
+    WriteBook(book, "['Name'], ['Acme']");
+    Choose(book, "Sheet");
+    ASSERT_TRUE(
+        m_manager->GeneratePreview(static_cast<std::uint32_t>(AddMapping(ImportTypes::kCustomer, {1}))).Succeeded());
+
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temporary))
+        if (entry.is_regular_file())
+            copies.push_back(entry.path().filename().string());
+    ASSERT_EQ(copies.size(), 1u) << ::testing::PrintToString(copies);
+    EXPECT_EQ(copies[0].rfind("LHImport", 0), 0u);
+    EXPECT_EQ(std::filesystem::path(copies[0]).extension(), ".xls");
+    ASSERT_EQ(m_manager->GetPreviewRecordCount(), 1u);
+    EXPECT_STREQ(m_manager->GetPreviewRecord(0)->GetFieldAt(0)->GetValue().c_str(), "Acme");
+    m_manager->ResetPreview();
+    kept.empty() ? ::unsetenv("TMP") : ::setenv("TMP", kept.c_str(), 1);
 }
 
 // A line break in a one-line field, or a field that the list doesn't know (a Canadian business number here), would

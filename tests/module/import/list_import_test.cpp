@@ -2,6 +2,8 @@
 
 #include "import_fixture.h"
 
+#include "include/host/model/vendor_items.h"
+
 namespace Testing
 {
 namespace
@@ -162,6 +164,40 @@ TEST_F(ListImport, AVendorItemWhoseStoredRelationCannotBeReadIsNotTakenForANewOn
     EXPECT_THAT(Stored().Column("SELECT cost FROM vendor_items"), ElementsAre("1.00"));
     // The row failed on the relation that could not be read, not on a second one that it tried to add.
     EXPECT_THAT(FileContent(LogPath()), HasSubstr("\"integer overflow\",\"Not Imported\""));
+}
+
+TEST_F(ListImport, AVendorItemWaitsForNoLockAndLeavesNoneBehind)
+{
+    Host::NameRecord vendor;
+    vendor.kind = Host::NameKind::Vendor;
+    vendor.fullName = "Acme";
+    m_company->SaveName(vendor);
+    Host::ItemRecord item;
+    item.fullName = "Widget";
+    item.type = Host::ItemType::InventoryPart;
+    m_company->SaveItem(item);
+    const std::int32_t mapping = AddMapping(ImportTypes::kVendorItem, {1, 2, 4});
+    const std::string csv = m_folder.Write("cost.csv", "Vendor,Item,Cost\nAcme,Widget,2.00\n");
+    LockReturnInfoType info;
+    struct Case
+    {
+        bool vendorHeld;
+        const char* refusal;
+    };
+    for (const Case& held :
+         {Case{true, "You cannot edit this vendor now"}, Case{false, "You cannot edit this item now"}})
+    {
+        // Another part of the program edits the vendor, or the item, while the row is saved.
+        CName vendorEdit(static_cast<std::int32_t>(vendor.id), 1);
+        CItem itemEdit(static_cast<std::int32_t>(item.id), 1);
+        ASSERT_TRUE(held.vendorHeld ? vendorEdit.AcquireWriteLock(info) : itemEdit.AcquireWriteLock(info));
+        ASSERT_TRUE(Run(csv, mapping, 3, 0).Succeeded());
+        EXPECT_EQ(m_manager->GetErrorCount(), 1);
+        EXPECT_THAT(FileContent(LogPath()), HasSubstr(held.refusal));
+        EXPECT_EQ(Stored().Number("SELECT COUNT(*) FROM vendor_items"), 0);
+        // What the row did lock, it gave back.
+        EXPECT_TRUE(held.vendorHeld ? itemEdit.AcquireWriteLock(info) : vendorEdit.AcquireWriteLock(info));
+    }
 }
 
 TEST_F(ListImport, AFifthAlternateVendorIsRefusedButAnExistingOneMayChange)

@@ -44,6 +44,51 @@ TEST_F(RunSafety, AFailedCommitFailsTheRunAndCountsNoneOfItsRows)
     EXPECT_EQ(Stored().Number("SELECT count(*) FROM names"), 0);
 }
 
+/// The company file takes the named row but refuses the commit that holds it, as it does a constraint that only the
+/// commit checks.
+void RefuseTheCommitOf(Host::Company& company, const std::string& fullName)
+{
+    company.Database().Execute("CREATE TEMP TABLE wanted (id INTEGER PRIMARY KEY)");
+    company.Database().Execute(
+        "CREATE TEMP TABLE wanting (id INTEGER REFERENCES wanted (id) DEFERRABLE INITIALLY DEFERRED)");
+    company.Database().Execute("CREATE TEMP TRIGGER refuse_commit AFTER INSERT ON main.names WHEN NEW.full_name = '" +
+                               fullName + "' BEGIN INSERT INTO wanting VALUES (1); END");
+}
+
+TEST_F(RunSafety, ACommitFollowsEveryTwentyFifthRowReadBlankAndFaultyOnesIncluded)
+{
+    // Rows 1 to 25 are read before the first commit: 22 customers, two blank rows and one that fails its check.
+    std::string csv = "Name,Balance\n";
+    for (int row = 1; row <= 30; ++row)
+        csv += row == 5 || row == 10 ? std::string("\n")
+               : row == 7            ? std::string("Faulty,12x\n")
+               : row == 26           ? std::string("Doomed,1.00\n")
+                                     : "Customer " + std::to_string(row) + ",1.00\n";
+    RefuseTheCommitOf(*m_company, "Doomed");
+
+    const Util::Status run = Run(m_folder.Write("customers.csv", csv), AddMapping(ImportTypes::kCustomer, {1, 2}));
+    EXPECT_TRUE(run.Failed());
+    EXPECT_EQ(m_manager->GetImportedCount(), 22);
+    EXPECT_EQ(Stored().Number("SELECT count(*) FROM names"), 22);
+    EXPECT_EQ(Stored().Number("SELECT count(*) FROM names WHERE full_name IN ('Customer 25', 'Customer 27')"), 1);
+}
+
+TEST_F(RunSafety, InMultiUserModeEachRowStandsAlone)
+{
+    m_folder.Write("ledgerhawk-data.ini", "[HOST]\nMULTIUSER=1\n");
+    std::string csv = "Name\n";
+    for (int row = 1; row <= 30; ++row)
+        csv += (row == 3 ? std::string("Doomed") : "Customer " + std::to_string(row)) + "\n";
+    RefuseTheCommitOf(*m_company, "Doomed");
+
+    // No transaction holds the rows together: the refused one is logged, and the others are stored.
+    EXPECT_TRUE(Run(m_folder.Write("customers.csv", csv), AddMapping(ImportTypes::kCustomer, {1})).Succeeded());
+    EXPECT_EQ(m_manager->GetImportedCount(), 29);
+    EXPECT_EQ(m_manager->GetErrorCount(), 1);
+    EXPECT_EQ(Stored().Number("SELECT count(*) FROM names"), 29);
+    EXPECT_EQ(Stored().Number("SELECT count(*) FROM names WHERE full_name = 'Doomed'"), 0);
+}
+
 /// A list whose second row has a bad figure in the field that keeps a row out.
 struct BlockingCase
 {
