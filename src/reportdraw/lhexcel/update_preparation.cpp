@@ -14,6 +14,7 @@
 #include "src/reportdraw/lhexcel/excel_window_owner.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 #include "src/reportdraw/lhexcel/sheet_qualifier.h"
+#include "src/reportdraw/lhexcel/template_sheets.h"
 #include "src/reportdraw/lhexcel/update_binders.h"
 
 #include <algorithm>
@@ -227,11 +228,18 @@ bool CReportDrawExcel::PrepareWorkbook()
     ReportDraw::ExcelWindowOwner windowOwner(m_application);
     if (name.size() > kBackupBaseLimit)
         name = ReportDraw::CutSheetName(name, kBackupBaseLimit);
+    // The hidden alert sheet of the tips template goes in front of the sheet; a workbook without it is updated
+    // all the same.
+    if (!CopyAlertSheet())
+        ReportDraw::TraceDrawer(Util::TraceLevel::Note, "The alert sheet was not added to the workbook");
     if (CreateSheetCopy(name + kLogSuffix, update.logSheet))
         update.logSheet.SetVisible(Excel::xlSheetHidden);
     else
         update.logSheet = Xl::Worksheet();
-    if (!CreateSheetCopy(name + kOriginalSuffix, update.originalSheet))
+    if (CreateSheetCopy(name + kOriginalSuffix, update.originalSheet))
+        // The copy says at its top that it is only a copy, and that the next update replaces it.
+        ReportDraw::WriteOriginalSheetWarning(update.originalSheet);
+    else
         update.originalSheet = Xl::Worksheet();
     std::string company;
     if (!ReportDraw::CLHExcelCustomProperties(m_worksheet).GetCustomPropertyString("LHREPORTCOMPANYID", company) ||
