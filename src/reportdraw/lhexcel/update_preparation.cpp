@@ -228,14 +228,16 @@ bool CReportDrawExcel::PrepareWorkbook()
     ReportDraw::ExcelWindowOwner windowOwner(m_application);
     if (name.size() > kBackupBaseLimit)
         name = ReportDraw::CutSheetName(name, kBackupBaseLimit);
-    // The sheet that explains the notes on the copy; without the template the update goes on without it.
+    // The hidden alert sheet of the tips template goes in front of the sheet; a workbook without it is updated
+    // all the same.
     if (!CopyAlertSheet())
-        ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The alert sheet could not be added");
+        ReportDraw::TraceDrawer(Util::TraceLevel::Note, "The alert sheet was not added to the workbook");
     if (CreateSheetCopy(name + kLogSuffix, update.logSheet))
         update.logSheet.SetVisible(Excel::xlSheetHidden);
     else
         update.logSheet = Xl::Worksheet();
     if (CreateSheetCopy(name + kOriginalSuffix, update.originalSheet))
+        // The copy says at its top that it is only a copy, and that the next update replaces it.
         ReportDraw::WriteOriginalSheetWarning(update.originalSheet);
     else
         update.originalSheet = Xl::Worksheet();

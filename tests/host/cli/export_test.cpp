@@ -203,7 +203,7 @@ TEST_F(Export, TheAutomaticOutlineGroupsTheRowsOfEachTotal)
     }
 }
 
-TEST_F(Export, AnUpdatedReportKeepsItsTextsBlack)
+TEST_F(Export, AnUpdatedReportKeepsItsTextsBlackAndItsCopySaysWhatItIs)
 {
     ASSERT_EQ(Run({"profit-and-loss", "--to", "book.xlsx"}).status, 0);
     const ProgramResult updated = Ledgerhawk({"update", m_company, "book.xlsx", "--sheet", "Sheet1"}, m_folder.Path());
@@ -215,6 +215,16 @@ TEST_F(Export, AnUpdatedReportKeepsItsTextsBlack)
                         "              and c.font.color.type == 'rgb'}))\n",
                         {m_folder / "book.xlsx"}),
               "['FF000000']\n");
+    // The copy of the sheet before the update says so in a yellow first row; the alert sheet stands hidden.
+    EXPECT_EQ(RunPython("import openpyxl, sys\nbook = openpyxl.load_workbook(sys.argv[1])\n"
+                        "copy = book['Sheet1_Original']\n"
+                        "print(book.sheetnames, book['Alert'].sheet_state)\n"
+                        "print(copy['A1'].value, copy['A1'].font.b, copy['A1'].fill.fgColor.rgb)\n"
+                        "print(copy['A3'].value == book['Sheet1']['A2'].value)\n",
+                        {m_folder / "book.xlsx"}),
+              "['Alert', 'Sheet1_Original', 'Sheet1'] hidden\n"
+              "If you make any changes to this worksheet, you will lose them the next time you update. True FFFFFF00\n"
+              "True\n");
 }
 
 TEST_F(Export, APrintedReportIsNumberedAndEndsWithItsLastRow)

@@ -142,7 +142,7 @@ book.create_sheet("Other")
               "P27==SUM(P3:P6) 0.0\n"
               "P25= General\n"
               "B14= General\n");
-    // Nothing needed a note, so neither copy of the old sheet stays.
+    // Nothing needed a note, so neither copy of the old sheet stays; the update's hidden alert sheet does.
     EXPECT_EQ(RunPython(kNotes, {m_book, "_Log"}), "Alert:hidden Report:visible Other:visible\n");
 
     const std::string first = RunPython(kWholeSheet, {m_book});
