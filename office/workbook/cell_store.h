@@ -53,6 +53,8 @@ public:
     }
     CellStore& operator=(const CellStore& other)
     {
+        if (this == &other)
+            return *this;
         m_rows = other.m_rows;
         m_bounds = other.m_bounds;
         m_boundsKnown = other.m_boundsKnown;

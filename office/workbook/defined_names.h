@@ -57,8 +57,8 @@ private:
     struct Key
     {
         std::string folded;
-        uint32_t scope; ///< 0 for the workbook, else 1 + the sheet id
-        auto operator<=>(const Key&) const = default;
+        uint32_t scope;                               ///< 0 for the workbook, else 1 + the sheet id
+        auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr): no pointer is compared
     };
     static Key KeyOf(std::string_view name, std::optional<uint32_t> sheet);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Office
 {
@@ -82,10 +83,10 @@ Panes PanesOf(const Worksheet& sheet)
     else
     {
         panes.rows = static_cast<int32_t>(
-            pane.attribute("ySplit").as_double() / (sheet.DefaultRowHeight() * kTwipsPerPoint) + 0.5);
-        panes.columns = static_cast<int32_t>(pane.attribute("xSplit").as_double() /
-                                                 (sheet.DefaultColumnWidth() * kPointsPerCharacter * kTwipsPerPoint) +
-                                             0.5);
+            std::lround(pane.attribute("ySplit").as_double() / (sheet.DefaultRowHeight() * kTwipsPerPoint)));
+        panes.columns =
+            static_cast<int32_t>(std::lround(pane.attribute("xSplit").as_double() /
+                                             (sheet.DefaultColumnWidth() * kPointsPerCharacter * kTwipsPerPoint)));
     }
     return panes;
 }

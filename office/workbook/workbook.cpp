@@ -122,9 +122,8 @@ void Workbook::DeleteSheet(size_t index)
             m_package.RelationshipsOf(m_workbookPart).Remove(sheet.Stored().relationshipId);
     }
     m_sheets.erase(m_sheets.begin() + static_cast<std::ptrdiff_t>(index));
-    if (m_activeSheet >= m_sheets.size() && m_activeSheet > 0)
-        --m_activeSheet;
-    else if (m_activeSheet > index)
+    // The active sheet keeps its place, or moves to the sheet before it when it was the last one.
+    if ((m_activeSheet >= m_sheets.size() && m_activeSheet > 0) || m_activeSheet > index)
         --m_activeSheet;
     m_sheetsChanged = true;
 }

@@ -27,7 +27,8 @@ public:
     int Month() const;
     int Day() const;
 
-    auto operator<=>(const Date&) const = default;
+    auto operator<=>(const Date&) const =
+        default; // NOLINT(modernize-use-nullptr): the defaulted comparison has no pointer
 
 private:
     explicit Date(std::int32_t days) : m_days(days) {}

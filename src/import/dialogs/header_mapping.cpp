@@ -61,9 +61,9 @@ Util::Status MapColumnsByHeader(ImportManager& manager, ImportTypeId type, Impor
 
     mapping.SetImportType(type);
     mapping.SetFieldCount(static_cast<std::uint16_t>(bindings.size()));
-    for (std::uint16_t at = 0; at < bindings.size(); ++at)
+    for (std::size_t at = 0; at < bindings.size(); ++at)
     {
-        ImportMappingFld* field = mapping.GetMappingFldAt(at);
+        ImportMappingFld* field = mapping.GetMappingFldAt(static_cast<std::uint16_t>(at));
         field->SetFieldId(bindings[at].field);
         field->SetExternalFieldIndex(bindings[at].column);
         field->SetExternalFieldName(bindings[at].heading.c_str());

@@ -18,6 +18,14 @@ namespace
 /// The level at which the report's own row-title text stands.
 constexpr LONG kRowTitleTextLevel = 1;
 
+/// The text of a run at its row and column, counted from 0.
+const std::string& TextAt(const ReportDraw::BlockRun& run, int32_t row, int32_t across)
+{
+    const auto at =
+        static_cast<std::size_t>(row) * static_cast<std::size_t>(run.columns) + static_cast<std::size_t>(across);
+    return *run.texts[at];
+}
+
 /// A rectangle of texts for one assignment of `Value`; it frees itself unless handed over.
 class TextArray
 {
@@ -145,7 +153,7 @@ void CReportDrawExcel::WriteBlockRun(int32_t firstSheetColumn, const ReportDraw:
         for (int32_t row = 0; row < run.rows; ++row)
             for (int32_t across = 0; across < run.columns; ++across)
             {
-                const std::string& text = *run.texts[static_cast<std::size_t>(row * run.columns + across)];
+                const std::string& text = TextAt(run, row, across);
                 WriteText(column + across, run.firstRow + row, text);
             }
     }
@@ -156,7 +164,7 @@ void CReportDrawExcel::WriteBlockRunAtOnce(int32_t column, const ReportDraw::Blo
     TextArray texts(run.rows, run.columns);
     for (int32_t row = 0; row < run.rows; ++row)
         for (int32_t across = 0; across < run.columns; ++across)
-            texts.Put(row, across, *run.texts[static_cast<std::size_t>(row * run.columns + across)]);
+            texts.Put(row, across, TextAt(run, row, across));
     const std::string range =
         ReportDraw::RangeText(column, run.firstRow, column + run.columns - 1, run.firstRow + run.rows - 1);
     const Xl::Range cells = m_worksheet.Range(range);

@@ -10,6 +10,7 @@
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -179,7 +180,7 @@ void CReportDrawExcel::PutRowTitle(const char* text, int, int, LONG level, LONG 
     const int32_t indentColumns = m_firstDataColumn - static_cast<int32_t>(level) - 2;
     if (indentColumns > 0 && width - kIndentColumnWidth * indentColumns > 0)
         width -= kIndentColumnWidth * indentColumns;
-    m_widestRowTitle = std::max(m_widestRowTitle, static_cast<int32_t>(width + 0.5));
+    m_widestRowTitle = std::max(m_widestRowTitle, static_cast<int32_t>(std::lround(width)));
     const std::string title = UpdateRowTitle(column, sheetRow, text);
     GiveCellName(ReportDraw::kNameRow, column, sheetRow);
     if (PutRowTitleToBlock(column, sheetRow, title))

@@ -128,7 +128,8 @@ void CReportDrawExcel::InitPageSetup()
         setup.SetHeaderMargin(m_application.InchesToPoints(kHeaderMarginInches));
         // The page header's lines need room above the sheet's first printed row.
         const int32_t lines = m_headerLineHeights[0] + m_headerLineHeights[1] + m_headerLineHeights[2];
-        const auto top = static_cast<int32_t>(lines + lines / 2 + m_application.InchesToPoints(kTopMarginSlackInches));
+        const int32_t headerRoom = lines + lines / 2;
+        const auto top = static_cast<int32_t>(headerRoom + m_application.InchesToPoints(kTopMarginSlackInches));
         if (top > kOwnTopMargin)
             setup.SetTopMargin(top);
         if (m_firstDataRow - 1 >= m_lastHeaderRow + 1)

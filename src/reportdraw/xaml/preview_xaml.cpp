@@ -37,6 +37,7 @@ constexpr std::string_view kTitleStart =
     R"( Text=")";
 
 constexpr std::string_view kMarkAndGrid[] = {
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the mark's text block is one element over two lines
     R"(<TextBlock x:Name="TextBlock_Sampe" TextAlignment="Right" FontFamily="Tahoma" FontWeight="Bold" FontSize="64")"
     R"( Width="Auto" Height="Auto" Canvas.Left="-11.988" Canvas.Top="0" d:IsLocked="True"><TextBlock.RenderTransform>)",
     R"(<TransformGroup>)",

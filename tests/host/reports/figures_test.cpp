@@ -7,7 +7,6 @@
 using namespace Host::Reports;
 using namespace Testing;
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 
 namespace
 {

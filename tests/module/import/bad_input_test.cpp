@@ -28,7 +28,7 @@ struct BadFile
 TEST_F(BadInput, GivesTheStatedErrorAndStoresNothing)
 {
     const BadFile files[] = {
-        {"binary.csv", std::string("Name\nAc\0me\x01\x02", 13), ImportError::kReadError},
+        {"binary.csv", std::string("Name\nAc\0me\x01\x02", 12), ImportError::kReadError},
         {"huge.csv", "Name\n" + std::string(ImportDelimitedDataReader::kMaxLineBytes + 1, 'x') + "\n",
          ImportError::kReadError},
         {"list.txt", "Name\nAcme\n", ImportError::kUnsupported},

@@ -59,10 +59,11 @@ int main(int argc, char** argv)
     mapping.SetImportType(ImportTypes::kCustomer);
     mapping.SetName("All columns");
     mapping.SetFieldCount(static_cast<std::uint16_t>(std::size(kFields)));
-    for (std::uint16_t i = 0; i < std::size(kFields); ++i)
+    for (std::size_t i = 0; i < std::size(kFields); ++i)
     {
-        mapping.GetMappingFldAt(i)->SetFieldId(kFields[i]);
-        mapping.GetMappingFldAt(i)->SetExternalFieldIndex(i);
+        const auto at = static_cast<std::uint16_t>(i);
+        mapping.GetMappingFldAt(at)->SetFieldId(kFields[i]);
+        mapping.GetMappingFldAt(at)->SetExternalFieldIndex(at);
     }
     std::int32_t id = 0;
     manager.GetMappingMgr()->AddMapping(mapping, &id);

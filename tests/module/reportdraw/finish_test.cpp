@@ -40,7 +40,6 @@ bool AttachModule()
     }();
     return attached;
 }
-using testing::HasSubstr;
 
 /// Answers every message, keeps what it was asked, and cancels the working window at its n-th poll when told to.
 class FinishFrontEnd final : public Forms::FrontEnd

@@ -15,7 +15,6 @@ namespace WordServer::Testing
 namespace
 {
 
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 class WordApplication : public WordServerTest
