@@ -3,6 +3,7 @@
 #include "host/forms/model/session.h"
 #include "host/forms/qt/picture.h"
 #include "host/forms/qt/row_model.h"
+#include "host/forms/qt/sizing.h"
 #include "include/host/forms/lists.h"
 #include "include/platform/windows/messages.h"
 
@@ -39,7 +40,6 @@ constexpr int kPictureSize = 40;
 constexpr int kPictureButtonSize = 56;
 constexpr int kListHeight = 120;
 constexpr int kTableHeight = 180;
-constexpr int kCharacterWidth = 8;
 
 QString Text(const std::string& text)
 {
@@ -109,6 +109,10 @@ FormDialog::FormDialog(Forms::Window& window) : m_window(window)
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     Build(window.Form(), this, layout);
+    // Room that no list or field takes goes below the form's objects, not between them, and above its buttons.
+    const auto& objects = window.Form().Layout().root.children;
+    const bool endsInButtons = !objects.empty() && objects.back().kind == ObjectKind::Buttons;
+    layout->insertStretch(endsInButtons ? layout->count() - 1 : -1);
     Sync();
 }
 
@@ -137,6 +141,8 @@ void FormDialog::Build(Forms::Manager& form, QWidget* parent, QBoxLayout* layout
         }
         Place(object, widget, into);
     }
+    for (auto& [object, inner] : layouts)
+        CloseRow(object->Layout(), *inner);
 }
 
 QWidget* FormDialog::Make(Object& object, QWidget* parent)
@@ -302,9 +308,6 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
                 After();
             });
         }
-        for (std::size_t column = 0; column < object.Columns().size(); ++column)
-            if (LONG width = object.Columns()[column].width; width > 0)
-                view->setColumnWidth(static_cast<int>(column), static_cast<int>(width) * kCharacterWidth);
         m_rows[&object] = rows;
         widget = view;
         break;
@@ -359,10 +362,8 @@ void FormDialog::Place(Object& object, QWidget* widget, QBoxLayout* layout)
 {
     if (widget == nullptr)
         return;
-    bool grows = object.Kind() == ObjectKind::Table || object.Kind() == ObjectKind::List ||
-                 object.Kind() == ObjectKind::CheckList || object.Kind() == ObjectKind::Tabs ||
-                 (object.Kind() == ObjectKind::Edit && (object.Flags() & kFormObjMultiLine) != 0);
-    layout->addWidget(widget, grows ? 1 : 0);
+    SizeToContents(object, *widget);
+    PlaceInLayout(object, *widget, *layout);
 }
 
 void FormDialog::BuildTabPage(Object& tabs, int index)
@@ -378,6 +379,7 @@ void FormDialog::BuildTabPage(Object& tabs, int index)
     auto* layout = new QVBoxLayout(page);
     Build(*form->second, page, layout);
     layout->addStretch();
+    m_built = true;
 }
 
 QWidget* FormDialog::WidgetOf(SHORT objectId) const
@@ -406,6 +408,7 @@ void FormDialog::RebuildSubForms()
         std::erase_if(m_widgets,
                       [&](const auto& entry) { return entry.second != holder && holder->isAncestorOf(entry.second); });
         std::erase_if(m_rows, [&](const auto& entry) { return !m_widgets.count(entry.first); });
+        std::erase_if(m_fittedRows, [&](const auto& entry) { return !m_widgets.count(entry.first); });
         std::erase_if(m_editors, [&](const auto& entry) { return holder->isAncestorOf(entry.first); });
         // The form system has let the old form's objects go: no list may ask its rows of them again, not even while
         // hiding moves the focus.
@@ -428,6 +431,7 @@ void FormDialog::RebuildSubForms()
             Build(*form, holder, layout);
             layout->addStretch();
         }
+        m_built = true;
     }
 }
 
@@ -448,6 +452,10 @@ void FormDialog::Sync()
             SyncObject(*object, widget);
     } while (m_dirty);
     m_syncing = false;
+    // A tab or a pane shown for the first time may need more room than the window had.
+    if (m_built && !m_window.IsClosed())
+        GrowToFit(*this);
+    m_built = false;
     if (m_window.IsClosed() && isVisible())
         done(m_window.Result());
 }
@@ -474,6 +482,7 @@ void FormDialog::SyncObject(Object& object, QWidget* widget)
     case ObjectKind::Text: {
         auto* label = static_cast<QLabel*>(widget);
         label->setText(object.Bold() ? "<b>" + FormattedText(object.Title()) + "</b>" : FormattedText(object.Title()));
+        FitText(*label, object.Title(), object.Bold());
         break;
     }
     case ObjectKind::Link:
@@ -525,6 +534,14 @@ void FormDialog::SyncObject(Object& object, QWidget* widget)
         RowModel* rows = m_rows[&object];
         rows->Reload();
         auto* view = static_cast<QTableView*>(widget);
+        // A list is measured again when its rows come or go; a table, whose few cells change as the user works,
+        // each time.
+        auto [fitted, added] = m_fittedRows.try_emplace(&object, -1);
+        if (fitted->second != rows->rowCount() || object.Kind() == ObjectKind::Table)
+        {
+            fitted->second = rows->rowCount();
+            FitColumns(object, *view);
+        }
         if (object.Kind() != ObjectKind::Table)
         {
             QSignalBlocker selection(view->selectionModel());
