@@ -142,7 +142,10 @@ void FormDialog::Build(Forms::Manager& form, QWidget* parent, QBoxLayout* layout
         Place(object, widget, into);
     }
     for (auto& [object, inner] : layouts)
+    {
         CloseRow(object->Layout(), *inner);
+        CloseColumn(object->Layout(), *inner);
+    }
 }
 
 QWidget* FormDialog::Make(Object& object, QWidget* parent)
@@ -536,11 +539,11 @@ void FormDialog::SyncObject(Object& object, QWidget* widget)
         auto* view = static_cast<QTableView*>(widget);
         // A list is measured again when its rows come or go; a table, whose few cells change as the user works,
         // each time.
-        auto [fitted, added] = m_fittedRows.try_emplace(&object, -1);
+        auto [fitted, first] = m_fittedRows.try_emplace(&object, -1);
         if (fitted->second != rows->rowCount() || object.Kind() == ObjectKind::Table)
         {
             fitted->second = rows->rowCount();
-            FitColumns(object, *view);
+            FitColumns(object, *view, !first);
         }
         if (object.Kind() != ObjectKind::Table)
         {

@@ -29,6 +29,8 @@ constexpr int kFieldCharacters = 40;
 constexpr int kFieldPadding = 2;
 /// A text wraps no narrower than this, in characters, so that a short sentence stays on one line.
 constexpr int kWrapCharacters = 32;
+/// What a formatted text needs beyond the advance of its characters so as not to wrap, in characters.
+constexpr int kTextSlack = 1;
 /// A list column is no wider than this for its rows alone, in characters.
 constexpr int kWidestColumn = 40;
 /// Room beside a cell's text, in pixels.
@@ -111,8 +113,9 @@ void SizeToContents(Forms::Object& object, QWidget& widget)
 
 void FitText(QLabel& label, const std::string& text, bool bold)
 {
-    const int wrapAt = kWrapCharacters * label.fontMetrics().averageCharWidth();
-    const int wanted = std::min(TextWidth(label, text, bold), wrapAt);
+    const int character = label.fontMetrics().averageCharWidth();
+    const int width = TextWidth(label, text, bold);
+    const int wanted = width == 0 ? 0 : std::min(width + kTextSlack * character, kWrapCharacters * character);
     if (label.minimumWidth() != wanted)
         label.setMinimumWidth(wanted);
 }
@@ -128,6 +131,13 @@ void PlaceInLayout(Forms::Object& object, QWidget& widget, QBoxLayout& layout)
     layout.addWidget(&widget, grows ? 1 : 0, keepsWidth ? Qt::AlignLeft : Qt::Alignment());
 }
 
+void CloseColumn(const Forms::ObjectSpec& container, QBoxLayout& layout)
+{
+    if (container.kind == ObjectKind::Column || container.kind == ObjectKind::Group ||
+        container.kind == ObjectKind::Panel)
+        layout.addStretch();
+}
+
 void CloseRow(const Forms::ObjectSpec& row, QBoxLayout& layout)
 {
     if (row.kind != ObjectKind::Row || TakesWidth(row) || row.children.empty() || layout.count() == 0)
@@ -141,7 +151,7 @@ void CloseRow(const Forms::ObjectSpec& row, QBoxLayout& layout)
         layout.addStretch();
 }
 
-void FitColumns(Forms::Object& object, QTableView& view)
+void FitColumns(Forms::Object& object, QTableView& view, bool again)
 {
     const int character = view.fontMetrics().averageCharWidth();
     QHeaderView& header = *view.horizontalHeader();
@@ -157,7 +167,9 @@ void FitColumns(Forms::Object& object, QTableView& view)
                 wanted = std::max(wanted, static_cast<int>(width) * character + kCellPadding);
         // The rows shown widen a column up to a limit; a longer value scrolls or wraps.
         wanted = std::max(wanted, std::min(rows.sizeHintForColumn(column), kWidestColumn * character));
-        wanted = std::max(wanted, view.columnWidth(column));
+        // Once fitted, a column keeps the width it had; at first it has only the view's default.
+        if (again)
+            wanted = std::max(wanted, view.columnWidth(column));
         view.setColumnWidth(column, wanted);
         total += wanted;
     }

@@ -29,10 +29,13 @@ void SizeToContents(Forms::Object& object, QWidget& widget);
 void FitText(QLabel& label, const std::string& text, bool bold);
 /// Adds the widget to a container's layout in the way its kind is laid out there.
 void PlaceInLayout(Forms::Object& object, QWidget& widget, QBoxLayout& layout);
+/// Ends a column, a group or a panel: what it holds stands at its top when a neighbour in a row is taller.
+void CloseColumn(const Forms::ObjectSpec& container, QBoxLayout& layout);
 /// Ends a row whose objects take no width, so that they stand together at its start and its last text reads on.
 void CloseRow(const Forms::ObjectSpec& row, QBoxLayout& layout);
-/// Widens a list's columns to the form's widths, their titles and the rows now shown, and the list to its columns.
-void FitColumns(Forms::Object& object, QTableView& view);
+/// Sizes a list's columns to the form's widths, their titles and the rows now shown, and the list to its columns;
+/// `again` when they were sized before, which they then never narrow.
+void FitColumns(Forms::Object& object, QTableView& view, bool again);
 /// Makes a window big enough for what it shows now, without shrinking it.
 void GrowToFit(QWidget& window);
 
