@@ -27,6 +27,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace FormsQt
 {
 
@@ -286,6 +288,10 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
         view->verticalHeader()->setVisible(object.Kind() == ObjectKind::Table);
         view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->horizontalHeader()->setStretchLastSection(true);
+        // A list whose columns have no titles shows no empty bar of titles above its rows.
+        view->horizontalHeader()->setVisible(
+            std::any_of(object.Columns().begin(), object.Columns().end(),
+                        [](const auto& column) { return !column.title.empty() && column.title[0] != '#'; }));
         view->setMinimumHeight(object.Kind() == ObjectKind::Table ? kTableHeight : kListHeight);
         if (object.Kind() == ObjectKind::Table)
         {
