@@ -33,7 +33,7 @@ constexpr int kWrapCharacters = 32;
 constexpr int kTextSlack = 1;
 /// A list column is no wider than this for its rows alone, in characters.
 constexpr int kWidestColumn = 40;
-/// Room beside a cell's text, in pixels.
+/// Room beside a cell's text, in pixels, for its grid line and focus frame where the view doesn't count them.
 constexpr int kCellPadding = 12;
 /// A list asks for no more width than this, in characters; wider rows scroll.
 constexpr int kWidestList = 110;
@@ -166,7 +166,12 @@ void FitColumns(Forms::Object& object, QTableView& view, bool again)
             if (LONG width = object.Columns()[static_cast<std::size_t>(column)].width; width > 0)
                 wanted = std::max(wanted, static_cast<int>(width) * character + kCellPadding);
         // The rows shown widen a column up to a limit; a longer value scrolls or wraps.
-        wanted = std::max(wanted, std::min(rows.sizeHintForColumn(column), kWidestColumn * character));
+        int measured = rows.sizeHintForColumn(column);
+        // The view measures the rows about those shown; the last row, often the longest number, is measured too.
+        if (const int count = view.model()->rowCount(); count > 0)
+            measured = std::max(measured,
+                                rows.sizeHintForIndex(view.model()->index(count - 1, column)).width() + kCellPadding);
+        wanted = std::max(wanted, std::min(measured, kWidestColumn * character));
         // Once fitted, a column keeps the width it had; at first it has only the view's default.
         if (again)
             wanted = std::max(wanted, view.columnWidth(column));
