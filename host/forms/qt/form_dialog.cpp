@@ -145,6 +145,9 @@ void FormDialog::Build(Forms::Manager& form, QWidget* parent, QBoxLayout* layout
     }
     for (auto& [object, inner] : layouts)
     {
+        // A container without a layout of its own (the tabs) holds nothing to close.
+        if (inner == nullptr)
+            continue;
         CloseRow(object->Layout(), *inner);
         CloseColumn(object->Layout(), *inner);
     }
