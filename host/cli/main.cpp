@@ -1,6 +1,7 @@
 #include "host/cli/command.h"
 #include "host/cli/output.h"
 #include "host/company/company_error.h"
+#include "host/document_window/presenter.h"
 #include "host/forms/qt/front_end_choice.h"
 #include "host/forms/qt/qt_front_end.h"
 #include "host/forms/unattended/answers.h"
@@ -84,7 +85,9 @@ int main(int argc, char** argv)
         Say(error.what());
         return kWrongUsage;
     }
-    WorkbookWindow::Install(options.answers.empty() && FormsQt::HasDisplay());
+    const bool windowed = options.answers.empty() && FormsQt::HasDisplay();
+    WorkbookWindow::Install(windowed);
+    DocumentWindow::Install(windowed);
     for (const std::unique_ptr<Command>& command : commands)
     {
         if (!app.got_subcommand(command->Name()))

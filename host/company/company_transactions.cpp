@@ -4,7 +4,7 @@
 #include "host/company/posting/writer.h"
 #include "host/company/sqlite/database.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace Host
 {
@@ -20,6 +20,9 @@ constexpr const char* kSelectLines =
     " l.amount, l.memo FROM lines l JOIN transactions t ON t.id = l.transaction_id"
     " JOIN accounts a ON a.id = l.account_id LEFT JOIN names n ON n.id = l.name_id"
     " LEFT JOIN items i ON i.id = l.item_id";
+
+// Every posted transaction has a debit and a credit, so room is made for two lines at once.
+constexpr std::size_t kLinesOfATransaction = 2;
 
 // The open ends of a date range are the first and last days that a date can have.
 constexpr const char* kFirstDay = "0001-01-01";
@@ -43,6 +46,39 @@ LineRecord ReadLine(const Sqlite::Statement& row)
 {
     return {row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Text(5), row.Integer(6), row.Text(7)};
 }
+
+// The lines of many transactions name their accounts, names and items by number: each number is looked up once,
+// instead of the tables being searched again for every line.
+constexpr const char* kSelectLineNumbers =
+    "SELECT l.transaction_id, l.account_id, l.name_id, l.item_id, l.quantity, l.rate, l.amount, l.memo FROM lines l";
+
+/// The full names of one table by number, each looked up when first asked for.
+class FullNames
+{
+public:
+    FullNames(const Sqlite::Database& database, const char* table)
+        : m_find(database, std::string("SELECT full_name FROM ") + table + " WHERE id = ?1")
+    {
+    }
+
+    /// The name of the number, or nothing when the table has no such row.
+    const std::optional<std::string>& Of(std::int64_t id)
+    {
+        const auto known = m_names.find(id);
+        if (known != m_names.end())
+            return known->second;
+        m_find.Bind(1, id);
+        std::optional<std::string> name;
+        if (m_find.Step())
+            name = m_find.Text(0);
+        m_find.Reset();
+        return m_names.emplace(id, std::move(name)).first->second;
+    }
+
+private:
+    Sqlite::Statement m_find;
+    std::unordered_map<std::int64_t, std::optional<std::string>> m_names;
+};
 
 } // namespace
 
@@ -77,17 +113,47 @@ std::vector<TransactionRecord> Company::Transactions(std::optional<Date> from, s
                           std::string(kSelectTransactions) + " WHERE t.date BETWEEN ?1 AND ?2 ORDER BY t.date, t.id");
     all.Bind(1, std::string_view(first)).Bind(2, std::string_view(last));
     std::vector<TransactionRecord> records;
-    std::map<std::int64_t, std::size_t> byId;
     while (all.Step())
-    {
         records.push_back(ReadTransaction(all));
-        byId.emplace(records.back().id, records.size() - 1);
-    }
-    Sqlite::Statement lines(*m_database, std::string(kSelectLines) +
-                                             " WHERE t.date BETWEEN ?1 AND ?2 ORDER BY l.transaction_id, l.position");
-    lines.Bind(1, std::string_view(first)).Bind(2, std::string_view(last));
+    std::unordered_map<std::int64_t, std::size_t> byId;
+    byId.reserve(records.size());
+    for (std::size_t index = 0; index < records.size(); ++index)
+        byId.emplace(records[index].id, index);
+    // All of the books read the lines in their stored order; a period looks them up by its transactions.
+    const bool allDates = !from && !through;
+    Sqlite::Statement lines(*m_database, std::string(kSelectLineNumbers) +
+                                             (allDates ? ""
+                                                       : " JOIN transactions t ON t.id = l.transaction_id"
+                                                         " WHERE t.date BETWEEN ?1 AND ?2") +
+                                             " ORDER BY l.transaction_id, l.position");
+    if (!allDates)
+        lines.Bind(1, std::string_view(first)).Bind(2, std::string_view(last));
+    FullNames accounts(*m_database, "accounts");
+    FullNames names(*m_database, "names");
+    FullNames items(*m_database, "items");
+    // The lines come in their transactions' order, so most follow the line before into the same transaction.
+    // A line without its transaction or its account is none, as a join would leave it out.
+    std::int64_t lastId = 0;
+    TransactionRecord* owner = nullptr;
     while (lines.Step())
-        records[byId.at(lines.Integer(0))].lines.push_back(ReadLine(lines));
+    {
+        if (const std::int64_t id = lines.Integer(0); !owner || id != lastId)
+        {
+            const auto found = byId.find(id);
+            owner = found == byId.end() ? nullptr : &records[found->second];
+            lastId = id;
+            if (owner && owner->lines.empty())
+                owner->lines.reserve(kLinesOfATransaction);
+        }
+        const std::optional<std::string>& account = accounts.Of(lines.Integer(1));
+        if (!owner || !account)
+            continue;
+        const auto nameOf = [&](FullNames& table, int column) {
+            return lines.IsNull(column) ? std::string() : table.Of(lines.Integer(column)).value_or(std::string());
+        };
+        owner->lines.push_back({*account, nameOf(names, 2), nameOf(items, 3), lines.Text(4), lines.Text(5),
+                                lines.Integer(6), lines.Text(7)});
+    }
     return records;
 }
 

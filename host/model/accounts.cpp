@@ -37,13 +37,13 @@ bool IsDebitNatured(AccountType type)
 class Account final : public Element<Brov::EDLAccount, AccountRecord>
 {
 public:
-    explicit Account(AccountRecord stored) : Element(kAccountList, std::move(stored), true) {}
+    explicit Account(AccountRecord&& stored) : Element(kAccountList, std::move(stored), true) {}
 
     Util::Status SetAccountType(std::uint32_t type) override
     {
         if (type > static_cast<std::uint32_t>(AccountType::OtherExpense))
             return Brov::InvalidValue("Unknown account type.");
-        m_pending.type = static_cast<AccountType>(type);
+        Pending().type = static_cast<AccountType>(type);
         return {};
     }
     Util::Status SetNumber(const Brov::Text& t) override { return SetText(&AccountRecord::number, t); }
@@ -54,17 +54,17 @@ public:
         if (!LastFourDigits(Str(t), kept))
             return {}; // a masked number: the stored one stays
         m_bankNumberSet = m_bankNumberSet || !kept.empty();
-        m_pending.bankNumber = kept;
+        Pending().bankNumber = kept;
         return {};
     }
     Util::Status SetOpeningBalance(const BalType& amount) override
     {
-        m_pending.openingBalance = amount.cents;
+        Pending().openingBalance = amount.cents;
         return {};
     }
     Util::Status SetOpeningBalanceDate(DateType32 date) override
     {
-        m_pending.openingBalanceDate = Date::FromDays(date);
+        Pending().openingBalanceDate = Date::FromDays(date);
         return {};
     }
     Util::Status SetCheckReorderNumber(const Brov::Text& t) override
@@ -73,7 +73,7 @@ public:
     }
     Util::Status SetTrackReimbursedExpenses(bool v) override
     {
-        m_pending.trackReimbursed = v;
+        Pending().trackReimbursed = v;
         return {};
     }
     Util::Status SetReimbursedIncomeAccount(const Brov::Text& t) override
@@ -96,7 +96,7 @@ protected:
     }
     LONG NotApplicable() const override
     {
-        return m_bankNumberSet && !TakesBankNumber(m_pending.type) ? Brov::kAccountFieldNotApplicable : 0;
+        return m_bankNumberSet && !TakesBankNumber(Pending().type) ? Brov::kAccountFieldNotApplicable : 0;
     }
     void OnRestart() override { m_bankNumberSet = false; }
 

@@ -50,7 +50,7 @@ template <class Interface, class Record>
 class Element : public Interface
 {
 public:
-    Element(const ListKind& list, Record stored, bool nested)
+    Element(const ListKind& list, Record&& stored, bool nested)
         : m_list(list), m_stored(std::move(stored)), m_nested(nested)
     {
         Restart();
@@ -76,8 +76,8 @@ public:
     }
     Util::Status SetInactive(bool inactive) override
     {
-        if constexpr (requires { m_pending.inactive; })
-            m_pending.inactive = inactive;
+        if constexpr (requires { m_stored.inactive; })
+            Pending().inactive = inactive;
         else if (inactive)
             return Brov::InvalidValue("Elements of this list can't be made inactive.");
         return {};
@@ -94,7 +94,7 @@ public:
     }
     Util::Status Save(std::int32_t) override
     {
-        Record record = m_pending;
+        Record record = m_pendingStale ? m_stored : m_pending;
         record.fullName = m_parent.empty() ? m_leaf : m_parent + ":" + m_leaf;
         const bool isNew = record.id == kNewRecord;
         if (Util::Status may = CheckMaySave(m_list, isNew); may.Failed())
@@ -129,16 +129,36 @@ protected:
 
     Util::Status SetText(std::string Record::*field, const Brov::Text& text)
     {
-        m_pending.*field = Str(text);
+        Pending().*field = Str(text);
         return {};
     }
 
-    Record m_pending;
+    /// The pending edit. It is copied from the stored record when it is first used after a restart, since most
+    /// elements are made, set once and saved, or only looked at.
+    Record& Pending()
+    {
+        Refresh();
+        return m_pending;
+    }
+    const Record& Pending() const
+    {
+        Refresh();
+        return m_pending;
+    }
 
 private:
+    void Refresh() const
+    {
+        if (m_pendingStale)
+        {
+            m_pending = m_stored;
+            m_pendingStale = false;
+        }
+    }
+
     void Restart()
     {
-        m_pending = m_stored;
+        m_pendingStale = true;
         if (m_nested)
             std::tie(m_leaf, m_parent) = SplitLast(m_stored.fullName);
         else
@@ -151,6 +171,8 @@ private:
 
     const ListKind& m_list;
     Record m_stored;
+    mutable Record m_pending;
+    mutable bool m_pendingStale = true;
     bool m_nested;
     std::string m_leaf, m_parent;
 };

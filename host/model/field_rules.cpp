@@ -84,7 +84,8 @@ Util::Status Check(Rule rule, std::string_view text)
     const FieldRule& field = RuleOf(rule);
     if (field.required && text.find_first_not_of(" \t") == std::string_view::npos)
         return Brov::InvalidValue(("The " + std::string(field.label) + " cannot be empty.").c_str());
-    if (CharacterCount(text) > field.maxLength)
+    // A text has no more characters than bytes: only a long one needs counting.
+    if (text.size() > field.maxLength && CharacterCount(text) > field.maxLength)
         return Brov::InvalidValue(("The " + std::string(field.label) + " is too long: it can have at most " +
                                    std::to_string(field.maxLength) + " characters.")
                                       .c_str());

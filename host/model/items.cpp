@@ -35,30 +35,30 @@ std::optional<Cents> OptionalCents(const BalType& amount)
 class Item final : public Element<Brov::EDLItem, ItemRecord>
 {
 public:
-    explicit Item(ItemRecord stored) : Element(kItemList, std::move(stored), true) {}
+    explicit Item(ItemRecord&& stored) : Element(kItemList, std::move(stored), true) {}
 
     Util::Status GetItemType(std::uint32_t* type) const override
     {
         if (type == nullptr)
             return Brov::InvalidValue("No place for the type.");
-        *type = static_cast<std::uint32_t>(m_pending.type);
+        *type = static_cast<std::uint32_t>(Pending().type);
         return {};
     }
     Util::Status SetItemType(std::uint32_t type) override
     {
         if (!IsItemType(type))
             return Brov::InvalidValue("Unknown item type.");
-        m_pending.type = static_cast<ItemType>(type);
+        Pending().type = static_cast<ItemType>(type);
         return {};
     }
     Util::Status SetReimbursableCharge(bool v) override
     {
-        m_pending.reimbursable = v;
+        Pending().reimbursable = v;
         return {};
     }
     Util::Status SetAmountsIncludeTax(bool v) override
     {
-        m_pending.amountsIncludeTax = v;
+        Pending().amountsIncludeTax = v;
         return {};
     }
     Util::Status SetDescription(const Brov::Text& t) override { return SetText(&ItemRecord::description, t); }
@@ -76,7 +76,7 @@ public:
     }
     Util::Status SetUseDepositToAccount(std::int32_t use) override
     {
-        m_pending.usesDepositTo = use != 0;
+        Pending().usesDepositTo = use != 0;
         return {};
     }
     Util::Status SetPurchaseDescription(const Brov::Text& t) override
@@ -86,35 +86,35 @@ public:
     Util::Status SetQuantityOnHand(const BalType& q) override
     {
         m_inventoryOnly = m_inventoryOnly || (q.quantity != "0" && !q.quantity.empty());
-        m_pending.quantityOnHand = q.quantity;
+        Pending().quantityOnHand = q.quantity;
         return {};
     }
     Util::Status SetCost(const BalType& amount) override
     {
-        m_pending.cost = OptionalCents(amount);
+        Pending().cost = OptionalCents(amount);
         return {};
     }
     Util::Status SetPreferredVendor(const Brov::Text& t) override { return SetText(&ItemRecord::preferredVendor, t); }
     Util::Status SetTaxAgency(const Brov::Text& t) override { return SetText(&ItemRecord::taxAgency, t); }
     Util::Status SetPrice(const BalType& amount) override
     {
-        m_pending.price = FormatPlainMoney(amount.cents);
+        Pending().price = FormatPlainMoney(amount.cents);
         return {};
     }
     Util::Status SetReorderPoint(const BalType& q) override
     {
-        m_pending.reorderPoint = q.quantity;
+        Pending().reorderPoint = q.quantity;
         return {};
     }
     Util::Status SetTotalValue(const BalType& amount) override
     {
         m_inventoryOnly = m_inventoryOnly || amount.cents != 0;
-        m_pending.totalValue = OptionalCents(amount);
+        Pending().totalValue = OptionalCents(amount);
         return {};
     }
     Util::Status SetAsOfDate(DateType32 date) override
     {
-        m_pending.asOfDate = Date::FromDays(date);
+        Pending().asOfDate = Date::FromDays(date);
         return {};
     }
     Util::Status SetPaymentMethod(const Brov::Text& t) override { return SetText(&ItemRecord::paymentMethod, t); }
@@ -123,7 +123,7 @@ public:
     {
         if (index < 0 || static_cast<std::size_t>(index) >= kItemCustomFields)
             return Brov::InvalidValue("An item has fifteen custom fields.");
-        m_pending.custom[static_cast<std::size_t>(index)] = Str(t);
+        Pending().custom[static_cast<std::size_t>(index)] = Str(t);
         return {};
     }
     Util::Status SetUnitOfMeasureSet(const Brov::Text& t, std::int32_t) override
@@ -146,7 +146,7 @@ protected:
     }
     LONG NotApplicable() const override
     {
-        return m_inventoryOnly && m_pending.type != ItemType::InventoryPart ? Brov::kItemFieldNotApplicable : 0;
+        return m_inventoryOnly && Pending().type != ItemType::InventoryPart ? Brov::kItemFieldNotApplicable : 0;
     }
     void OnRestart() override { m_inventoryOnly = false; }
 

@@ -19,17 +19,17 @@ class NameElement : public Element<Interface, NameRecord>
 public:
     using Base = Element<Interface, NameRecord>;
     using Base::Base;
-    using Base::m_pending;
+    using Base::Pending;
     using Base::SetText;
 
     Util::Status SetOpeningBalance(const BalType& amount) override
     {
-        m_pending.openingBalance = amount.cents;
+        Pending().openingBalance = amount.cents;
         return {};
     }
     Util::Status SetOpeningBalanceDate(DateType32 date) override
     {
-        m_pending.openingBalanceDate = Date::FromDays(date);
+        Pending().openingBalanceDate = Date::FromDays(date);
         return {};
     }
     Util::Status SetCompanyName(const Brov::Text& t) override { return SetText(&NameRecord::companyName, t); }
@@ -47,14 +47,14 @@ public:
     {
         if (line < 0 || static_cast<std::size_t>(line) >= kAddressLines)
             return Brov::InvalidValue("An address has five lines.");
-        m_pending.address[static_cast<std::size_t>(line)] = Str(t);
+        Pending().address[static_cast<std::size_t>(line)] = Str(t);
         return {};
     }
     Util::Status SetAccountNumber(const Brov::Text& t) override { return SetText(&NameRecord::accountNumber, t); }
     Util::Status SetTerms(const Brov::Text& t) override { return SetText(&NameRecord::terms, t); }
     Util::Status SetCreditLimit(const BalType& amount) override
     {
-        m_pending.creditLimit = amount.cents;
+        Pending().creditLimit = amount.cents;
         return {};
     }
     Util::Status SetNote(const Brov::Text& t) override { return SetText(&NameRecord::note, t); }
@@ -65,13 +65,13 @@ public:
 class Customer final : public NameElement<Brov::EDLCustomer>
 {
 public:
-    explicit Customer(NameRecord stored) : NameElement(kCustomerList, std::move(stored), true) {}
+    explicit Customer(NameRecord&& stored) : NameElement(kCustomerList, std::move(stored), true) {}
 
     Util::Status SetShippingAddressLine(std::int32_t line, const Brov::Text& t) override
     {
         if (line < 0 || static_cast<std::size_t>(line) >= kAddressLines)
             return Brov::InvalidValue("An address has five lines.");
-        m_pending.shippingAddress[static_cast<std::size_t>(line)] = Str(t);
+        Pending().shippingAddress[static_cast<std::size_t>(line)] = Str(t);
         return {};
     }
     Util::Status SetCustomerType(const Brov::Text& t) override { return SetText(&NameRecord::customerType, t); }
@@ -80,7 +80,7 @@ public:
     {
         if (method < static_cast<int>(SendMethod::Email) || method > static_cast<int>(SendMethod::Mail))
             return Brov::InvalidValue("Unknown way of sending forms.");
-        m_pending.sendMethod = static_cast<SendMethod>(method);
+        Pending().sendMethod = static_cast<SendMethod>(method);
         return {};
     }
     Util::Status SetTaxItem(const Brov::Text& t) override { return SetText(&NameRecord::taxItem, t); }
@@ -94,7 +94,7 @@ public:
     {
         std::string kept;
         if (LastFourDigits(Str(t), kept))
-            m_pending.creditCardNumber = kept;
+            Pending().creditCardNumber = kept;
         return {};
     }
     Util::Status SetExpirationMonth(const Brov::Text& t) override { return SetText(&NameRecord::creditCardMonth, t); }
@@ -109,22 +109,22 @@ public:
     {
         if (status < static_cast<int>(JobStatus::None) || status > static_cast<int>(JobStatus::NotAwarded))
             return Brov::InvalidValue("Unknown job status.");
-        m_pending.jobStatus = static_cast<JobStatus>(status);
+        Pending().jobStatus = static_cast<JobStatus>(status);
         return {};
     }
     Util::Status SetJobStartDate(DateType32 date) override
     {
-        m_pending.jobStartDate = Date::FromDays(date);
+        Pending().jobStartDate = Date::FromDays(date);
         return {};
     }
     Util::Status SetJobProjectedEndDate(DateType32 date) override
     {
-        m_pending.jobProjectedDate = Date::FromDays(date);
+        Pending().jobProjectedDate = Date::FromDays(date);
         return {};
     }
     Util::Status SetJobEndDate(DateType32 date) override
     {
-        m_pending.jobEndDate = Date::FromDays(date);
+        Pending().jobEndDate = Date::FromDays(date);
         return {};
     }
     Util::Status SetJobDescription(const Brov::Text& t) override { return SetText(&NameRecord::jobDescription, t); }
@@ -144,7 +144,7 @@ protected:
 class Vendor final : public NameElement<Brov::EDLVendor>
 {
 public:
-    explicit Vendor(NameRecord stored) : NameElement(kVendorList, std::move(stored), false) {}
+    explicit Vendor(NameRecord&& stored) : NameElement(kVendorList, std::move(stored), false) {}
 
     Util::Status SetPrintOnChecksAs(const Brov::Text& t) override { return SetText(&NameRecord::printOnCheckAs, t); }
     Util::Status SetVendorType(const Brov::Text& t) override { return SetText(&NameRecord::vendorType, t); }
@@ -190,7 +190,7 @@ protected:
 private:
     Util::Status SetFlag(bool NameRecord::*field, bool value)
     {
-        m_pending.*field = value;
+        Pending().*field = value;
         return {};
     }
 

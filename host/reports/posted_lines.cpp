@@ -50,6 +50,10 @@ PostedLines::PostedLines(const Company& company, std::optional<Date> from, std::
     for (const AccountRecord& account : m_accounts)
         accounts[account.fullName] = &account;
     CustomerCache customers(company);
+    std::size_t lineCount = 0;
+    for (const TransactionRecord& transaction : m_transactions)
+        lineCount += transaction.lines.size();
+    m_lines.reserve(lineCount);
     for (const TransactionRecord& transaction : m_transactions)
     {
         if (transaction.type == TransactionType::Estimate)

@@ -29,6 +29,12 @@ constexpr SHORT kTotalFont = 3;
 /// The engine's rows are all of one height.
 constexpr SHORT kRowHeight = 0;
 constexpr SHORT kCellStyle = 2090;
+/// The page footer: the page number as "Page 2 of 5", centred.
+constexpr SHORT kPageOfPages = 0;
+constexpr unsigned char kShowPageNumber = 1;
+constexpr SHORT kFooterCentre = 3;
+/// Summary rows move the working window on, and so can be cancelled there.
+constexpr unsigned char kShowProgress = 1;
 
 CellDataType TypeOf(const ReportColumn& column)
 {
@@ -136,7 +142,8 @@ private:
 
     DrawResult DrawRange(int range)
     {
-        m_drawer.InitializeMainReport(range);
+        // The working window counts the whole report's rows, a step for every second row.
+        m_drawer.InitializeMainReport(static_cast<LONG>(Rows()));
         const bool sheetMade = range == 1 ? (m_drawer.InitializeHeader(), MakeSheet(range))
                                           : (MakeSheet(range) && (m_drawer.InitializeHeader(), true));
         if (!sheetMade)
@@ -164,8 +171,9 @@ private:
         m_drawer.PutHeaderText(m_table.title.c_str(), kHeaderStyleCentre, 0, kCentre, kTitleLine);
         m_drawer.PutHeaderText(m_table.period.c_str(), kHeaderStyleCentre, 0, kCentre, kPeriodLine);
         m_drawer.FinishHeader();
-        std::array<char, 1> noFooter{};
-        m_drawer.SetFooterFormat(noFooter.data(), 0, 0, 0, 0);
+        // Each printed page is numbered, "Page 2 of 5", at the foot of its centre; there is no footer text.
+        std::array<char, 1> noText{};
+        m_drawer.SetFooterFormat(noText.data(), kPageOfPages, kShowPageNumber, 0, kFooterCentre);
     }
 
     void DrawColumnTitles()
@@ -203,7 +211,7 @@ private:
             if (KindOf(row) == RowKind::Grand)
                 m_drawer.FormatGrandTotalRow(row);
             UnderlineTotal(row, first);
-            if (!m_drawer.AfterSummaryRow(row, 0))
+            if (!m_drawer.AfterSummaryRow(row, kShowProgress))
                 return false;
         }
         m_drawer.FinishSummaryBody(last);

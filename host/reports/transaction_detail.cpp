@@ -113,6 +113,8 @@ ReportTable BuildTransactionDetail(const Company& company, const ReportRequest& 
     std::map<std::int64_t, std::vector<const PostedLine*>> byAccount;
     for (const PostedLine& line : lines.Lines())
         byAccount[line.account->id].push_back(&line);
+    // A heading and a total for each account, a row for each line, and the grand total.
+    table.rows.reserve(lines.Lines().size() + 2 * byAccount.size() + 1);
     Cents allDebits = 0, allCredits = 0;
     std::vector<RowPart> accountTotals;
     AxisKey lineKey = kDetailLineKey;

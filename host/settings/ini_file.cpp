@@ -1,5 +1,6 @@
 #include "host/settings/ini_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
@@ -13,6 +14,7 @@ namespace
 
 constexpr std::string_view kBlanks = " \t\r";
 constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
+constexpr mode_t kPermissionBits = S_ISUID | S_ISGID | S_ISVTX | S_IRWXU | S_IRWXG | S_IRWXO;
 
 std::string_view Trim(std::string_view text)
 {
@@ -20,19 +22,6 @@ std::string_view Trim(std::string_view text)
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-bool SameWord(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-    {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 // The name of a "[SECTION]" line, or null for any other line.
@@ -56,6 +45,13 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyAndValue(std::st
 }
 
 } // namespace
+
+bool SameWord(std::string_view a, std::string_view b)
+{
+    constexpr char kToLower = 'a' - 'A';
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + kToLower) : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 IniFile IniFile::Load(const std::filesystem::path& file)
 {
@@ -149,7 +145,7 @@ bool IniFile::Save(const std::filesystem::path& file) const
     struct stat existing
     {
     };
-    fchmod(descriptor, stat(file.c_str(), &existing) == 0 ? existing.st_mode & 07777 : kPrivateFile);
+    fchmod(descriptor, stat(file.c_str(), &existing) == 0 ? existing.st_mode & kPermissionBits : kPrivateFile);
     std::string text;
     for (const std::string& line : m_lines)
         text += line + "\n";

@@ -9,6 +9,9 @@
 namespace Host
 {
 
+/// Whether two section names, keys or words are the same, ignoring the case of ASCII letters as ini files do.
+bool SameWord(std::string_view a, std::string_view b);
+
 /// An ini file in memory: its lines as they were, so that comments and the order survive a change.
 class IniFile
 {

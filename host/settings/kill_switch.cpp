@@ -2,6 +2,9 @@
 #include "host/settings/ini_file.h"
 #include "host/settings/session.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 
@@ -10,15 +13,8 @@ constexpr const char* kOffWords[] = {"false", "off", "no", "0"};
 
 bool IsOffWord(const std::string& value)
 {
-    for (const char* word : kOffWords)
-    {
-        std::string lower;
-        for (const char c : value)
-            lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-        if (lower == word)
-            return true;
-    }
-    return false;
+    return std::any_of(std::begin(kOffWords), std::end(kOffWords),
+                       [&](const char* word) { return Host::SameWord(value, word); });
 }
 
 } // namespace

@@ -5,26 +5,13 @@
 #include "office/excel/macros/import_template_macros.h"
 #include "office/excel/workbook.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
-extern char** environ;
-
 namespace WorkbookWindow
 {
 
 namespace
 {
 
-constexpr const char* kOpener = "xdg-open";
 constexpr const char* kCopyExtension = ".xlsx";
-constexpr const char* kFolderName = "Ledgerhawk/Working Copies";
-constexpr int kMostCopiesOfOneName = 1000;
 
 Xl::Application AsApplication(const _com_ptr_t<ExcelServer::Application>& application)
 {
@@ -34,20 +21,6 @@ Xl::Application AsApplication(const _com_ptr_t<ExcelServer::Application>& applic
 Xl::Workbook AsWorkbook(const _com_ptr_t<ExcelServer::Workbook>& workbook)
 {
     return Xl::Workbook(IDispatchPtr(static_cast<Excel::_Workbook*>(workbook.GetInterfacePtr())));
-}
-
-/// A name in the folder that no file has yet: "Book1.xlsx", then "Book1 (2).xlsx" ...
-std::filesystem::path UnusedName(const std::filesystem::path& folder, const std::string& stem)
-{
-    std::error_code error;
-    for (int number = 1; number < kMostCopiesOfOneName; ++number)
-    {
-        const std::string suffix = number == 1 ? "" : " (" + std::to_string(number) + ")";
-        const std::filesystem::path candidate = folder / (stem + suffix + kCopyExtension);
-        if (!std::filesystem::exists(candidate, error))
-            return candidate;
-    }
-    return folder / (stem + " (new)" + kCopyExtension);
 }
 
 std::string ProblemOf(const _com_error& error)
@@ -61,77 +34,24 @@ std::string ProblemOf(const _com_error& error)
 
 WorkingCopySession::WorkingCopySession(_com_ptr_t<ExcelServer::Application> application,
                                        _com_ptr_t<ExcelServer::Workbook> workbook, std::filesystem::path folder)
-    : m_application(std::move(application)), m_workbook(std::move(workbook))
+    : m_application(std::move(application)), m_workbook(std::move(workbook)), m_title(m_workbook->Name()),
+      m_copy(folder, std::filesystem::path(m_title).stem().string(), kCopyExtension)
 {
-    m_title = m_workbook->Name();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    m_copy = UnusedName(folder, std::filesystem::path(m_title).stem().string());
 }
 
-WorkingCopySession::~WorkingCopySession()
-{
-    // Reap the openers that have ended, so that they leave no trace in the process table.
-    for (const pid_t opener : m_openers)
-        waitpid(opener, nullptr, WNOHANG);
-    if (!HasUnsavedTyping())
-    {
-        std::error_code error;
-        std::filesystem::remove(m_copy, error);
-    }
-}
-
-std::filesystem::path WorkingCopySession::DefaultFolder()
-{
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != 0)
-        return std::filesystem::path(data) / kFolderName;
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != 0)
-        return std::filesystem::path(home) / ".local/share" / kFolderName;
-    return std::filesystem::temp_directory_path() / kFolderName;
-}
-
-std::optional<std::size_t> WorkingCopySession::CopyFingerprint() const
-{
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(m_copy, error);
-    const auto size = error ? 0 : std::filesystem::file_size(m_copy, error);
-    if (error)
-        return std::nullopt;
-    if (m_stamp && m_stamp->time == time && m_stamp->size == size)
-        return m_stamp->fingerprint;
-    std::ifstream file(m_copy, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    m_stamp = Stamp{time, size, std::hash<std::string>{}(bytes)};
-    return m_stamp->fingerprint;
-}
+WorkingCopySession::~WorkingCopySession() = default;
 
 bool WorkingCopySession::Write()
 {
     try
     {
-        AsWorkbook(m_workbook).SaveCopyAs(m_copy.string());
-        m_synced = CopyFingerprint();
-        return m_synced.has_value();
+        AsWorkbook(m_workbook).SaveCopyAs(m_copy.Path().string());
+        return m_copy.MarkTaken();
     }
     catch (const _com_error&)
     {
         return false;
     }
-}
-
-bool WorkingCopySession::OpenInDesktop()
-{
-    // The path is one argument of the opener, never a command line: no shell sees it.
-    std::string program = kOpener;
-    std::string path = m_copy.string();
-    char* argv[] = {program.data(), path.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, kOpener, nullptr, nullptr, argv, environ) != 0)
-        return false;
-    m_openers.push_back(child);
-    return true;
 }
 
 std::filesystem::path WorkingCopySession::SaveTarget() const
@@ -148,7 +68,7 @@ void WorkingCopySession::TakeWorkingCopy()
     // A spreadsheet program may drop document properties that it doesn't show; they belong to the workbook, not to
     // the user's typing, so the workbook keeps every one that the copy lost.
     const Office::CustomProperties kept = m_workbook->Model().Custom();
-    m_workbook->Reload(m_copy);
+    m_workbook->Reload(m_copy.Path());
     Office::CustomProperties& properties = m_workbook->Model().Custom();
     for (const Office::CustomProperty& property : kept.All())
         if (properties.Find(property.name) == nullptr)
@@ -166,17 +86,17 @@ SaveOutcome WorkingCopySession::Save(const std::filesystem::path& chosen)
         return {};
     try
     {
-        const std::optional<std::size_t> now = CopyFingerprint();
+        const std::optional<std::size_t> now = m_copy.Fingerprint();
         if (!now)
-            return {{}, "The working copy " + m_copy.string() + " can no longer be read."};
-        if (now != m_synced)
+            return {{}, "The working copy " + m_copy.Path().string() + " can no longer be read."};
+        if (m_copy.HasUntaken())
             TakeWorkingCopy();
         const Xl::Workbook workbook = AsWorkbook(m_workbook);
         if (target == m_workbook->File())
             workbook.Save();
         else
             workbook.SaveAs(target.string());
-        m_synced = now;
+        m_copy.MarkTaken(now);
         return {m_workbook->File(), {}};
     }
     catch (const _com_error& error)
@@ -203,8 +123,7 @@ SaveOutcome WorkingCopySession::AddMyData(const std::filesystem::path& chosen)
 
 bool WorkingCopySession::HasUnsavedTyping() const
 {
-    const std::optional<std::size_t> now = CopyFingerprint();
-    return now.has_value() && now != m_synced;
+    return m_copy.HasUntaken();
 }
 
 void WorkingCopySession::NoticeTyping()

@@ -4,15 +4,11 @@
 // spreadsheet program edits, and taken back from it when the user saves or adds the data. The copy is removed when
 // the session ends only while it holds nothing that the workbook lacks, so the user's typing is never thrown away.
 
+#include "host/desktop/working_copy.h"
 #include "include/platform/com/com_ptr.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <sys/types.h>
-#include <vector>
 
 namespace ExcelServer
 {
@@ -41,14 +37,14 @@ public:
     WorkingCopySession& operator=(const WorkingCopySession&) = delete;
 
     /// The folder of working copies when none is given: the user's data folder.
-    static std::filesystem::path DefaultFolder();
+    static std::filesystem::path DefaultFolder() { return Desktop::WorkingCopy::DefaultFolder(); }
 
     std::string Title() const { return m_title; }
-    const std::filesystem::path& WorkingCopy() const { return m_copy; }
+    const std::filesystem::path& WorkingCopy() const { return m_copy.Path(); }
     /// Writes the working copy from the workbook; false when it could not be written.
     bool Write();
     /// Opens the working copy in the desktop's spreadsheet program, started without a shell.
-    bool OpenInDesktop();
+    bool OpenInDesktop() { return m_copy.OpenInDesktop(); }
     /// The file that Save writes; empty for a new workbook that has no name yet.
     std::filesystem::path SaveTarget() const;
     /// Takes the working copy into the workbook and saves the workbook, under `chosen` when it has no name yet.
@@ -67,26 +63,13 @@ public:
     bool Shows(const ExcelServer::Application& application) const;
 
 private:
-    std::optional<std::size_t> CopyFingerprint() const;
-    /// The copy's time and size when it was last fingerprinted, so that an unchanged copy isn't read again.
-    struct Stamp
-    {
-        std::filesystem::file_time_type time;
-        std::uintmax_t size = 0;
-        std::size_t fingerprint = 0;
-    };
-    mutable std::optional<Stamp> m_stamp;
     /// Reloads the workbook from the working copy.
     void TakeWorkingCopy();
 
-    /// The openers started for the copy, reaped when the session ends; no other child of the program is touched.
-    std::vector<pid_t> m_openers;
     _com_ptr_t<ExcelServer::Application> m_application;
     _com_ptr_t<ExcelServer::Workbook> m_workbook;
     std::string m_title;
-    std::filesystem::path m_copy;
-    /// The working copy's content as the workbook last had it.
-    std::optional<std::size_t> m_synced;
+    Desktop::WorkingCopy m_copy;
 };
 
 } // namespace WorkbookWindow

@@ -327,6 +327,18 @@ std::optional<std::string> WordDocument::CustomProperty(std::string_view name)
     return std::string(property.first_child().text().get());
 }
 
+std::vector<std::pair<std::string, std::string>> WordDocument::CustomProperties()
+{
+    std::vector<std::pair<std::string, std::string>> all;
+    const std::string part = CustomPropertiesPartOf(m_package);
+    if (part.empty() || !m_package.Has(part))
+        return all;
+    const pugi::xml_node properties = XmlPart(part).child("Properties");
+    for (pugi::xml_node property = properties.child("property"); property; property = property.next_sibling("property"))
+        all.emplace_back(property.attribute("name").value(), property.first_child().text().get());
+    return all;
+}
+
 void WordDocument::SetCustomProperty(std::string_view name, std::string_view value)
 {
     std::string part = CustomPropertiesPartOf(m_package);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Office
@@ -82,6 +83,8 @@ public:
     void SetOrientation(size_t section, bool landscape);
 
     std::optional<std::string> CustomProperty(std::string_view name);
+    /// Every custom property as name and text, in the document's order.
+    std::vector<std::pair<std::string, std::string>> CustomProperties();
     void SetCustomProperty(std::string_view name, std::string_view value);
 
     /// Saves every edited part, replacing the file in one step. On failure the file is as it was.

@@ -23,8 +23,10 @@ constexpr std::array<uint32_t, 64> kPalette{
 constexpr int32_t kFirstIndexed = 8;
 constexpr int32_t kLastColorIndex = 56;
 
-/// The colours of the default theme: dark 1, light 1, dark 2, light 2, then the six accents and the two links.
-constexpr std::array<uint32_t, 12> kTheme{0x000000, 0xFFFFFF, 0x44546A, 0xE7E6E6, 0x4472C4, 0xED7D31,
+/// The colours of the default theme as a cell's colour numbers them: light 1 (the background), dark 1 (the text),
+/// light 2, dark 2, then the six accents and the two links. The theme part lists the first four in the other
+/// order, dark before light; a font of theme colour 1 is the black of ordinary text.
+constexpr std::array<uint32_t, 12> kTheme{0xFFFFFF, 0x000000, 0xE7E6E6, 0x44546A, 0x4472C4, 0xED7D31,
                                           0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47, 0x0563C1, 0x954F72};
 
 constexpr uint32_t kRgbMask = 0xFFFFFF;

@@ -172,9 +172,16 @@ void Range::ChangeStyle(const std::function<uint32_t(uint32_t)>& change)
 
 void Range::CheckWritable()
 {
-    const std::string protection = Sheet().ElementXml("sheetProtection");
-    if (protection.find("sheet=\"1\"") != std::string::npos || protection.find("sheet=\"true\"") != std::string::npos)
-        Refuse("The cell or chart that you are trying to change is on a protected sheet.");
+    // Read where it stands: every write asks.
+    for (const Office::SheetElement& element : Sheet().Elements())
+    {
+        if (element.name != "sheetProtection")
+            continue;
+        if (element.xml.find("sheet=\"1\"") != std::string::npos ||
+            element.xml.find("sheet=\"true\"") != std::string::npos)
+            Refuse("The cell or chart that you are trying to change is on a protected sheet.");
+        return;
+    }
 }
 
 IDispatchPtr Range::Item(const VARIANT& row, const VARIANT& column)

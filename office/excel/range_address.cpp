@@ -66,11 +66,57 @@ std::pair<std::string, std::string_view> Qualified(std::string_view part)
     return {name, part.substr(bang + 1)};
 }
 
-std::optional<Office::CellRange> CellsOf(std::string_view reference)
+/// Reads "B3" or "$B$3" at `at`, as the address of one cell; nothing for anything else.
+std::optional<Office::CellAddress> PlainCorner(std::string_view text, size_t& at)
 {
-    std::string plain;
-    std::ranges::copy_if(reference, std::back_inserter(plain), [](char c) { return c != '$'; });
-    std::optional<Office::CellRange> range = Office::ParseCellRange(plain);
+    constexpr size_t kMostLetters = 3;
+    constexpr size_t kMostDigits = 7;
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (at < text.size() && text[at] == '$')
+        ++at;
+    int32_t column = 0;
+    const size_t letters = at;
+    while (at < text.size() && isLetter(text[at]) && at - letters < kMostLetters)
+    {
+        const char lower = static_cast<char>(text[at++] | ('a' - 'A'));
+        column = column * ('z' - 'a' + 1) + (lower - 'a' + 1);
+    }
+    if (at == letters || column > Office::kMaxColumns || (at < text.size() && isLetter(text[at])))
+        return std::nullopt;
+    if (at < text.size() && text[at] == '$')
+        ++at;
+    int32_t row = 0;
+    const size_t digits = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - digits < kMostDigits)
+        row = row * 10 + (text[at++] - '0');
+    if (at == digits || row < 1 || row > Office::kMaxRows)
+        return std::nullopt;
+    return Office::CellAddress{row, column};
+}
+
+/// The cells of a plain "B3" or "B3:C9", with or without dollars, read without copying the text; nothing for any
+/// other form, which the full reading then takes.
+std::optional<Office::CellRange> PlainCells(std::string_view text)
+{
+    size_t at = 0;
+    const std::optional<Office::CellAddress> first = PlainCorner(text, at);
+    if (!first)
+        return std::nullopt;
+    if (at == text.size())
+        return Office::CellRange::Of(*first);
+    if (text[at] != ':')
+        return std::nullopt;
+    ++at;
+    const std::optional<Office::CellAddress> last = PlainCorner(text, at);
+    if (!last || at != text.size())
+        return std::nullopt;
+    return Office::CellRange{{std::min(first->row, last->row), std::min(first->column, last->column)},
+                             {std::max(first->row, last->row), std::max(first->column, last->column)}};
+}
+
+/// The range as this sheet has it: whole columns run to its last row, and rows past it are none.
+std::optional<Office::CellRange> OnTheSheet(std::optional<Office::CellRange> range)
+{
     if (range && range->last.row == Office::kMaxRows && range->first.row == 1)
         range->last.row = Settings().sheetRows;
     if (range && range->last.row > Settings().sheetRows)
@@ -78,9 +124,25 @@ std::optional<Office::CellRange> CellsOf(std::string_view reference)
     return range;
 }
 
+std::optional<Office::CellRange> CellsOf(std::string_view reference)
+{
+    if (const std::optional<Office::CellRange> plain = PlainCells(reference))
+        return OnTheSheet(plain);
+    std::string plain;
+    std::ranges::copy_if(reference, std::back_inserter(plain), [](char c) { return c != '$'; });
+    return OnTheSheet(Office::ParseCellRange(plain));
+}
+
 void Parse(Workbook& workbook, Office::Worksheet& sheet, std::string_view text, int hops,
            std::vector<Office::CellRange>& areas)
 {
+    // Most texts name one plain area ("B3", "A1:C9"), as a drawer writing cell by cell asks for them.
+    if (hops == 0)
+        if (const std::optional<Office::CellRange> cells = OnTheSheet(PlainCells(text)))
+        {
+            areas.push_back(*cells);
+            return;
+        }
     text = Trim(text);
     if (!text.empty() && text.front() == '=')
         text = Trim(text.substr(1));

@@ -78,15 +78,17 @@ public:
     }
 
     bool Holds(int32_t row, int32_t column) const { return row < m_rows && column < m_columns; }
-    _variant_t At(int32_t row, int32_t column) const
+    /// The element where it stands in the array, read without a copy.
+    const VARIANT& At(int32_t row, int32_t column) const
     {
         LONG indexes[2] = {m_oneDimension ? m_firstColumn + column : m_firstRow + row, m_firstColumn + column};
-        _variant_t element;
-        if (m_type == VT_VARIANT)
-            SafeArrayGetElement(m_array, indexes, &element);
-        else
+        if (m_type != VT_VARIANT)
             Refuse("Only arrays of variants can be written to cells");
-        return element;
+        static const VARIANT kNothing{};
+        void* element = nullptr;
+        if (FAILED(SafeArrayPtrOfIndex(m_array, indexes, &element)) || !element)
+            return kNothing;
+        return *static_cast<const VARIANT*>(element);
     }
 
 private:
@@ -267,8 +269,14 @@ void Range::WriteText(Office::CellAddress cell, std::string_view text, bool r1c1
 {
     Office::Worksheet& sheet = Sheet();
     Office::Workbook& model = m_workbook->Model();
-    const Office::TypedInput typed =
-        Office::TypeWrittenText(text, model.Styles().FormatCodeOf(sheet.StyleAt(cell)), model.Uses1904Dates());
+    const std::string formatCode = model.Styles().FormatCodeOf(sheet.StyleAt(cell));
+    // In a cell formatted as text, a text stays the text it is: the drawers' blocks of texts go this way.
+    if (!text.empty() && Office::IsTextFormat(formatCode))
+    {
+        sheet.SetText(cell, text);
+        return;
+    }
+    const Office::TypedInput typed = Office::TypeWrittenText(text, formatCode, model.Uses1904Dates());
     switch (typed.kind)
     {
     case Office::TypedInput::Kind::Clear:

@@ -8,6 +8,7 @@
 #include "office/excel/workbook.h"
 #include "office/workbook/style_sheet.h"
 
+#include <array>
 #include <optional>
 #include <unordered_map>
 
@@ -44,15 +45,25 @@ void ChangeFormat(Range& range, Change change)
 {
     Office::StyleSheet& styles = range.Book().Model().Styles();
     // A range's cells share few styles: each is changed once, however many cells wear it.
+    // The cells of a row wear a few styles in turn: those changed lately are kept at hand by their number.
+    constexpr size_t kKeptStyles = 16;
+    std::array<std::optional<std::pair<uint32_t, uint32_t>>, kKeptStyles> kept{};
     std::unordered_map<uint32_t, uint32_t> changed;
     range.ChangeStyle([&](uint32_t style) {
+        std::optional<std::pair<uint32_t, uint32_t>>& near = kept[style % kKeptStyles];
+        if (near && near->first == style)
+            return near->second;
         const auto known = changed.find(style);
         if (known != changed.end())
+        {
+            near.emplace(style, known->second);
             return known->second;
+        }
         Office::CellFormat format = styles.Format(style);
         change(styles, format);
         const uint32_t result = format == styles.Format(style) ? style : styles.Intern(format);
         changed.emplace(style, result);
+        near.emplace(style, result);
         return result;
     });
 }

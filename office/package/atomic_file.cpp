@@ -17,6 +17,7 @@ namespace
 
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kDefaultUmask = 022;
+constexpr mode_t kPermissionBits = S_ISUID | S_ISGID | S_ISVTX | S_IRWXU | S_IRWXG | S_IRWXO;
 constexpr std::string_view kTemporarySuffix = ".XXXXXX";
 
 // The process umask, read without changing it (umask() itself can only be read by setting it).
@@ -36,7 +37,7 @@ mode_t ModeForTarget(const std::filesystem::path& target)
     {
     };
     if (stat(target.c_str(), &existing) == 0)
-        return existing.st_mode & 07777;
+        return existing.st_mode & kPermissionBits;
     return kNewFileMode & ~CurrentUmask();
 }
 

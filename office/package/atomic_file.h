@@ -20,8 +20,6 @@ public:
     void Write(std::string_view bytes);
     void Commit();
 
-    const std::filesystem::path& TemporaryPath() const { return m_temporary; }
-
 private:
     void Fail(const std::string& what) const;
 

@@ -7,7 +7,7 @@
 #include "office/package/zip_input.h"
 #include "office/package/zip_output.h"
 
-#include <cstring>
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -28,7 +28,7 @@ public:
     size_t Read(char* buffer, size_t size) override
     {
         const size_t count = std::min(size, m_bytes->size() - m_offset);
-        std::memcpy(buffer, m_bytes->data() + m_offset, count);
+        std::copy_n(m_bytes->data() + m_offset, count, buffer);
         m_offset += count;
         return count;
     }
@@ -192,12 +192,6 @@ std::unique_ptr<PartReader> Package::OpenReader(std::string_view part) const
     if (slot.original)
         return m_state->input->OpenReader(*slot.original);
     return std::make_unique<BytesReader>(std::make_shared<const std::string>(m_state->ReadSlot(slot)));
-}
-
-bool Package::IsWritten(std::string_view part) const
-{
-    const State::Slot* slot = m_state->Find(part);
-    return slot && !slot->original;
 }
 
 void Package::Write(std::string_view part, std::string bytes, std::string_view contentType)

@@ -44,8 +44,6 @@ public:
     std::string Read(std::string_view part) const;
     pugi::xml_document ReadXml(std::string_view part) const;
     std::unique_ptr<PartReader> OpenReader(std::string_view part) const;
-    /// Whether the part was written since the package was opened.
-    bool IsWritten(std::string_view part) const;
 
     /// Writes a part, new or replacing one; with a content type, that type becomes the part's override.
     void Write(std::string_view part, std::string bytes, std::string_view contentType = {});

@@ -15,7 +15,8 @@ public:
     virtual size_t Read(char* buffer, size_t size) = 0;
 };
 
-/// Writes a part piece by piece while the package is saved.
+/// Writes a part piece by piece while the package is saved. The pieces are made on a thread of their own, ahead of
+/// the compression, so a producer only reads what the save leaves as it is.
 class PartProducer
 {
 public:

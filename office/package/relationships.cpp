@@ -81,24 +81,11 @@ const Relationship* Relationships::ById(std::string_view id) const
     return found == m_positions.end() ? nullptr : &m_items[found->second];
 }
 
-Relationship* Relationships::Find(std::string_view id)
-{
-    return const_cast<Relationship*>(std::as_const(*this).ById(id));
-}
-
 const Relationship* Relationships::FirstOfKind(std::string_view kind) const
 {
     const auto found =
         std::find_if(m_items.begin(), m_items.end(), [&](const Relationship& r) { return r.Kind() == kind; });
     return found == m_items.end() ? nullptr : &*found;
-}
-
-std::vector<Relationship> Relationships::OfKind(std::string_view kind) const
-{
-    std::vector<Relationship> found;
-    std::copy_if(m_items.begin(), m_items.end(), std::back_inserter(found),
-                 [&](const Relationship& r) { return r.Kind() == kind; });
-    return found;
 }
 
 std::string Relationships::Add(std::string_view type, std::string_view target, bool external)
@@ -113,17 +100,6 @@ std::string Relationships::Add(std::string_view type, std::string_view target, b
     m_positions.emplace(id, m_items.size() - 1);
     m_changed = true;
     return id;
-}
-
-void Relationships::SetTarget(std::string_view id, std::string_view target)
-{
-    Relationship* item = Find(id);
-    if (!item)
-        throw PackageError(PackageFault::MissingPart, "no relationship " + std::string(id));
-    if (item->target == target)
-        return;
-    item->target = target;
-    m_changed = true;
 }
 
 bool Relationships::Remove(std::string_view id)

@@ -32,18 +32,15 @@ public:
     const Relationship* ById(std::string_view id) const;
     /// The first relationship whose Kind() is `kind`.
     const Relationship* FirstOfKind(std::string_view kind) const;
-    std::vector<Relationship> OfKind(std::string_view kind) const;
 
     /// Adds a relationship under a new id ("rId7") and returns the id.
     std::string Add(std::string_view type, std::string_view target, bool external = false);
-    void SetTarget(std::string_view id, std::string_view target);
     bool Remove(std::string_view id);
 
     /// Whether anything was added, changed or removed since it was read.
     bool Changed() const { return m_changed; }
 
 private:
-    Relationship* Find(std::string_view id);
     void Index() const;
 
     std::vector<Relationship> m_items;

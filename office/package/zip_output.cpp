@@ -2,8 +2,12 @@
 
 #include "office/package/package_error.h"
 
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <list>
+#include <mutex>
+#include <thread>
 #include <zip.h>
 
 namespace Office
@@ -16,6 +20,86 @@ constexpr size_t kCopyChunk = 256 * 1024;
 // larger.
 constexpr zip_uint32_t kCompressionLevel = 1;
 
+// How many pieces a producer may run ahead of the compression.
+constexpr size_t kPiecesAhead = 4;
+
+/// Runs a producer on a thread of its own, a few pieces ahead of the archive that compresses them: writing a big
+/// sheet's text and compressing it then take the time of the slower one instead of both. The producer only reads
+/// the document, which nothing changes while it is saved.
+class ProducerThread
+{
+public:
+    explicit ProducerThread(PartProducer& producer) : m_worker([this, &producer] { Run(producer); }) {}
+    ProducerThread(const ProducerThread&) = delete;
+    ProducerThread& operator=(const ProducerThread&) = delete;
+    ~ProducerThread()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_room.notify_all();
+        m_worker.join();
+    }
+
+    /// The next piece; false after the last. Throws what the producer threw.
+    bool Next(std::string& piece)
+    {
+        std::unique_lock lock(m_mutex);
+        m_ready.wait(lock, [this] { return !m_pieces.empty() || m_done; });
+        if (m_pieces.empty())
+        {
+            if (m_failure)
+                std::rethrow_exception(m_failure);
+            return false;
+        }
+        piece = std::move(m_pieces.front());
+        m_pieces.pop_front();
+        lock.unlock();
+        m_room.notify_one();
+        return true;
+    }
+
+private:
+    void Run(PartProducer& producer)
+    {
+        try
+        {
+            for (bool more = true; more;)
+            {
+                std::string piece;
+                more = producer.Produce(piece);
+                std::unique_lock lock(m_mutex);
+                m_room.wait(lock, [this] { return m_pieces.size() < kPiecesAhead || m_stopped; });
+                if (m_stopped)
+                    return;
+                m_pieces.push_back(std::move(piece));
+                lock.unlock();
+                m_ready.notify_one();
+            }
+        }
+        catch (...)
+        {
+            const std::lock_guard lock(m_mutex);
+            m_failure = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_ready.notify_one();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::condition_variable m_room;
+    std::deque<std::string> m_pieces;
+    bool m_done = false;
+    bool m_stopped = false;
+    std::exception_ptr m_failure;
+    std::thread m_worker; ///< last, so that it starts once the rest is made
+};
+
 // Feeds a producer's pieces to the archive as it compresses them. Exceptions cannot cross the archive's C code,
 // so one is kept here and thrown again once the archive gave up.
 struct ProducerSource
@@ -23,6 +107,7 @@ struct ProducerSource
     const PartProducerFactory* factory = nullptr;
     time_t modified = 0;
     std::unique_ptr<PartProducer> producer;
+    std::unique_ptr<ProducerThread> thread; ///< after the producer, so that it stops before the producer goes
     std::string chunk;
     size_t offset = 0;
     bool finished = false;
@@ -40,7 +125,7 @@ struct ProducerSource
                     break;
                 chunk.clear();
                 offset = 0;
-                finished = !producer->Produce(chunk);
+                finished = !thread->Next(chunk);
                 continue;
             }
             const size_t count = std::min<size_t>(chunk.size() - offset, length - filled);
@@ -56,7 +141,9 @@ struct ProducerSource
         switch (command)
         {
         case ZIP_SOURCE_OPEN:
+            thread.reset();
             producer = (*factory)();
+            thread = std::make_unique<ProducerThread>(*producer);
             chunk.clear();
             offset = 0;
             finished = false;
@@ -64,6 +151,7 @@ struct ProducerSource
         case ZIP_SOURCE_READ:
             return Fill(static_cast<char*>(data), length);
         case ZIP_SOURCE_CLOSE:
+            thread.reset();
             producer.reset();
             return 0;
         case ZIP_SOURCE_STAT: {

@@ -4,6 +4,7 @@
 #include "include/platform/word/dispatch_ids.h"
 #include "office/word/add_ins.h"
 #include "office/word/document.h"
+#include "office/word/document_presenter.h"
 #include "office/word/documents.h"
 #include "office/word/macro_registry.h"
 #include "office/word/options.h"
@@ -94,7 +95,10 @@ bool Application::Visible() const
 void Application::SetVisible(bool visible)
 {
     CheckRunning();
+    const bool shown = visible && !m_visible;
     m_visible = visible;
+    if (DocumentPresenter* presenter = CurrentDocumentPresenter(); shown && presenter != nullptr && m_active != nullptr)
+        presenter->Show(*this, *m_active);
 }
 
 std::string Application::Version() const
@@ -152,17 +156,22 @@ _variant_t Application::Run(const std::string& macro, const VARIANT& a1, const V
                             const VARIANT& a24, const VARIANT& a25, const VARIANT& a26, const VARIANT& a27,
                             const VARIANT& a28, const VARIANT& a29, const VARIANT& a30)
 {
-    CheckRunning();
-    const MacroHandler* handler = HasMacro(macro) ? FindMacro(macro) : nullptr;
-    if (!handler)
-        Refuse("Unable to run the specified macro: " + macro);
     std::array<const VARIANT*, 30> given{&a1,  &a2,  &a3,  &a4,  &a5,  &a6,  &a7,  &a8,  &a9,  &a10,
                                          &a11, &a12, &a13, &a14, &a15, &a16, &a17, &a18, &a19, &a20,
                                          &a21, &a22, &a23, &a24, &a25, &a26, &a27, &a28, &a29, &a30};
     size_t count = given.size();
     while (count > 0 && IsMissing(*given[count - 1]))
         --count;
-    return handler->run(*this, std::span<const VARIANT* const>(given.data(), count));
+    return RunMacro(macro, std::span<const VARIANT* const>(given.data(), count));
+}
+
+_variant_t Application::RunMacro(const std::string& macro, std::span<const VARIANT* const> arguments)
+{
+    CheckRunning();
+    const MacroHandler* handler = HasMacro(macro) ? FindMacro(macro) : nullptr;
+    if (!handler)
+        Refuse("Unable to run the specified macro: " + macro);
+    return handler->run(*this, arguments);
 }
 
 IDispatchPtr Application::Parent()
@@ -175,6 +184,8 @@ IDispatchPtr Application::Parent()
 void Application::Quit(const VARIANT&, const VARIANT&, const VARIANT&)
 {
     CheckRunning();
+    if (DocumentPresenter* presenter = CurrentDocumentPresenter())
+        presenter->Quitting(*this);
     m_running = false;
     m_typing = {};
     m_active = nullptr;

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ public:
                    const VARIANT& a25, const VARIANT& a26, const VARIANT& a27, const VARIANT& a28, const VARIANT& a29,
                    const VARIANT& a30);
     IDispatchPtr Parent();
+    /// Runs a macro of the installed add-ins, as Run does, with the arguments given.
+    _variant_t RunMacro(const std::string& macro, std::span<const VARIANT* const> arguments);
     void Quit(const VARIANT& saveChanges, const VARIANT& originalFormat, const VARIANT& routeDocument);
     void Activate();
     int32_t WindowState() const;

@@ -130,6 +130,27 @@ void Document::SaveTo(const std::filesystem::path& file)
     }
 }
 
+void Document::Reload(const std::filesystem::path& file)
+{
+    CheckOpen();
+    try
+    {
+        Office::WordDocument reloaded = Office::WordDocument::Open(file);
+        for (const auto& [name, value] : m_model.CustomProperties())
+            if (!reloaded.CustomProperty(name))
+                reloaded.SetCustomProperty(name, value);
+        m_model = std::move(reloaded);
+    }
+    catch (const Office::DocumentError& error)
+    {
+        Refuse(error.what());
+    }
+    // Every place that pointed into the old content is gone with it.
+    m_detailTableCursor = {};
+    if (m_application->Typing().document == this)
+        m_application->Typing() = {this};
+}
+
 void Document::Activate()
 {
     App().MakeActive(*this);

@@ -52,6 +52,12 @@ public:
     /// A document made for the user to print or keep, such as the envelopes: it is handed over even from a hidden Word.
     void GiveToUser() { m_forUser = true; }
     bool ForUser() const { return m_forUser; }
+    /// The file that a never-saved document was written to for the user, once it was; empty before.
+    const std::filesystem::path& HandedOver() const { return m_handedOver; }
+    void SetHandedOver(std::filesystem::path file) { m_handedOver = std::move(file); }
+    /// Takes the document's content from another file, as the word processor does when the user reloads it from
+    /// there. Custom properties that the file lacks are kept: they carry what the letters know of the document.
+    void Reload(const std::filesystem::path& file);
     MergeSettings& Merge() { return m_merge; }
     /// Where the search for the next marked detail table goes on; null at the start.
     pugi::xml_node& DetailTableCursor() { return m_detailTableCursor; }
@@ -68,6 +74,7 @@ private:
     std::string m_name;
     bool m_readOnly;
     bool m_forUser = false;
+    std::filesystem::path m_handedOver;
     MergeSettings m_merge;
     pugi::xml_node m_detailTableCursor;
 };

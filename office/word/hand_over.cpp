@@ -24,6 +24,19 @@ std::filesystem::path FreeName(const std::filesystem::path& folder, const std::s
 
 } // namespace
 
+std::filesystem::path HandOver(Document& document, const std::filesystem::path& folder, const std::string& stem)
+{
+    if (!document.File().empty())
+        return document.File();
+    if (document.HandedOver().empty())
+    {
+        const std::filesystem::path file = FreeName(folder, stem);
+        document.Model().Save(file);
+        document.SetHandedOver(file);
+    }
+    return document.HandedOver();
+}
+
 std::vector<std::filesystem::path> HandOverShownDocuments(const std::filesystem::path& folder, const std::string& stem)
 {
     std::vector<std::filesystem::path> written;
@@ -33,9 +46,7 @@ std::vector<std::filesystem::path> HandOverShownDocuments(const std::filesystem:
         {
             if (!document->File().empty() || (!application->Visible() && !document->ForUser()))
                 continue;
-            const std::filesystem::path file = FreeName(folder, stem);
-            document->Model().Save(file);
-            written.push_back(file);
+            written.push_back(HandOver(*document, folder, stem));
         }
     }
     return written;

@@ -8,6 +8,9 @@ namespace Office
 namespace
 {
 
+// The index of rows is made once look-ups without it have cost about as much as making it.
+constexpr size_t kLookupsPerIndexedRow = 4;
+
 auto ColumnPosition(std::vector<Cell>& cells, int32_t column)
 {
     return std::lower_bound(cells.begin(), cells.end(), column,
@@ -45,12 +48,35 @@ Row* CellStore::CachedRow(int32_t index) const
 {
     if (m_lastRow && m_lastRowIndex == index)
         return m_lastRow;
-    const auto row = m_rows.find(index);
-    if (row == m_rows.end())
+    Row* row = IndexedRow(index);
+    if (!row)
         return nullptr;
     m_lastRowIndex = index;
-    m_lastRow = const_cast<Row*>(&row->second);
+    m_lastRow = row;
     return m_lastRow;
+}
+
+Row* CellStore::IndexedRow(int32_t index) const
+{
+    if (!m_rowIndexKnown && ++m_lookupsWithoutIndex * kLookupsPerIndexedRow >= m_rows.size())
+        MakeRowIndex();
+    if (!m_rowIndexKnown || index < 0 || index > kMaxRows)
+    {
+        const auto row = m_rows.find(index);
+        return row == m_rows.end() ? nullptr : const_cast<Row*>(&row->second);
+    }
+    return static_cast<size_t>(index) < m_rowIndex.size() ? m_rowIndex[static_cast<size_t>(index)] : nullptr;
+}
+
+void CellStore::MakeRowIndex() const
+{
+    m_rowIndex.clear();
+    if (!m_rows.empty())
+        m_rowIndex.resize(static_cast<size_t>(std::clamp(m_rows.rbegin()->first, 0, kMaxRows)) + 1, nullptr);
+    for (const auto& [index, row] : m_rows)
+        if (index >= 0 && index <= kMaxRows)
+            m_rowIndex[static_cast<size_t>(index)] = const_cast<Row*>(&row);
+    m_rowIndexKnown = true;
 }
 
 const Cell* CellStore::Find(CellAddress cell) const
@@ -97,6 +123,8 @@ std::optional<Cell> CellStore::Erase(CellAddress cell)
     if (cells.empty() && row->second.format.IsDefault())
     {
         m_lastRow = nullptr;
+        if (m_rowIndexKnown && cell.row >= 0 && static_cast<size_t>(cell.row) < m_rowIndex.size())
+            m_rowIndex[static_cast<size_t>(cell.row)] = nullptr;
         m_rows.erase(row);
     }
     // Only a cell on the edge can shrink the bounds.
@@ -117,6 +145,12 @@ Row& CellStore::ObtainRow(int32_t row)
         return *known;
     m_lastRowIndex = row;
     m_lastRow = &m_rows[row];
+    if (m_rowIndexKnown && row >= 0 && row <= kMaxRows)
+    {
+        if (static_cast<size_t>(row) >= m_rowIndex.size())
+            m_rowIndex.resize(static_cast<size_t>(row) + 1, nullptr);
+        m_rowIndex[static_cast<size_t>(row)] = m_lastRow;
+    }
     return *m_lastRow;
 }
 
@@ -160,7 +194,7 @@ size_t CellStore::CellCount() const
 
 void CellStore::InsertRows(int32_t before, int32_t count, const RemovedCell& removed)
 {
-    m_lastRow = nullptr;
+    ForgetRowIndex();
     std::map<int32_t, Row> moved;
     for (auto row = m_rows.lower_bound(before); row != m_rows.end();)
     {
@@ -181,7 +215,7 @@ void CellStore::InsertRows(int32_t before, int32_t count, const RemovedCell& rem
 
 void CellStore::DeleteRows(int32_t first, int32_t count, const RemovedCell& removed)
 {
-    m_lastRow = nullptr;
+    ForgetRowIndex();
     std::map<int32_t, Row> moved;
     for (auto row = m_rows.lower_bound(first); row != m_rows.end();)
     {

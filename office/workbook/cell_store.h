@@ -49,14 +49,14 @@ public:
     CellStore(CellStore&& other) noexcept
         : m_rows(std::move(other.m_rows)), m_bounds(other.m_bounds), m_boundsKnown(other.m_boundsKnown)
     {
-        other.m_lastRow = nullptr;
+        other.ForgetRowIndex();
     }
     CellStore& operator=(const CellStore& other)
     {
         m_rows = other.m_rows;
         m_bounds = other.m_bounds;
         m_boundsKnown = other.m_boundsKnown;
-        m_lastRow = nullptr;
+        ForgetRowIndex();
         m_indexedGeneration = UINT64_MAX;
         Touch();
         return *this;
@@ -66,8 +66,8 @@ public:
         m_rows = std::move(other.m_rows);
         m_bounds = other.m_bounds;
         m_boundsKnown = other.m_boundsKnown;
-        m_lastRow = nullptr;
-        other.m_lastRow = nullptr;
+        ForgetRowIndex();
+        other.ForgetRowIndex();
         m_indexedGeneration = UINT64_MAX;
         Touch();
         return *this;
@@ -86,7 +86,7 @@ public:
     /// The rows to change; the caller may also remove some.
     std::map<int32_t, Row>& Rows()
     {
-        m_lastRow = nullptr;
+        ForgetRowIndex();
         return m_rows;
     }
 
@@ -121,10 +121,26 @@ public:
 private:
     /// The row found last: writes go row by row, so most look-ups ask for it again.
     Row* CachedRow(int32_t index) const;
+    /// The row by its number, through the index of rows once it is worth making.
+    Row* IndexedRow(int32_t index) const;
+    void MakeRowIndex() const;
+    /// After the rows were handed out for changes, which may have removed some.
+    void ForgetRowIndex() const
+    {
+        m_lastRow = nullptr;
+        m_rowIndexKnown = false;
+        m_rowIndex.clear();
+        m_lookupsWithoutIndex = 0;
+    }
 
     std::map<int32_t, Row> m_rows;
     mutable Row* m_lastRow = nullptr;
     mutable int32_t m_lastRowIndex = 0;
+    /// Each row by its number, so that a look-up costs no search among a million rows. Made again after the rows
+    /// were handed out for changes, once enough look-ups have asked for rows to pay for it.
+    mutable std::vector<Row*> m_rowIndex;
+    mutable bool m_rowIndexKnown = false;
+    mutable size_t m_lookupsWithoutIndex = 0;
     mutable uint64_t m_generation = 0;
     mutable uint64_t m_indexedGeneration = UINT64_MAX;
     mutable std::vector<CellAddress> m_byColumns; ///< every stored cell, ordered by column and then row

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -236,6 +237,18 @@ Section ParseSection(std::string_view code)
     return section;
 }
 
+/// The value with `places` decimals, rounded as printf's "%.*f" rounds it.
+std::string FixedText(double value, int places)
+{
+    char buffer[400];
+    // to_chars rounds exactly as printf does, without reading the locale or building a format each time.
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
+    if (error == std::errc())
+        return std::string(buffer, end);
+    std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
+    return buffer;
+}
+
 std::string GeneralNumber(double value)
 {
     if (value == 0)
@@ -260,9 +273,7 @@ std::string GeneralNumber(double value)
     // Ten significant digits, as a standard column shows.
     const int integerDigits = magnitude >= 1 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 0;
     const int decimals = std::max(0, kGeneralDigits - std::max(integerDigits, 1) + (magnitude < 1 ? 1 : 0));
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
+    std::string text = FixedText(value, decimals);
     if (text.find('.') != std::string::npos)
     {
         while (text.back() == '0')
@@ -334,17 +345,14 @@ std::string FormatNumber(double value, const Section& section, bool withSign)
         power = static_cast<int>(std::floor(std::log10(value))) - (std::max(integerPlaces, 1) - 1);
         value /= std::pow(10.0, power);
     }
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", std::min(fractionPlaces, static_cast<int>(kMostDigits)), value);
-    std::string rounded = buffer;
+    std::string rounded = FixedText(value, std::min(fractionPlaces, static_cast<int>(kMostDigits)));
     if (exponent != tokens.size() &&
         rounded.substr(0, rounded.find('.')).size() > static_cast<size_t>(std::max(integerPlaces, 1)))
     {
         // Rounding carried into another digit: 9.99 as 1.0E+01.
         value /= 10;
         ++power;
-        std::snprintf(buffer, sizeof buffer, "%.*f", fractionPlaces, value);
-        rounded = buffer;
+        rounded = FixedText(value, fractionPlaces);
     }
     const size_t dot = rounded.find('.');
     std::string integerDigits = rounded.substr(0, dot);

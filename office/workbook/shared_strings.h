@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace Office
 {
@@ -33,8 +33,22 @@ private:
         std::string richMarkup;
     };
 
+    /// The slot of the plain text in m_plain: where it is, or the empty slot where it would go.
+    size_t SlotOf(std::string_view text, uint32_t tag) const;
+    void AddPlain(uint32_t entry, uint32_t tag, size_t slot);
+
+    /// A plain text's place in the table: part of its hash, so that most misses don't read the text, and its entry.
+    struct Slot
+    {
+        uint32_t tag = 0;
+        uint32_t entry = kNoEntry;
+    };
+    static constexpr uint32_t kNoEntry = UINT32_MAX;
+
     std::deque<Entry> m_entries;
-    std::unordered_map<std::string_view, uint32_t> m_plain; ///< views into m_entries, which never move
+    /// The plain texts by hash, open addressed: a workbook of a million texts looks each up without a node apiece.
+    std::vector<Slot> m_plain;
+    size_t m_plainCount = 0;
     bool m_changed = false;
 };
 

@@ -88,7 +88,7 @@ std::string TextBoxXml(const std::string& p, uint32_t id, std::string_view name,
                       "spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + std::to_string(kTextBoxWidth) + "\" cy=\"" +
                       std::to_string(kTextBoxHeight) +
                       "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></" + p + "spPr><" + p +
-                      "txBody><a:bodyPr wrap=\"none\" rtlCol=\"0\" anchor=\"t\"/><a:lstStyle/>";
+                      "txBody><a:bodyPr wrap=\"square\" rtlCol=\"0\" anchor=\"t\"/><a:lstStyle/>";
     size_t start = 0;
     while (true)
     {

@@ -4,6 +4,7 @@
 #include "office/workbook/xml_text.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Office
 {
@@ -16,6 +17,45 @@ constexpr std::string_view kMainNamespace = "http://schemas.openxmlformats.org/s
 constexpr std::string_view kRelationshipsNamespace =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr size_t kChunkBytes = 64 * 1024;
+constexpr size_t kNumberBuffer = 32;
+constexpr int32_t kLettersInAlphabet = 26;
+constexpr size_t kMostColumnLetters = 3;
+
+// A sheet of a million cells writes these for each: they append straight to the chunk, as NumberText and
+// ColumnLetters would spell them.
+void AppendInteger(std::string& out, uint64_t value)
+{
+    char buffer[kNumberBuffer];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, end);
+}
+
+void AppendNumber(std::string& out, double value)
+{
+    if (value == 0)
+    {
+        out += '0';
+        return;
+    }
+    char buffer[kNumberBuffer];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::replace(buffer, end, 'e', 'E');
+    out.append(buffer, end);
+}
+
+void AppendColumnLetters(std::string& out, int32_t column)
+{
+    char letters[kMostColumnLetters];
+    size_t count = 0;
+    while (column > 0 && count < kMostColumnLetters)
+    {
+        --column;
+        letters[count++] = static_cast<char>('A' + column % kLettersInAlphabet);
+        column /= kLettersInAlphabet;
+    }
+    while (count > 0)
+        out += letters[--count];
+}
 
 const char* FormulaKindName(FormulaKind kind)
 {
@@ -35,7 +75,10 @@ const char* FormulaKindName(FormulaKind kind)
 class SheetProducer : public PartProducer
 {
 public:
-    explicit SheetProducer(const Worksheet& sheet) : m_sheet(sheet), m_p(sheet.Prefix())
+    explicit SheetProducer(const Worksheet& sheet)
+        : m_sheet(sheet), m_p(sheet.Prefix()), m_rowOpen(Open("row") + " r=\""), m_rowClose(Close("row")),
+          m_cellOpen(Open("c") + " r=\""), m_cellClose(Close("c")), m_valueOpen(Open("v") + ">"),
+          m_valueClose(Close("v"))
     {
         m_row = sheet.Cells().Rows().begin();
         PlanSections();
@@ -175,10 +218,15 @@ private:
     void WriteRow(std::string& out, int32_t index, const Row& row) const
     {
         const RowFormat& format = row.format;
-        out += Open("row");
-        out += " r=\"" + std::to_string(index) + "\"";
+        out += m_rowOpen;
+        AppendInteger(out, static_cast<uint32_t>(index));
+        out += '"';
         if (format.customFormat)
-            out += " s=\"" + std::to_string(format.style) + "\" customFormat=\"1\"";
+        {
+            out += " s=\"";
+            AppendInteger(out, format.style);
+            out += "\" customFormat=\"1\"";
+        }
         if (format.height > 0)
             out += " ht=\"" + NumberText(format.height) + "\"";
         if (format.customHeight)
@@ -195,10 +243,10 @@ private:
             out += "/>";
             return;
         }
-        out += ">";
+        out += '>';
         for (const Cell& cell : row.cells)
             WriteCell(out, index, cell);
-        out += Close("row");
+        out += m_rowClose;
     }
 
     static void AppendValueType(std::string& out, const CellValue& value)
@@ -229,33 +277,56 @@ private:
 
     void WriteCell(std::string& out, int32_t row, const Cell& cell) const
     {
-        out += Open("c");
-        out += " r=\"" + ColumnLetters(cell.column) + std::to_string(row) + "\"";
+        out += m_cellOpen;
+        AppendColumnLetters(out, cell.column);
+        AppendInteger(out, static_cast<uint32_t>(row));
+        out += '"';
         if (cell.style != 0)
-            out += " s=\"" + std::to_string(cell.style) + "\"";
+        {
+            out += " s=\"";
+            AppendInteger(out, cell.style);
+            out += '"';
+        }
         switch (cell.kind)
         {
         case CellKind::Number:
-            out += m_sheet.ExtraOf(cell) + ">" + Open("v") + ">" + NumberText(cell.number) + Close("v");
+            out += m_sheet.ExtraOf(cell);
+            out += '>';
+            out += m_valueOpen;
+            AppendNumber(out, cell.number);
             break;
         case CellKind::Text:
-            out += " t=\"s\"" + m_sheet.ExtraOf(cell) + ">" + Open("v") + ">" + std::to_string(cell.aux) + Close("v");
+            out += " t=\"s\"";
+            out += m_sheet.ExtraOf(cell);
+            out += '>';
+            out += m_valueOpen;
+            AppendInteger(out, cell.aux);
             break;
         case CellKind::Boolean:
-            out += " t=\"b\"" + m_sheet.ExtraOf(cell) + ">" + Open("v") + ">" + (cell.aux ? "1" : "0") + Close("v");
+            out += " t=\"b\"";
+            out += m_sheet.ExtraOf(cell);
+            out += '>';
+            out += m_valueOpen;
+            out += cell.aux ? '1' : '0';
             break;
         case CellKind::Error:
-            out += " t=\"e\"" + m_sheet.ExtraOf(cell) + ">" + Open("v") + ">" +
-                   std::string(ErrorText(static_cast<CellError>(cell.aux))) + Close("v");
+            out += " t=\"e\"";
+            out += m_sheet.ExtraOf(cell);
+            out += '>';
+            out += m_valueOpen;
+            out += ErrorText(static_cast<CellError>(cell.aux));
             break;
         case CellKind::Formula:
             WriteFormula(out, m_sheet.FormulaOf(cell), cell);
-            break;
+            out += m_cellClose;
+            return;
         default:
-            out += m_sheet.ExtraOf(cell) + "/>";
+            out += m_sheet.ExtraOf(cell);
+            out += "/>";
             return;
         }
-        out += Close("c");
+        out += m_valueClose;
+        out += m_cellClose;
     }
 
     void WriteFormula(std::string& out, const CellFormula& formula, const Cell& cell) const
@@ -282,6 +353,13 @@ private:
 
     const Worksheet& m_sheet;
     std::string m_p;
+    // The tags that each row and cell repeats, with the sheet's prefix.
+    std::string m_rowOpen;
+    std::string m_rowClose;
+    std::string m_cellOpen;
+    std::string m_cellClose;
+    std::string m_valueOpen;
+    std::string m_valueClose;
     std::vector<Step> m_plan;
     size_t m_step = 0;
     std::map<int32_t, Row>::const_iterator m_row;

@@ -73,6 +73,46 @@ constexpr std::array<std::string_view, 11> kContainerOrder{"numFmts",      "font
                                                            "cellStyleXfs", "cellXfs", "cellStyles", "dxfs",
                                                            "tableStyles",  "colors",  "extLst"};
 
+// Quick hashes of the fields that tell formats apart most often; equal entries hash alike.
+size_t Mixed(size_t hash, size_t more)
+{
+    constexpr size_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    return (hash ^ more) * kMultiplier;
+}
+
+size_t QuickHash(const ColorSpec& color)
+{
+    return Mixed(Mixed(static_cast<size_t>(color.kind), color.argb), static_cast<size_t>(color.index));
+}
+
+size_t QuickHash(const FontSpec& font)
+{
+    size_t hash = Mixed(std::hash<std::string>()(font.name), std::hash<double>()(font.size));
+    hash = Mixed(hash, (font.bold ? 1U : 0U) | (font.italic ? 2U : 0U) | (font.strike ? 4U : 0U));
+    return Mixed(Mixed(hash, font.underline.size()), QuickHash(font.color));
+}
+
+size_t QuickHash(const FillSpec& fill)
+{
+    return Mixed(Mixed(std::hash<std::string>()(fill.pattern), QuickHash(fill.foreground)), QuickHash(fill.background));
+}
+
+size_t QuickHash(const BorderSpec& border)
+{
+    size_t hash = 0;
+    for (const BorderEdge* edge : {&border.left, &border.right, &border.top, &border.bottom, &border.diagonal})
+        hash = Mixed(Mixed(hash, std::hash<std::string>()(edge->style)), QuickHash(edge->color));
+    return hash;
+}
+
+size_t QuickHash(const CellFormat& format)
+{
+    size_t hash = Mixed(format.numberFormat, format.font);
+    hash = Mixed(Mixed(hash, format.fill), Mixed(format.border, format.styleFormat));
+    hash = Mixed(hash, (format.locked ? 1U : 0U) | (format.hidden ? 2U : 0U) | (format.quotePrefix ? 4U : 0U));
+    return Mixed(hash, format.alignment.horizontal.size() + (format.alignment.wrapText ? 1U : 0U));
+}
+
 size_t OrderOf(std::string_view name)
 {
     const auto found = std::find(kContainerOrder.begin(), kContainerOrder.end(), name);
@@ -126,15 +166,24 @@ std::string_view BuiltInNumberFormat(uint32_t id)
     return {};
 }
 
-template <typename Entry>
-uint32_t StyleSheet::Add(Pool<Entry>& pool, const Entry& entry, std::string key)
+template <typename Entry, typename Write>
+uint32_t StyleSheet::Add(Pool<Entry>& pool, const Entry& entry, Write write)
 {
-    const auto found = pool.index.find(key);
-    if (found != pool.index.end())
-        return found->second;
-    const auto index = static_cast<uint32_t>(pool.items.size());
-    pool.items.push_back(entry);
-    pool.index.emplace(std::move(key), index);
+    // Equal entries have equal keys, and a key keeps its index once it has one.
+    std::optional<std::pair<Entry, uint32_t>>& recent = pool.recent[QuickHash(entry) % kRecentEntries];
+    if (recent && recent->first == entry)
+        return recent->second;
+    std::string key = write(entry);
+    uint32_t index = 0;
+    if (const auto found = pool.index.find(key); found != pool.index.end())
+        index = found->second;
+    else
+    {
+        index = static_cast<uint32_t>(pool.items.size());
+        pool.items.push_back(entry);
+        pool.index.emplace(std::move(key), index);
+    }
+    recent.emplace(entry, index);
     return index;
 }
 
@@ -199,7 +248,7 @@ const CellFormat& StyleSheet::Format(uint32_t index) const
 
 uint32_t StyleSheet::Intern(const CellFormat& format)
 {
-    return Add(m_formats, format, WriteCellFormat(format));
+    return Add(m_formats, format, WriteCellFormat);
 }
 
 const FontSpec& StyleSheet::Font(uint32_t index) const
@@ -209,7 +258,7 @@ const FontSpec& StyleSheet::Font(uint32_t index) const
 
 uint32_t StyleSheet::InternFont(const FontSpec& font)
 {
-    return Add(m_fonts, font, WriteFont(font));
+    return Add(m_fonts, font, WriteFont);
 }
 
 const FillSpec& StyleSheet::Fill(uint32_t index) const
@@ -219,7 +268,7 @@ const FillSpec& StyleSheet::Fill(uint32_t index) const
 
 uint32_t StyleSheet::InternFill(const FillSpec& fill)
 {
-    return Add(m_fills, fill, WriteFill(fill));
+    return Add(m_fills, fill, WriteFill);
 }
 
 const BorderSpec& StyleSheet::Border(uint32_t index) const
@@ -229,7 +278,7 @@ const BorderSpec& StyleSheet::Border(uint32_t index) const
 
 uint32_t StyleSheet::InternBorder(const BorderSpec& border)
 {
-    return Add(m_borders, border, WriteBorder(border));
+    return Add(m_borders, border, WriteBorder);
 }
 
 std::string StyleSheet::NumberFormatCode(uint32_t id) const

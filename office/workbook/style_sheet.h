@@ -4,11 +4,14 @@
 
 #include <pugixml.hpp>
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Office
@@ -53,17 +56,22 @@ public:
     std::string Serialize();
 
 private:
+    /// Entries asked for lately, with their indexes, by a quick hash of their fields: formatting a report asks for
+    /// the same few again and again, and comparing them costs less than writing their key.
+    static constexpr size_t kRecentEntries = 64;
+
     template <typename Entry>
     struct Pool
     {
         std::vector<Entry> items;
         std::unordered_map<std::string, uint32_t> index;
         size_t readCount = 0; ///< entries that were in the file
+        std::array<std::optional<std::pair<Entry, uint32_t>>, kRecentEntries> recent{};
     };
 
     StyleSheet() = default;
-    template <typename Entry>
-    static uint32_t Add(Pool<Entry>& pool, const Entry& entry, std::string key);
+    template <typename Entry, typename Write>
+    static uint32_t Add(Pool<Entry>& pool, const Entry& entry, Write write);
     template <typename Entry, typename Read, typename Write>
     void Load(Pool<Entry>& pool, std::string_view container, Read read, Write write);
     template <typename Entry, typename Write>

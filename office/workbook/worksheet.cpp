@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <pugixml.hpp>
 
 namespace Office
@@ -137,6 +138,16 @@ void Worksheet::SetValue(CellAddress address, const CellValue& value)
     SetCellValue(m_cells.Obtain(address, StyleAt(address)), value);
 }
 
+void Worksheet::SetText(CellAddress address, std::string_view text)
+{
+    m_changed = true;
+    Cell& cell = m_cells.Obtain(address, StyleAt(address));
+    Release(cell);
+    cell.kind = CellKind::Text;
+    cell.aux = m_strings.Intern(text);
+    cell.number = 0;
+}
+
 void Worksheet::SetFormula(CellAddress address, CellFormula formula)
 {
     m_changed = true;
@@ -245,18 +256,55 @@ void Worksheet::ChangeStyle(const CellRange& range, const std::function<uint32_t
         m_cells.ForEachIn(range, [&](CellAddress, Cell& cell) { cell.style = change(cell.style); });
         return;
     }
+    // Row by row, walking the stored cells beside the columns: a place without a cell shows its row's or its
+    // column's style, and gets a cell only where the change gives it another.
+    const int32_t columns = range.last.column - range.first.column + 1;
+    std::vector<uint32_t> columnStyles(static_cast<size_t>(columns));
+    for (int32_t column = range.first.column; column <= range.last.column; ++column)
+    {
+        const ColumnSpan* span = m_columns.Find(column);
+        columnStyles[static_cast<size_t>(column - range.first.column)] = span ? span->style : 0;
+    }
+    std::vector<std::pair<int32_t, uint32_t>> made;
     for (int32_t row = range.first.row; row <= range.last.row; ++row)
-        for (int32_t column = range.first.column; column <= range.last.column; ++column)
+    {
+        made.clear();
+        if (!m_cells.FindRow(row))
         {
-            const CellAddress at{row, column};
-            Cell* cell = m_cells.Find(at);
-            const uint32_t old = cell ? cell->style : StyleAt(at);
-            const uint32_t changed = change(old);
-            if (cell)
-                cell->style = changed;
-            else if (changed != old)
-                m_cells.Obtain(at, changed);
+            for (int32_t column = range.first.column; column <= range.last.column; ++column)
+            {
+                const uint32_t old = columnStyles[static_cast<size_t>(column - range.first.column)];
+                if (const uint32_t changed = change(old); changed != old)
+                    made.emplace_back(column, changed);
+            }
         }
+        else
+        {
+            Row& stored = m_cells.ObtainRow(row);
+            const std::optional<uint32_t> rowStyle =
+                stored.format.customFormat ? std::optional<uint32_t>(stored.format.style) : std::nullopt;
+            auto cell = std::lower_bound(stored.cells.begin(), stored.cells.end(), range.first.column,
+                                         [](const Cell& at, int32_t wanted) { return at.column < wanted; });
+            for (int32_t column = range.first.column; column <= range.last.column; ++column)
+            {
+                if (cell != stored.cells.end() && cell->column == column)
+                {
+                    cell->style = change(cell->style);
+                    ++cell;
+                    continue;
+                }
+                const uint32_t old = rowStyle.value_or(columnStyles[static_cast<size_t>(column - range.first.column)]);
+                if (const uint32_t changed = change(old); changed != old)
+                    made.emplace_back(column, changed);
+            }
+        }
+        if (made.empty())
+            continue;
+        std::vector<Cell>& cells = m_cells.ObtainRow(row).cells;
+        cells.reserve(cells.size() + made.size());
+        for (const auto& [column, style] : made)
+            m_cells.Obtain({row, column}, style);
+    }
 }
 
 CellRange Worksheet::MergeAreaOf(CellAddress cell) const

@@ -77,6 +77,8 @@ public:
     const CellFormula* FormulaAt(CellAddress cell) const;
     void SetValue(CellAddress cell, const CellValue& value);
     void SetFormula(CellAddress cell, CellFormula formula);
+    /// Sets a plain text, as SetValue does with a text.
+    void SetText(CellAddress cell, std::string_view text);
     /// Sets a text with formatted runs, as they are written inside a shared-string entry.
     void SetRichText(CellAddress cell, std::string text, std::string richMarkup);
     /// The markup of a formatted text in the cell; empty for anything else.

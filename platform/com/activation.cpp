@@ -4,6 +4,7 @@
 #include "platform/com/class_store.h"
 #include "platform/com/running_object_table.h"
 #include "platform/com/server_faults.h"
+#include "platform/com/task_text.h"
 #include "platform/com/text.h"
 
 #include <cstdlib>
@@ -12,24 +13,11 @@
 namespace
 {
 
-constexpr int kGuidTextSize = 39;
-
 thread_local unsigned t_starts = 0;
 
 std::string KeyOf(std::u16string_view progId, std::string_view below)
 {
     return Com::Text::Utf8(progId) + "\\" + std::string(below);
-}
-
-LPOLESTR NewTaskText(std::u16string_view text)
-{
-    auto* copy = static_cast<LPOLESTR>(CoTaskMemAlloc((text.size() + 1) * sizeof(OLECHAR)));
-    if (copy)
-    {
-        std::memcpy(copy, text.data(), text.size() * sizeof(OLECHAR));
-        copy[text.size()] = 0;
-    }
-    return copy;
 }
 
 } // namespace
@@ -73,6 +61,20 @@ void CoTaskMemFree(LPVOID block)
     std::free(block);
 }
 
+namespace Com::Detail
+{
+LPOLESTR NewTaskText(std::u16string_view text)
+{
+    auto* copy = static_cast<LPOLESTR>(CoTaskMemAlloc((text.size() + 1) * sizeof(OLECHAR)));
+    if (copy)
+    {
+        std::memcpy(copy, text.data(), text.size() * sizeof(OLECHAR));
+        copy[text.size()] = 0;
+    }
+    return copy;
+}
+} // namespace Com::Detail
+
 HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid)
 {
     if (!progId || !clsid)
@@ -89,12 +91,11 @@ HRESULT ProgIDFromCLSID(REFCLSID clsid, LPOLESTR* progId)
     if (!progId)
         return E_INVALIDARG;
     *progId = nullptr;
-    OLECHAR text[kGuidTextSize];
-    StringFromGUID2(clsid, text, kGuidTextSize);
-    const auto value = Com::ClassStore::DefaultValue("CLSID\\" + Com::Text::Utf8(text) + "\\ProgID");
+    const auto value =
+        Com::ClassStore::DefaultValue("CLSID\\" + Com::Text::Utf8(Com::Detail::GuidText(clsid)) + "\\ProgID");
     if (!value)
         return REGDB_E_CLASSNOTREG;
-    *progId = NewTaskText(Com::Text::Utf16(*value));
+    *progId = Com::Detail::NewTaskText(Com::Text::Utf16(*value));
     return *progId ? S_OK : E_OUTOFMEMORY;
 }
 

@@ -3,6 +3,7 @@
 #include "include/platform/com/variant_t.h"
 #include "platform/com/text.h"
 
+#include <algorithm>
 #include <atomic>
 #include <new>
 
@@ -20,6 +21,8 @@ struct _bstr_t::Data
 
 namespace
 {
+
+constexpr unsigned char kFirstNonAscii = 0x80;
 
 BSTR Allocate(std::u16string_view text)
 {
@@ -51,7 +54,23 @@ _bstr_t::_bstr_t(const char* text) : _bstr_t(text ? std::string_view(text) : std
 
 _bstr_t::_bstr_t(const OLECHAR* text) : _bstr_t(text ? std::u16string_view(text) : std::u16string_view()) {}
 
-_bstr_t::_bstr_t(std::string_view text) : _bstr_t(std::u16string_view(Com::Text::Utf16(text))) {}
+_bstr_t::_bstr_t(std::string_view text)
+{
+    if (text.empty())
+        return;
+    // A plain ASCII text, as most are, widens unit for unit straight into its BSTR.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < kFirstNonAscii; }))
+    {
+        BSTR wide = SysAllocStringLen(nullptr, static_cast<UINT>(text.size()));
+        if (!wide)
+            throw _com_error(E_OUTOFMEMORY);
+        std::copy(text.begin(), text.end(), wide);
+        m_data = new Data(wide);
+        return;
+    }
+    const std::u16string wide = Com::Text::Utf16(text);
+    m_data = new Data(Allocate(wide));
+}
 
 _bstr_t::_bstr_t(std::u16string_view text)
 {

@@ -42,11 +42,8 @@ public:
     ClassRegistration& operator=(ClassRegistration&& other) noexcept;
     ~ClassRegistration();
 
-    const CLSID& Clsid() const noexcept { return m_clsid; }
-
 private:
     DWORD m_cookie = 0;
-    CLSID m_clsid{};
 };
 
 /// A factory that makes each object with `make`, which answers the new object (or raises `_com_error`).

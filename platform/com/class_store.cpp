@@ -1,5 +1,6 @@
 #include "platform/com/class_store.h"
 #include "platform/com/server_faults.h"
+#include "platform/com/task_text.h"
 #include "platform/com/text.h"
 #include "platform/com/unknown_object.h"
 
@@ -13,8 +14,6 @@ namespace Com
 {
 namespace
 {
-
-constexpr int kGuidTextSize = 39;
 
 struct Registered
 {
@@ -55,17 +54,10 @@ std::string Folded(std::string_view key)
     return folded;
 }
 
-std::string GuidText(const CLSID& clsid)
-{
-    OLECHAR text[kGuidTextSize];
-    StringFromGUID2(clsid, text, kGuidTextSize);
-    return Text::Utf8(std::u16string_view(text, kGuidTextSize - 1));
-}
-
 // The keys that a registration makes, with their default values.
 std::vector<std::pair<std::string, std::string>> KeysOf(const ClassDescription& description)
 {
-    const std::string clsid = GuidText(description.clsid);
+    const std::string clsid = Text::Utf8(Detail::GuidText(description.clsid));
     std::vector<std::pair<std::string, std::string>> keys;
     if (!description.versionedProgId.empty())
     {
@@ -171,7 +163,7 @@ private:
 
 } // namespace
 
-ClassRegistration::ClassRegistration(ClassDescription description, IClassFactory* factory) : m_clsid(description.clsid)
+ClassRegistration::ClassRegistration(ClassDescription description, IClassFactory* factory)
 {
     Store& store = TheStore();
     const std::lock_guard guard(store.lock);
@@ -179,10 +171,7 @@ ClassRegistration::ClassRegistration(ClassDescription description, IClassFactory
     store.classes.push_back({m_cookie, std::move(description), IClassFactoryPtr(factory)});
 }
 
-ClassRegistration::ClassRegistration(ClassRegistration&& other) noexcept
-    : m_cookie(std::exchange(other.m_cookie, 0)), m_clsid(other.m_clsid)
-{
-}
+ClassRegistration::ClassRegistration(ClassRegistration&& other) noexcept : m_cookie(std::exchange(other.m_cookie, 0)) {}
 
 ClassRegistration& ClassRegistration::operator=(ClassRegistration&& other) noexcept
 {
@@ -190,7 +179,6 @@ ClassRegistration& ClassRegistration::operator=(ClassRegistration&& other) noexc
     {
         ClassRegistration old(std::move(*this));
         m_cookie = std::exchange(other.m_cookie, 0);
-        m_clsid = other.m_clsid;
     }
     return *this;
 }

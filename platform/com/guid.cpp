@@ -1,5 +1,7 @@
 #include "include/platform/com/guid.h"
 #include "include/platform/windows/hresult.h"
+#include "platform/com/task_text.h"
+#include "platform/com/text.h"
 
 #include <array>
 
@@ -17,17 +19,6 @@ struct Field
     int bytes;
 };
 constexpr std::array<Field, 5> kFields = {{{1, 4}, {10, 2}, {15, 2}, {20, 2}, {25, 6}}};
-
-int DigitValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
 
 // The bytes of the GUID in the order in which its text shows them.
 std::array<std::uint8_t, 16> TextOrder(const GUID& guid)
@@ -97,8 +88,8 @@ HRESULT CLSIDFromString(LPCOLESTR text, CLSID* clsid)
     for (const Field& field : kFields)
         for (int b = 0; b < field.bytes; ++b, ++next)
         {
-            const int high = DigitValue(braced[field.offset + 2 * b]);
-            const int low = DigitValue(braced[field.offset + 2 * b + 1]);
+            const int high = Com::Text::HexDigitValue(braced[field.offset + 2 * b]);
+            const int low = Com::Text::HexDigitValue(braced[field.offset + 2 * b + 1]);
             if (high < 0 || low < 0)
                 return CO_E_CLASSSTRING;
             bytes[next] = static_cast<std::uint8_t>(high << 4 | low);
@@ -110,4 +101,12 @@ HRESULT CLSIDFromString(LPCOLESTR text, CLSID* clsid)
 HRESULT IIDFromString(LPCOLESTR text, IID* iid)
 {
     return CLSIDFromString(text, iid);
+}
+
+std::u16string Com::Detail::GuidText(REFGUID guid)
+{
+    std::u16string text(kBracedLength + 1, u'\0');
+    StringFromGUID2(guid, text.data(), static_cast<int>(text.size()));
+    text.resize(kBracedLength);
+    return text;
 }

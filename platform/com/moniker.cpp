@@ -5,10 +5,10 @@
 #include "platform/com/class_store.h"
 #include "platform/com/file_path.h"
 #include "platform/com/running_object_table.h"
+#include "platform/com/task_text.h"
 #include "platform/com/text.h"
 #include "platform/com/unknown_object.h"
 
-#include <cstring>
 #include <functional>
 #include <system_error>
 #include <vector>
@@ -18,19 +18,7 @@ namespace Com::Detail
 namespace
 {
 
-constexpr int kGuidTextSize = 39;
 constexpr char16_t kClassMonikerMark = u'!';
-
-LPOLESTR NewTaskText(std::u16string_view text)
-{
-    auto* copy = static_cast<LPOLESTR>(CoTaskMemAlloc((text.size() + 1) * sizeof(OLECHAR)));
-    if (copy)
-    {
-        std::memcpy(copy, text.data(), text.size() * sizeof(OLECHAR));
-        copy[text.size()] = 0;
-    }
-    return copy;
-}
 
 // A name of a file, or of the active object of a class. Two names are equal when their keys are.
 class NameMoniker : public UnknownObject<IMoniker>
@@ -169,9 +157,7 @@ IMoniker* NewMoniker(NameMoniker::Kind kind, std::u16string display, std::u16str
 
 IMoniker* ClassMoniker(REFCLSID clsid)
 {
-    OLECHAR text[kGuidTextSize];
-    StringFromGUID2(clsid, text, kGuidTextSize);
-    std::u16string name = kClassMonikerMark + std::u16string(text);
+    std::u16string name = kClassMonikerMark + GuidText(clsid);
     return NewMoniker(NameMoniker::Kind::Class, name, name);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/com/number_text.h"
+#include "platform/com/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,18 +28,6 @@ bool IsBlank(char16_t c)
 bool IsDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
-}
-
-// The value of a hexadecimal digit, or -1.
-int DigitOf(char16_t c)
-{
-    if (IsDigit(c))
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
 }
 
 class Reader
@@ -90,7 +79,7 @@ std::optional<Digits> ParseRadix(Reader& reader, int radix)
     bool any = false;
     while (true)
     {
-        const int digit = DigitOf(reader.Peek());
+        const int digit = Text::HexDigitValue(reader.Peek());
         if (digit < 0 || digit >= radix)
             break;
         value = value * static_cast<unsigned>(radix) + static_cast<unsigned>(digit);

@@ -10,6 +10,7 @@ namespace
 
 constexpr char16_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr unsigned char kFirstNonAscii = 0x80;
 
 void AppendUtf16(std::u16string& out, char32_t code)
 {
@@ -41,6 +42,13 @@ std::u16string Utf16(std::string_view text)
     out.reserve(text.size());
     while (!text.empty())
     {
+        // Most texts are plain ASCII, which stands unit for unit.
+        const auto ascii = std::find_if(text.begin(), text.end(),
+                                        [](char c) { return static_cast<unsigned char>(c) >= kFirstNonAscii; });
+        out.append(text.begin(), ascii);
+        text.remove_prefix(static_cast<std::size_t>(ascii - text.begin()));
+        if (text.empty())
+            break;
         const Platform::DecodedCharacter character = Platform::DecodeCharacter(text);
         AppendUtf16(out, character.codePoint);
         text.remove_prefix(character.length);
@@ -55,7 +63,16 @@ std::string Utf8(std::u16string_view text)
     for (std::size_t i = 0; i < text.size(); ++i)
     {
         const char16_t unit = text[i];
-        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+        if (unit < kFirstNonAscii)
+        {
+            // A run of ASCII narrows unit for unit.
+            std::size_t end = i + 1;
+            while (end < text.size() && text[end] < kFirstNonAscii)
+                ++end;
+            out.append(text.begin() + static_cast<std::ptrdiff_t>(i), text.begin() + static_cast<std::ptrdiff_t>(end));
+            i = end - 1;
+        }
+        else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
         {
             Platform::AppendUtf8(out, kFirstSupplementary + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
                                           (text[i + 1] - 0xDC00));

@@ -22,6 +22,19 @@ constexpr char16_t Folded(char16_t c) noexcept
     return upperAscii || upperLatin1 ? static_cast<char16_t>(c + 0x20) : c;
 }
 
+/// The value of a hexadecimal digit of either case, or -1 for any other character.
+constexpr int HexDigitValue(char16_t c) noexcept
+{
+    constexpr int kFirstLetterValue = 10;
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + kFirstLetterValue;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + kFirstLetterValue;
+    return -1;
+}
+
 bool EqualIgnoringCase(std::u16string_view left, std::u16string_view right) noexcept;
 
 /// -1, 0 or 1 as `left` sorts before, with or after `right`, ignoring case.

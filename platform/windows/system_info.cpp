@@ -1,11 +1,16 @@
 #include "include/platform/windows/system_info.h"
 #include "include/platform/windows/errors.h"
 #include "platform/windows/file_status.h"
+#include "platform/windows/immortal.h"
+#include "platform/windows/memory_faults.h"
 #include "platform/windows/paths.h"
 #include "platform/windows/system_errors.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -53,7 +58,7 @@ std::uint64_t UsedAddressSpace()
     return pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
-Memory MeasureMemory()
+Memory ReadMemory()
 {
     struct sysinfo info = {};
     sysinfo(&info);
@@ -72,6 +77,40 @@ Memory MeasureMemory()
                   addressSpace,
                   addressSpace - used,
                   load};
+}
+
+// The kernel's figures take some 25 microseconds to read, and a caller may ask before every row of a file that it
+// loads: it gets figures at most this old.
+constexpr std::chrono::milliseconds kFiguresLast{10};
+
+struct LastFigures
+{
+    std::mutex lock;
+    std::optional<std::chrono::steady_clock::time_point> readAt;
+    Memory figures{};
+};
+
+Memory MeasureMemory()
+{
+    LastFigures& last = Platform::Immortal<LastFigures>();
+    Memory memory{};
+    {
+        const std::lock_guard guard(last.lock);
+        const auto now = std::chrono::steady_clock::now();
+        if (!last.readAt || now - *last.readAt >= kFiguresLast)
+        {
+            last.figures = ReadMemory();
+            last.readAt = now;
+        }
+        memory = last.figures;
+    }
+    if (const std::optional<std::uint64_t> shortage = Platform::MemoryFaults::AvailableForCall())
+    {
+        memory.availablePhysical = std::min(memory.availablePhysical, *shortage);
+        memory.availableCommit = std::min(memory.availableCommit, *shortage);
+        memory.availableVirtual = std::min(memory.availableVirtual, *shortage);
+    }
+    return memory;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "src/letters/letter_creation.h"
 
 #include "include/host/forms/progress.h"
+#include "include/host/settings/one_time_messages.h"
 #include "include/host/util/message_text.h"
 #include "include/host/util/ops.h"
 #include "include/platform/com/com_error.h"
@@ -47,6 +48,8 @@ constexpr SHORT kCannotSaveLetters = 41;
 constexpr int kSaveAttempts = 5;
 constexpr float kDataFontSize = 6;
 constexpr const char* kMissingValue = "**MISSING*INFORMATION**";
+/// The host's one-time notice about letters that lack some of their values.
+constexpr long kMissingValuesNotice = 2237;
 constexpr const char* kMergeFieldWord = "MERGEFIELD";
 constexpr const char* kFormatSwitch = "\\*";
 
@@ -442,7 +445,7 @@ void LetterRun::Finish()
         m_working = false;
         DestroyProgressMessage(m_progress);
         m_progress = nullptr;
-        if (m_missing)
+        if (m_missing && !OneTimeMessageAsked(kMissingValuesNotice, nullptr))
         {
             unsigned char shown = false;
             if (!gWordApplication->ShowOTMInVB(shown))
@@ -451,6 +454,8 @@ void LetterRun::Finish()
                 QuitIfIdle();
                 throw RunFailed{};
             }
+            if (shown)
+                SetOneTimeMessageAsked(kMissingValuesNotice);
         }
         if (m_request.m_letterType != kInvoiceLetter && m_request.m_letterType != kEstimateLetter)
             SaveLetters();

@@ -11,9 +11,11 @@
 #include "src/frame/module_instance.h"
 #include "src/frame/module_targets.h"
 #include "src/reportdraw/lhexcel/drawer_support.h"
+#include "src/reportdraw/lhexcel/horizontal_collapse.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 #include "src/reportdraw/workbook_reading.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -32,8 +34,12 @@ constexpr SHORT kHostTexts = 2003;
 constexpr SHORT kOtherReportText = 2830;
 constexpr SHORT kOtherCompanyText = 2831;
 constexpr SHORT kNotUpdatableText = 2832;
-/// The host's one-time question before an update.
+/// The host's one-time questions before an update and before a replace, and its notice of a long export.
 constexpr SHORT kUpdateQuestion = 2199;
+constexpr SHORT kReplaceQuestion = 2200;
+constexpr SHORT kLongExportNotice = 2579;
+/// A report larger than this, in rows or cells, takes a while to send.
+constexpr std::int32_t kLongExportSize = 1000;
 constexpr SHORT kProgressCaptions = 1701;
 constexpr SHORT kUpdateNote = 12;
 constexpr std::size_t kNoteChars = 1024;
@@ -65,10 +71,21 @@ HRESULT CheckUpdate(const ExcelExportOptions& options, const CReport* report)
     }
     if (const HRESULT checked = CanUpdateWorksheet(options.path, options.worksheetName, report); FAILED(checked))
         return checked;
+    // The note that the columns must match is for reports whose columns can fold together.
     char note[kNoteChars] = {};
-    GetIndStringC(note, GetModuleInstance(), kProgressCaptions, kUpdateNote);
-    const SHORT answer = OneTimeMessage(GetModuleInstance(), kUpdateQuestion, nullptr, note, nullptr);
+    const bool collapses = ReportDraw::IsHorizontalCollapseAllowed(report ? report->definition : nullptr);
+    if (collapses)
+        GetIndStringC(note, GetModuleInstance(), kProgressCaptions, kUpdateNote);
+    const SHORT answer =
+        OneTimeMessage(GetModuleInstance(), kUpdateQuestion, nullptr, collapses ? note : nullptr, nullptr);
     return answer == 0 || answer == 2 ? S_FALSE : S_OK;
+}
+
+/// Whether the user, asked once, goes on with replacing the worksheet's content.
+bool ReplaceConfirmed()
+{
+    const SHORT answer = OneTimeMessage(GetModuleInstance(), kReplaceQuestion, nullptr, nullptr, nullptr);
+    return answer != 0 && answer != 2;
 }
 
 /// The running Excel, or a new one; a failure has been reported to the user.
@@ -161,12 +178,17 @@ HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* hold
         }
         else
         {
-            if (options && options->mode == kExcelExportUpdateWorksheet && (options->flags & kExcelExistingWorksheet))
+            const bool existingSheet = options && (options->flags & kExcelExistingWorksheet) != 0;
+            if (existingSheet && options->mode == kExcelExportReplaceWorksheet && !ReplaceConfirmed())
+                return S_OK;
+            if (existingSheet && options->mode == kExcelExportUpdateWorksheet)
             {
                 const HRESULT checked = CheckUpdate(*options, report);
                 if (checked != S_OK)
                     return FAILED(checked) ? checked : S_OK;
             }
+            if (report && std::max(report->rowCount, report->columnCount) > kLongExportSize)
+                OneTimeMessage(GetModuleInstance(), kLongExportNotice, nullptr, nullptr, nullptr);
             const Xl::Application holding = ExcelHolding(path);
             const Xl::Application application = holding ? holding : AttachExcel();
             if (!application)

@@ -201,9 +201,11 @@ bool IsSameReport(const Xl::Worksheet& worksheet, const CReport* report)
         if (!properties.GetCustomPropertyLong(variable, stored) || static_cast<uint32_t>(stored) != expected)
             return false;
     }
-    // The host's definitions show none of the comparison columns; a sheet that stores one holds another report.
-    const std::array<bool, kCompareColumns> none{};
-    return ReadCompareColumns(properties) == none;
+    // The same report with other comparison columns is another report: its columns would not match.
+    std::array<bool, kCompareColumns> expected{};
+    for (std::size_t i = 0; i < kCompareColumns; ++i)
+        expected[i] = definition->compareColumns[i] != 0;
+    return ReadCompareColumns(properties) == expected;
 }
 
 HRESULT CanUpdateWorksheet(const CString& path, const CString& worksheetName, const CReport* report)

@@ -145,7 +145,7 @@ ExitStatus ExportCommand::Run(const GlobalOptions& options)
         return kFailed;
     }
     const std::optional<UpdateConfirmation> confirmed =
-        m_update ? std::make_optional<UpdateConfirmation>() : std::nullopt;
+        m_update || m_replace ? std::make_optional<UpdateConfirmation>(m_replace) : std::nullopt;
     return ExportWorkbook(*functions, report, {file, m_sheet, m_replace, m_update, m_options});
 }
 

@@ -1,7 +1,8 @@
 #include "host/cli/commands/export_targets.h"
 
+#include "host/cli/commands/com_apartment.h"
 #include "host/cli/output.h"
-#include "host/forms/model/front_end.h"
+#include "host/forms/model/stand_in_front_end.h"
 #include "host/reports/report_csv.h"
 #include "host/reports/report_engine.h"
 #include "host/reports/safe_file.h"
@@ -132,16 +133,6 @@ LONG DialogKind(const Reports::DrawnReport& report)
     return report.Request().kind == Reports::ReportKind::TransactionDetail ? kTransactionListKind : kSummaryKind;
 }
 
-/// The thread's COM apartment, for as long as an export talks to the spreadsheet application.
-class ComApartment
-{
-public:
-    ComApartment() { CoInitialize(nullptr); }
-    ~ComApartment() { CoUninitialize(); }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-};
-
 } // namespace
 
 ExitStatus ExportCsv(const Reports::DrawnReport& report, const std::filesystem::path& file)
@@ -198,37 +189,20 @@ namespace
 
 /// Passes everything to the front end in place and counts the messages shown, so that a failure that the module
 /// has already told the user about is not told a second time.
-class MessageCount final : public Forms::FrontEnd
+class MessageCount final : public Forms::StandInFrontEnd
 {
 public:
-    MessageCount() : m_inner(Forms::CurrentFrontEnd()) { Forms::SetFrontEnd(this); }
-    ~MessageCount() override { Forms::SetFrontEnd(&m_inner); }
-    MessageCount(const MessageCount&) = delete;
-    MessageCount& operator=(const MessageCount&) = delete;
-
     bool AnyShown() const { return m_shown > 0; }
 
-    void RunModal(Forms::Window& window) override { m_inner.RunModal(window); }
-    void Changed(Forms::Window& window) override { m_inner.Changed(window); }
-    void Progressing(Forms::Window& window) override { m_inner.Progressing(window); }
     SHORT Ask(Forms::MessageRequest& message) override
     {
-        ++m_shown;
-        return m_inner.Ask(message);
+        // A question or notice asked once tells of no failure.
+        if (message.kind != Forms::MessageKind::OneTime)
+            ++m_shown;
+        return StandInFrontEnd::Ask(message);
     }
-    std::optional<std::string> ChooseFile(const Forms::FileRequest& request) override
-    {
-        return m_inner.ChooseFile(request);
-    }
-    std::optional<std::string> ChooseFolder(const std::string& title) override { return m_inner.ChooseFolder(title); }
-    void ShowHelp(const std::string& topic) override { m_inner.ShowHelp(topic); }
-    void ProgressOpened(const Forms::ProgressState& state) override { m_inner.ProgressOpened(state); }
-    void ProgressChanged(const Forms::ProgressState& state) override { m_inner.ProgressChanged(state); }
-    void ProgressClosed() override { m_inner.ProgressClosed(); }
-    bool Pump() override { return m_inner.Pump(); }
 
 private:
-    Forms::FrontEnd& m_inner;
     int m_shown = 0;
 };
 

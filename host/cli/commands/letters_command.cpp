@@ -7,10 +7,12 @@
 #include "host/cli/output.h"
 #include "host/commands/registry.h"
 #include "host/company/company.h"
+#include "host/forms/model/host_messages.h"
 #include "host/settings/session.h"
 #include "include/host/commands/execute.h"
 #include "include/host/model/transactions.h"
 #include "include/host/module/functions_interface.h"
+#include "office/word/application.h"
 #include "office/word/hand_over.h"
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <utility>
 
 namespace Host::Cli
 {
@@ -30,6 +33,8 @@ constexpr const char* kWriteLetters = "lhw:write_letters";
 constexpr const char* kTemplatesRoot = "Ledgerhawk Letter Templates";
 constexpr const char* kSavedLetters = "Company Letters";
 constexpr std::int32_t kAllNamesType = 5;
+/// The host's one-time notice about letters that lack some of their values.
+constexpr LONG kMissingValuesNotice = 2237;
 
 enum class Road
 {
@@ -97,6 +102,14 @@ bool HasTemplate(const fs::path& folder, const std::string& name)
 void Fail(const std::string& message)
 {
     throw std::runtime_error("ledgerhawk letters: " + message);
+}
+
+/// The add-in keeps its notice about missing values for the user who sees the letters; nobody saw them open here.
+void TellKeptNotice()
+{
+    for (WordServer::Application* application : WordServer::Application::Running())
+        if (std::exchange(application->AddIn().noticeShown, false))
+            Say("ledgerhawk letters: " + Forms::HostMessage(Forms::MessageKind::OneTime, kMissingValuesNotice).text);
 }
 
 } // namespace
@@ -174,6 +187,7 @@ ExitStatus LettersCommand::Run(const GlobalOptions& options)
         HostCommands::RunDelayedCommands();
     }
     driven.reset();
+    TellKeptNotice();
 
     std::vector<fs::path> written;
     for (const fs::path& file : FilesIn(saved))

@@ -1,6 +1,7 @@
 #include "host/cli/commands/update_command.h"
 #include "host/cli/module/module_functions.h"
 
+#include "host/cli/commands/com_apartment.h"
 #include "host/cli/commands/export_targets.h"
 #include "host/cli/commands/update_confirmation.h"
 #include "host/cli/module/loaded_module.h"
@@ -40,16 +41,6 @@ std::string MetadataFailure(HRESULT result)
         return "you may not see reports of the kind that the worksheet holds.";
     return "the worksheet holds no report that can be rebuilt: its stored definition is missing or damaged.";
 }
-
-/// The thread's COM apartment, for as long as the update talks to the spreadsheet application.
-class ComApartment
-{
-public:
-    ComApartment() { CoInitialize(nullptr); }
-    ~ComApartment() { CoUninitialize(); }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-};
 
 /// The report that the worksheet's stored definition names; nothing, after a message, when it can't be had.
 std::optional<Reports::ReportRequest> StoredRequest(LHOXIntg_FunctionsInterface& module, const std::string& book,

@@ -5,27 +5,20 @@ namespace Host::Cli
 namespace
 {
 
-/// The one-time question before an update, and its answer to go on.
+/// The one-time questions before an update and before a replace, and their answer to go on.
 constexpr LONG kUpdateQuestion = 2199;
+constexpr LONG kReplaceQuestion = 2200;
 constexpr SHORT kGoOn = 1;
 
 } // namespace
 
-UpdateConfirmation::UpdateConfirmation() : m_inner(Forms::CurrentFrontEnd())
-{
-    Forms::SetFrontEnd(this);
-}
-
-UpdateConfirmation::~UpdateConfirmation()
-{
-    Forms::SetFrontEnd(&m_inner);
-}
+UpdateConfirmation::UpdateConfirmation(bool replace) : m_question(replace ? kReplaceQuestion : kUpdateQuestion) {}
 
 SHORT UpdateConfirmation::Ask(Forms::MessageRequest& message)
 {
-    if (message.kind == Forms::MessageKind::OneTime && message.number == kUpdateQuestion)
+    if (message.kind == Forms::MessageKind::OneTime && message.number == m_question)
         return kGoOn;
-    return m_inner.Ask(message);
+    return StandInFrontEnd::Ask(message);
 }
 
 } // namespace Host::Cli

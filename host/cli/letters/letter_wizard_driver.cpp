@@ -26,7 +26,12 @@ constexpr SHORT kEnvelopes = 1916;
 constexpr int kMostSteps = 12;
 /// The dialog that offers to copy missing template folders: a choice for the user to make.
 constexpr SHORT kFindTemplates = 1923;
-const std::set<SHORT> kLetterWizards = {1901, 1990, 1991, 1993};
+/// The wizard's forms: for one transaction, collection letters, letters to names, letters to the caller's type.
+constexpr SHORT kTransactionLetterWizard = 1901;
+constexpr SHORT kCollectionWizard = 1990;
+constexpr SHORT kNamesWizard = 1991;
+constexpr SHORT kCallersTypeWizard = 1993;
+const std::set<SHORT> kLetterWizards = {kTransactionLetterWizard, kCollectionWizard, kNamesWizard, kCallersTypeWizard};
 
 SHORT PaneOf(Forms::Window& window)
 {

@@ -33,6 +33,12 @@ SHORT CommandLineFrontEnd::Ask(Forms::MessageRequest& message)
     case Forms::MessageKind::Error:
         Say(message.text);
         return kTakenAsRead;
+    case Forms::MessageKind::OneTime:
+        // A one-time notice with nothing to choose is taken as read, as by a user who asked not to see it again: it
+        // tells of no fault, and standard error keeps to what went wrong.
+        if (message.buttons.size() > 1)
+            Refuse("the message \"" + message.text + "\"");
+        return kTakenAsRead;
     default:
         Refuse("the message \"" + message.text + "\"");
     }

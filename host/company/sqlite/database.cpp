@@ -11,6 +11,9 @@ namespace
 
 // A busy company file is retried for this long before the user hears of it.
 constexpr int kBusyTimeoutMilliseconds = 5000;
+// Enough for every statement the host runs per record; past them, statements are simply finalized.
+constexpr std::size_t kMostKept = 256;
+constexpr std::size_t kMostTexts = 256;
 
 void Check(sqlite3* handle, int result)
 {
@@ -22,7 +25,12 @@ void Check(sqlite3* handle, int result)
 
 Database::Database(const std::filesystem::path& file, Mode mode) : m_file(file)
 {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE;
+    // The library counts its memory under a lock of its own on every allocation; nothing here reads the count.
+    // This can only be said before the first connection opens, so later calls leave it as it is.
+    static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    static_cast<void>(uncounted);
+    // Each connection is used by one thread at a time, so its calls need no lock of their own.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX;
     if (mode == Mode::CreateNew)
         flags |= SQLITE_OPEN_CREATE;
     const int result = sqlite3_open_v2(file.c_str(), &m_handle, flags, nullptr);
@@ -37,33 +45,51 @@ Database::Database(const std::filesystem::path& file, Mode mode) : m_file(file)
 
 Database::~Database()
 {
-    for (const auto& [sql, statement] : m_prepared)
-        sqlite3_finalize(statement);
+    for (const auto& [sql, kept] : m_prepared)
+        for (sqlite3_stmt* statement : kept)
+            sqlite3_finalize(statement);
     sqlite3_close_v2(m_handle);
 }
 
-sqlite3_stmt* Database::TakePrepared(const std::string& sql) const
+std::size_t Database::TextHash::operator()(std::string_view text) const
 {
-    const auto kept = m_prepared.find(sql);
-    if (kept == m_prepared.end())
+    constexpr std::size_t kEnd = 48;
+    if (text.size() <= 2 * kEnd)
+        return std::hash<std::string_view>()(text);
+    return std::hash<std::string_view>()(text.substr(0, kEnd)) ^
+           (std::hash<std::string_view>()(text.substr(text.size() - kEnd)) * 31) ^ text.size();
+}
+
+Database::Kept* Database::KeptFor(std::string_view sql) const
+{
+    if (const auto known = m_prepared.find(sql); known != m_prepared.end())
+        return &known->second;
+    if (m_prepared.size() >= kMostTexts)
         return nullptr;
-    sqlite3_stmt* statement = kept->second;
-    m_prepared.erase(kept);
+    return &m_prepared.try_emplace(std::string(sql)).first->second;
+}
+
+sqlite3_stmt* Database::TakePrepared(Kept* kept) const
+{
+    if (kept == nullptr || kept->empty())
+        return nullptr;
+    sqlite3_stmt* statement = kept->back();
+    kept->pop_back();
+    --m_keptCount;
     return statement;
 }
 
-void Database::KeepPrepared(std::string sql, sqlite3_stmt* statement) const
+void Database::KeepPrepared(Kept* kept, sqlite3_stmt* statement) const
 {
-    // Enough for every statement the host runs per record; past it, statements are simply finalized.
-    constexpr std::size_t kMostKept = 256;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (m_prepared.size() >= kMostKept)
+    if (kept == nullptr || m_keptCount >= kMostKept)
     {
         sqlite3_finalize(statement);
         return;
     }
-    m_prepared.emplace(std::move(sql), statement);
+    kept->push_back(statement);
+    ++m_keptCount;
 }
 
 void Database::Execute(std::string_view sql)
@@ -82,9 +108,10 @@ int Database::Changes() const
     return sqlite3_changes(m_handle);
 }
 
-Statement::Statement(const Database& database, std::string_view sql) : m_database(database), m_sql(sql)
+Statement::Statement(const Database& database, std::string_view sql)
+    : m_database(database), m_kept(database.KeptFor(sql))
 {
-    m_statement = database.TakePrepared(m_sql);
+    m_statement = database.TakePrepared(m_kept);
     if (m_statement == nullptr)
         Check(database.Handle(), sqlite3_prepare_v3(database.Handle(), sql.data(), static_cast<int>(sql.size()),
                                                     SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr));
@@ -93,7 +120,7 @@ Statement::Statement(const Database& database, std::string_view sql) : m_databas
 Statement::~Statement()
 {
     if (m_statement != nullptr)
-        m_database.KeepPrepared(std::move(m_sql), m_statement);
+        m_database.KeepPrepared(m_kept, m_statement);
 }
 
 Statement& Statement::Bind(int index, std::int64_t value)

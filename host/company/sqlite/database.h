@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,15 +36,29 @@ public:
     sqlite3* Handle() const { return m_handle; }
     const std::filesystem::path& File() const { return m_file; }
 
-    /// A statement of this text prepared earlier and no longer in use, or null. Statements are kept for their text,
-    /// so that a program that runs the same statement for every record prepares it once.
-    sqlite3_stmt* TakePrepared(const std::string& sql) const;
+    /// The statements of one text that were prepared earlier and are no longer in use. Statements are kept for
+    /// their text, so that a program that runs the same statement for every record prepares it once.
+    using Kept = std::vector<sqlite3_stmt*>;
+    /// The place of the text's kept statements, or null while none was kept. It stays where it is while the
+    /// connection is open.
+    Kept* KeptFor(std::string_view sql) const;
+    /// One of the kept statements, or null.
+    sqlite3_stmt* TakePrepared(Kept* kept) const;
     /// Keeps a statement that is done with for the next use of its text; reset and without values.
-    void KeepPrepared(std::string sql, sqlite3_stmt* statement) const;
+    void KeepPrepared(Kept* kept, sqlite3_stmt* statement) const;
 
 private:
+    // A statement that runs for every record can be a few kilobytes long: its text is hashed by its length and ends,
+    // and compared in full only when those agree.
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const;
+    };
+
     sqlite3* m_handle = nullptr;
-    mutable std::unordered_multimap<std::string, sqlite3_stmt*> m_prepared;
+    mutable std::unordered_map<std::string, Kept, TextHash, std::equal_to<>> m_prepared;
+    mutable std::size_t m_keptCount = 0;
     std::filesystem::path m_file;
 };
 
@@ -77,7 +92,7 @@ public:
 
 private:
     const Database& m_database;
-    std::string m_sql;
+    Database::Kept* m_kept;
     sqlite3_stmt* m_statement = nullptr;
 };
 

@@ -67,17 +67,20 @@ public:
         const std::optional<Record> before = record.id == kNewRecord ? std::nullopt : Get(record.id);
         if (record.id != kNewRecord && !before)
             throw CompanyError("The " + std::string(m_table.what) + " \"" + record.fullName + "\" no longer exists.");
-        Sqlite::Statement write(m_database, record.id == kNewRecord ? Texts().insert : Texts().update);
+        const bool isNew = record.id == kNewRecord;
+        const InsertShape* shape = isNew ? &ShapeFor(record) : nullptr;
+        Sqlite::Statement write(m_database, isNew ? shape->sql : Texts().update);
         write.Bind(1, std::string_view(storedName)).Bind(2, std::string_view(name->Key()));
         int index = 3;
         if (m_table.nested)
             write.Bind(index++, parent);
-        for (const Column<Record>& column : m_table.columns)
-            BindColumn(m_database, write, index++, column, record);
-        if (record.id != kNewRecord)
+        for (std::size_t i = 0; i < m_table.columns.size(); ++i)
+            if (!isNew || shape->bound[i])
+                BindColumn(m_database, write, index++, m_table.columns[i], record);
+        if (!isNew)
             write.Bind(index, record.id);
         RunUnique(write, storedName);
-        if (record.id == kNewRecord)
+        if (isNew)
             record.id = m_database.LastInsertId();
         else if (m_table.nested && before->fullName != storedName)
             RenameChildren(before->fullName, storedName);
@@ -91,7 +94,6 @@ private:
     struct StatementTexts
     {
         std::string select;
-        std::string insert;
         std::string update;
     };
 
@@ -102,11 +104,47 @@ private:
         const std::lock_guard lock(guard);
         const auto [at, isNew] = made.try_emplace(&m_table);
         if (isNew)
-            at->second = {MakeSelect(), InsertSql(), UpdateSql()};
+            at->second = {MakeSelect(), UpdateSql()};
         return at->second;
     }
 
     const std::string& Select() const { return Texts().select; }
+
+    /// The insert of new records: columns that no new record so far has set are written as the constants that an
+    /// unset record holds, so that a record that sets a few fields binds a few values. The bound columns only grow,
+    /// so that a run of similar records prepares its insert once or a few times.
+    struct InsertShape
+    {
+        std::vector<bool> bound;
+        std::vector<std::size_t> unbound; ///< the columns written as constants, which each new record is checked on
+        std::string sql;
+    };
+
+    const InsertShape& ShapeFor(const Record& record) const
+    {
+        static std::mutex guard;
+        static std::map<const ListTable<Record>*, InsertShape> shapes;
+        const std::lock_guard lock(guard);
+        InsertShape& shape = shapes[&m_table];
+        bool grown = shape.sql.empty();
+        if (grown)
+            for (std::size_t i = 0; i < m_table.columns.size(); ++i)
+            {
+                shape.bound.push_back(UnsetLiteral(m_table.columns[i]).empty());
+                if (!shape.bound[i])
+                    shape.unbound.push_back(i);
+            }
+        const auto set = [&](std::size_t i) { return !HoldsUnsetValue(m_table.columns[i], record); };
+        for (const std::size_t i : shape.unbound)
+            if (set(i))
+                shape.bound[i] = grown = true;
+        if (grown)
+        {
+            std::erase_if(shape.unbound, [&](std::size_t i) { return shape.bound[i]; });
+            shape.sql = InsertSql(shape.bound);
+        }
+        return shape;
+    }
 
     std::string MakeSelect() const
     {
@@ -131,7 +169,7 @@ private:
         return record;
     }
 
-    std::string InsertSql() const
+    std::string InsertSql(const std::vector<bool>& bound) const
     {
         std::string names = "full_name, full_key";
         std::string values = "?, ?";
@@ -140,10 +178,10 @@ private:
             names += ", parent_id";
             values += ", ?";
         }
-        for (const Column<Record>& column : m_table.columns)
+        for (std::size_t i = 0; i < m_table.columns.size(); ++i)
         {
-            names += ", " + std::string(column.name);
-            values += ", ?";
+            names += ", " + std::string(m_table.columns[i].name);
+            values += ", " + (bound[i] ? std::string("?") : UnsetLiteral(m_table.columns[i]));
         }
         return "INSERT INTO " + std::string(m_table.table) + " (" + names + ") VALUES (" + values + ")";
     }

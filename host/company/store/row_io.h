@@ -50,6 +50,48 @@ void BindColumn(Sqlite::Database& database, Sqlite::Statement& statement, int in
         column.member);
 }
 
+/// What a record that was never set holds in the column. The texts of fixed arrays start empty.
+template <class Record, class Value>
+const Value& UnsetValue(Value Record::*member)
+{
+    static const Record unset{};
+    return unset.*member;
+}
+
+template <class Record, std::size_t Size>
+const std::string& UnsetValue(Slot<Record, Size>)
+{
+    static const std::string empty;
+    return empty;
+}
+
+/// Whether the record holds in the column what a record that was never set holds.
+template <class Record>
+bool HoldsUnsetValue(const Column<Record>& column, const Record& record)
+{
+    return std::visit([&](auto member) { return Access(record, member) == UnsetValue<Record>(member); }, column.member);
+}
+
+/// The constant that a column of a record that was never set is written as, exactly as binding its value writes it;
+/// empty for a column whose unset value must still be bound.
+template <class Record>
+std::string UnsetLiteral(const Column<Record>& column)
+{
+    return std::visit(
+        [&](auto member) -> std::string {
+            const auto& value = UnsetValue<Record>(member);
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, std::string>)
+                return value.empty() ? (column.reference ? "NULL" : "''") : "";
+            else if constexpr (std::is_same_v<Value, std::optional<Date>> ||
+                               std::is_same_v<Value, std::optional<Cents>>)
+                return value ? "" : "NULL";
+            else
+                return std::to_string(static_cast<std::int64_t>(value));
+        },
+        column.member);
+}
+
 template <class Record>
 void ReadColumn(const Sqlite::Statement& statement, int index, const Column<Record>& column, Record& record)
 {

@@ -78,7 +78,8 @@ std::string FoldCase(std::string_view text)
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80)
         {
-            folded += static_cast<char>(Lower(lead));
+            // ASCII, the usual case, folds without the table.
+            folded += static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead + ('a' - 'A') : lead);
             ++i;
             continue;
         }

@@ -28,8 +28,12 @@ constexpr std::array kOneTime{
              "Create a new worksheet to start afresh. Update an existing worksheet to keep the formulas and formats "
              "you added to a report you exported before. Replace a worksheet to start it again from the report.",
              "OK", nullptr},
-    HostText{2199, "Export", "The report is being sent to Excel.", "OK", nullptr},
-    HostText{2200, "Export", "The worksheet was updated from the report.", "OK", nullptr},
+    HostText{2199, "Update the Worksheet",
+             "The worksheet gets the report's new figures. The formulas and formats you added stay. Go on?", "Update",
+             "Cancel"},
+    HostText{2200, "Replace the Worksheet",
+             "Everything on the worksheet, also what you added, is replaced by the report. Go on?", "Replace",
+             "Cancel"},
     HostText{2210, "Mapping for Another File",
              "The mapping you chose was made for another data file. Use it for this file?", "Use the Mapping",
              "Cancel"},
@@ -39,8 +43,13 @@ constexpr std::array kOneTime{
     HostText{2219, "Other Users",
              "Other users are working in this company file. They may notice that it is slower while you import.",
              "Continue", "Cancel"},
-    HostText{2237, "Letters", "Word opens to prepare your letters.", "OK", nullptr},
-    HostText{2579, "Export Guide", "The export guide worksheet was added to your workbook.", "OK", nullptr},
+    HostText{2237, "Missing Information",
+             "Some of your letters lack information that their template asks for: they read "
+             "**MISSING*INFORMATION** in its place. Fill it in there before you print, or enter it in Ledgerhawk "
+             "and write the letters again.",
+             "OK", nullptr},
+    HostText{2579, "A Large Report", "This report is large. Sending it to Excel may take a few minutes.", "OK",
+             nullptr},
 };
 
 constexpr std::array kActions{

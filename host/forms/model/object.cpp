@@ -16,7 +16,6 @@ namespace Forms
 
 namespace
 {
-constexpr LONG kProgressEnd = 100;
 
 LONGLONG ReadMemory(const void* address, LONG size)
 {

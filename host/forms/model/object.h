@@ -33,6 +33,9 @@ namespace Forms
 
 class Manager;
 
+/// A progress bar's value runs from 0 to this.
+inline constexpr LONG kProgressEnd = 100;
+
 struct Binding
 {
     enum class Mode
@@ -99,7 +102,6 @@ public:
 
     // Binding and value.
     void Bind(const Binding& binding);
-    const Binding& GetBinding() const { return m_binding; }
     bool HoldsText() const;
     LONGLONG Number() const;
     std::string Text() const;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <sstream>
 #include <string_view>
 
@@ -171,7 +172,8 @@ std::optional<LONG> ToNumber(const std::string& text)
 SHORT ToId(const Token& token, int line)
 {
     std::optional<LONG> number = ToNumber(token.text);
-    if (token.quoted || !number || *number < -32768 || *number > 32767)
+    if (token.quoted || !number || *number < std::numeric_limits<SHORT>::min() ||
+        *number > std::numeric_limits<SHORT>::max())
         Fail(line, "'" + token.text + "' is not an id");
     return static_cast<SHORT>(*number);
 }

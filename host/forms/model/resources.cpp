@@ -18,7 +18,6 @@ using Key = std::tuple<HINSTANCE, WORD, WORD>;
 
 struct Store
 {
-    ResourceFinder finder;
     std::map<Key, std::string> registered;
     std::map<Key, std::unique_ptr<FormSpec>> forms;
 };
@@ -69,22 +68,11 @@ std::optional<std::string> CompiledResource(HINSTANCE module, WORD type, WORD id
 
 } // namespace
 
-void SetResourceFinder(ResourceFinder finder)
-{
-    TheStore().finder = std::move(finder);
-}
-
 void RegisterResourceText(HINSTANCE module, WORD type, WORD id, std::string text)
 {
     Store& store = TheStore();
     store.registered[{module, type, id}] = std::move(text);
     store.forms.erase({module, type, id});
-}
-
-void ForgetRegisteredResources()
-{
-    TheStore().registered.clear();
-    TheStore().forms.clear();
 }
 
 std::optional<std::string> FindResourceText(HINSTANCE module, WORD type, WORD id)
@@ -96,8 +84,6 @@ std::optional<std::string> FindResourceText(HINSTANCE module, WORD type, WORD id
         if (found != store.registered.end())
             return found->second;
     }
-    if (store.finder)
-        return store.finder(module, type, id);
     return CompiledResource(module, type, id);
 }
 

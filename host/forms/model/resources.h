@@ -6,7 +6,6 @@
 
 #include "host/forms/model/resource_spec.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,13 +23,8 @@ inline constexpr WORD Wizard = 350;
 inline constexpr WORD kColumnSets[] = {344, 328, 309};
 } // namespace ResourceType
 
-using ResourceFinder = std::function<std::optional<std::string>(HINSTANCE module, WORD type, WORD id)>;
-
-/// Where resources are found when no text was registered for them.
-void SetResourceFinder(ResourceFinder finder);
 /// A text for a resource of a module, for hosts and tests that carry no compiled resources. A null module is any.
 void RegisterResourceText(HINSTANCE module, WORD type, WORD id, std::string text);
-void ForgetRegisteredResources();
 
 std::optional<std::string> FindResourceText(HINSTANCE module, WORD type, WORD id);
 

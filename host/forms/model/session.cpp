@@ -21,14 +21,6 @@ void Session::Pop(Window& window)
         m_windows.erase(found);
 }
 
-Window* Session::FromHandle(HWND handle) const
-{
-    for (Window* window : m_windows)
-        if (window->Handle() == handle)
-            return window;
-    return nullptr;
-}
-
 bool Session::IsOpen(const Window* window) const
 {
     return std::find(m_windows.begin(), m_windows.end(), window) != m_windows.end();
@@ -71,11 +63,6 @@ void Session::Idle()
         message->Run();
         delete message;
     }
-}
-
-void RunPendingMessages()
-{
-    Session::Get().Idle();
 }
 
 } // namespace Forms

@@ -21,8 +21,6 @@ public:
     void Pop(Window& window);
     Window* Top() const { return m_windows.empty() ? nullptr : m_windows.back(); }
     std::size_t Depth() const { return m_windows.size(); }
-    /// The window's handle is the window itself; null when it is not open.
-    Window* FromHandle(HWND handle) const;
     bool IsOpen(const Window* window) const;
 
     void Queue(AppMsg* message);
@@ -40,8 +38,5 @@ private:
     std::vector<Window*> m_windows;
     std::vector<Queued> m_messages;
 };
-
-/// Runs the queued messages that wait for no window; the host calls it after a command has returned.
-void RunPendingMessages();
 
 } // namespace Forms

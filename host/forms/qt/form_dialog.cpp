@@ -326,7 +326,7 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
     }
     case ObjectKind::Progress: {
         auto* bar = new QProgressBar(parent);
-        bar->setRange(0, 100);
+        bar->setRange(0, static_cast<int>(Forms::kProgressEnd));
         widget = bar;
         break;
     }

@@ -12,6 +12,9 @@ namespace Unattended
 namespace
 {
 
+/// How much of a message's text a trace of it quotes.
+constexpr std::size_t kQuotedLength = 60;
+
 std::string Describe(const Forms::Window& window)
 {
     return "\"" + window.Title() + "\" (form " + std::to_string(window.FormId()) + ")";
@@ -19,7 +22,8 @@ std::string Describe(const Forms::Window& window)
 
 std::string Describe(const Forms::MessageRequest& message)
 {
-    std::string text = message.text.size() > 60 ? message.text.substr(0, 60) + "..." : message.text;
+    std::string text =
+        message.text.size() > kQuotedLength ? message.text.substr(0, kQuotedLength) + "..." : message.text;
     std::string number = message.number != 0 ? " " + std::to_string(message.number) : std::string();
     return "the message" + number + " \"" + (text.empty() ? message.title : text) + "\"";
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ struct ReportDefTag
     /// The dates the report covers, as eight digits of year, month and day; empty when it covers all of the books.
     std::string fromDate;
     std::string throughDate;
+    /// A text of the report's own that the drawer shows as row titles when the titles are finished, such as the
+    /// filters the report was made with; none when empty.
+    std::function<std::string()> rowTitleText;
 };
 
 /// The row being drawn.

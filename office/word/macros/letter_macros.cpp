@@ -6,6 +6,8 @@
 #include "office/document/envelope.h"
 #include "office/word/application.h"
 #include "office/word/document.h"
+#include "office/word/document_presenter.h"
+#include "office/word/field_menu.h"
 #include "office/word/macros/macros.h"
 
 #include <string>
@@ -15,9 +17,6 @@ namespace WordServer::Macros
 
 namespace
 {
-
-/// The custom property in which a template carries its letter type.
-constexpr const char* kLetterTypeProperty = "LetterType";
 
 Document& ActiveDocument(Application& application)
 {
@@ -82,10 +81,14 @@ _variant_t PrintEnvelope(Application& application, Arguments arguments)
     if (isLast)
     {
         // The finished envelopes are the user's to print: they stay open and shown, and the next run starts anew.
-        application.MakeActive(spool);
-        application.SetVisible(true);
         spool.GiveToUser();
         addIn.envelopes = nullptr;
+        application.MakeActive(spool);
+        // Word that is shown already shows its new document; a hidden one shows it as it comes up.
+        const bool shown = application.Visible();
+        application.SetVisible(true);
+        if (DocumentPresenter* presenter = CurrentDocumentPresenter(); presenter != nullptr && shown)
+            presenter->Show(application, spool);
     }
     return _variant_t(true);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 namespace Office::Formula
 {
@@ -128,6 +129,23 @@ std::string_view OperatorText(Operator op)
 
 std::string_view CanonicalFunctionName(std::string_view name)
 {
+    // The names are ASCII: an ASCII word is found by its capitals at once, anything else by comparing each.
+    static const std::unordered_map<std::string_view, std::string_view> byCapitals = [] {
+        std::unordered_map<std::string_view, std::string_view> names;
+        for (const std::string_view known : kFunctionNames)
+            names.emplace(known, known);
+        return names;
+    }();
+    constexpr size_t kLongestName = 32;
+    if (name.size() <= kLongestName &&
+        std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    {
+        std::array<char, kLongestName> capitals{};
+        std::transform(name.begin(), name.end(), capitals.begin(),
+                       [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+        const auto found = byCapitals.find(std::string_view(capitals.data(), name.size()));
+        return found == byCapitals.end() ? std::string_view() : found->second;
+    }
     for (const auto known : kFunctionNames)
     {
         if (EqualsIgnoringCase(known, name))

@@ -8,16 +8,19 @@ namespace
 {
 
 constexpr SHORT kWarning = 0;
+/// The application names in kFixedWordTable.
+constexpr SHORT kExcelName = 6;
+constexpr SHORT kWordName = 7;
 
-/// The application names of table 1702, by application tag.
+/// The name of the application, by its tag.
 SHORT ApplicationNameId(MSIntgAppTag app)
 {
     switch (app)
     {
     case MSIntgAppExcel:
-        return 6;
+        return kExcelName;
     case MSIntgAppWord:
-        return 7;
+        return kWordName;
     }
     return 0;
 }

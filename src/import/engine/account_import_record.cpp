@@ -92,7 +92,7 @@ Util::Status AccountImportRecord::CreateApi(std::unique_ptr<Brov::EDLBaseListEle
 Util::Status AccountImportRecord::SetField(Brov::EDLBaseListElement* api, std::uint16_t id,
                                            const Util::TString<char>& text)
 {
-    auto* account = dynamic_cast<EDLAccount*>(api);
+    auto* account = ApiAs<EDLAccount>(api);
     if (account == nullptr || id == 0 || id > kLastField)
         return InvalidArgument();
     DateType32 date = 0;

@@ -155,7 +155,7 @@ Util::Status CustomerImportRecord::CreateApi(std::unique_ptr<Brov::EDLBaseListEl
 Util::Status CustomerImportRecord::SetField(Brov::EDLBaseListElement* api, std::uint16_t id,
                                             const Util::TString<char>& text)
 {
-    auto* customer = dynamic_cast<EDLCustomer*>(api);
+    auto* customer = ApiAs<EDLCustomer>(api);
     if (customer == nullptr || id == 0 || id > kLastField)
         return InvalidArgument();
     DateType32 date = 0;

@@ -57,6 +57,15 @@ protected:
     bool BlocksRecord(std::uint16_t fieldId) const;
     /// The existence test on the name field through the kind's existence check.
     bool IsExistedByName(std::uint16_t nameField, Util::Status (*exists)(const Brov::Text&));
+    /// The element as the kind's own interface, or null. The element that Open keeps was made by CreateApi, so it is
+    /// of the kind without a check; every field of every row is set through it. Any other element is checked.
+    template <class Element>
+    Element* ApiAs(Brov::EDLBaseListElement* api) const
+    {
+        if (api != nullptr && api == m_pApi.get())
+            return static_cast<Element*>(api);
+        return dynamic_cast<Element*>(api);
+    }
 
     std::unique_ptr<Brov::EDLBaseListElement> m_pApi;
 };

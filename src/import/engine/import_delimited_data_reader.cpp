@@ -2,8 +2,10 @@
 
 #include "include/platform/windows/crt.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -21,9 +23,21 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 
 bool IsUtf8(std::string_view text)
 {
+    // Runs of ASCII, the usual text, are passed over a word at a time.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
     std::size_t i = 0;
     while (i < text.size())
     {
+        std::uint64_t word = 0;
+        if (i + sizeof word <= text.size())
+        {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & kHighBits) == 0)
+            {
+                i += sizeof word;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         std::size_t follow = 0;
         if (c < 0x80)
@@ -61,17 +75,16 @@ void AppendUtf8(std::string& out, char16_t c)
     }
 }
 
-std::string Unquoted(std::string_view text)
+/// The text with each doubled quote made one, into `field`.
+void Unquote(std::string_view text, std::string& field)
 {
-    std::string field;
-    field.reserve(text.size());
+    field.clear();
     for (std::size_t i = 0; i < text.size(); ++i)
     {
         field += text[i];
         if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"')
             ++i;
     }
-    return field;
 }
 
 /// Whether a quoted field that holds `text` after its opening quote has closed: its last run of quotes is odd, so
@@ -82,6 +95,25 @@ bool ClosesQuotedField(std::string_view text)
     while (quotes < text.size() && text[text.size() - 1 - quotes] == '"')
         ++quotes;
     return quotes % 2 == 1;
+}
+
+/// The pieces of a line between delimiters, as views of it; a single empty piece at the end is dropped.
+void SplitLine(std::string_view line, char delimiter, std::vector<std::string_view>& pieces)
+{
+    pieces.clear();
+    std::size_t start = 0;
+    for (;;)
+    {
+        const std::size_t end = line.find(delimiter, start);
+        if (end == std::string_view::npos)
+        {
+            if (start < line.size() || pieces.empty())
+                pieces.push_back(line.substr(start));
+            return;
+        }
+        pieces.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
 }
 
 } // namespace
@@ -103,24 +135,6 @@ std::string AsUtf8(std::string text)
             AppendUtf8(converted, byte);
     }
     return converted;
-}
-
-std::vector<std::string> SplitLine(const std::string& line, char delimiter)
-{
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (;;)
-    {
-        const std::size_t end = line.find(delimiter, start);
-        if (end == std::string::npos)
-        {
-            if (start < line.size() || pieces.empty())
-                pieces.push_back(line.substr(start));
-            return pieces;
-        }
-        pieces.push_back(line.substr(start, end - start));
-        start = end + 1;
-    }
 }
 
 ImportDelimitedDataReader::ImportDelimitedDataReader(const Util::TString<char>* fileName, ImportErrorMgr* errors,
@@ -149,25 +163,35 @@ std::uint16_t ImportDelimitedDataReader::ReadLine(std::string& line)
         return ImportError::kReadError;
     bool binary = false;
     bool ended = false;
+    // The line is taken from the buffer in runs up to the next line feed; carriage returns are dropped wherever they
+    // stand, and the limit counts what is kept.
     for (;;)
     {
-        const int c = NextByte();
-        if (c == EOF)
+        if (m_bufferAt == m_bufferEnd && !Refill())
         {
             if (std::ferror(m_stream) != 0)
                 return ImportError::kReadError;
             ended = true;
             break;
         }
-        if (c == '\n')
-            break;
-        if (c == '\r')
-            continue;
-        if (c == 0)
+        const char* run = m_buffer.data() + m_bufferAt;
+        const std::size_t available = m_bufferEnd - m_bufferAt;
+        const auto* feed = static_cast<const char*>(std::memchr(run, '\n', available));
+        const std::size_t length = feed != nullptr ? static_cast<std::size_t>(feed - run) : available;
+        const std::string_view taken(run, length);
+        m_bufferAt += length + (feed != nullptr ? 1 : 0);
+        if (taken.find('\0') != std::string_view::npos)
             binary = true;
-        if (line.size() >= kMaxLineBytes)
-            return ImportError::kReadError;
-        line += static_cast<char>(c);
+        for (std::size_t start = 0; start < taken.size();)
+        {
+            const std::size_t end = std::min(taken.find('\r', start), taken.size());
+            if (line.size() + (end - start) > kMaxLineBytes)
+                return ImportError::kReadError;
+            line.append(taken.substr(start, end - start));
+            start = end + 1;
+        }
+        if (feed != nullptr)
+            break;
     }
     if (ended && line.empty())
         return ImportError::kEndOfFile;
@@ -177,57 +201,77 @@ std::uint16_t ImportDelimitedDataReader::ReadLine(std::string& line)
     if (m_nextRow == 0 && line.starts_with(kByteOrderMark))
         line.erase(0, kByteOrderMark.size());
     ++m_nextRow;
-    line = AsUtf8(std::move(line));
+    if (!IsUtf8(line))
+        line = AsUtf8(std::move(line));
     return 0;
 }
 
-void ImportDelimitedDataReader::AppendField(std::string field, int& column, bool defaultNames)
+void ImportDelimitedDataReader::AppendField(std::string_view field, int& column, bool defaultNames)
 {
     ++column;
+    // The values of the last row are written over, so that a row of the usual width allocates nothing.
+    const auto at = static_cast<std::size_t>(column - 1);
+    if (at >= m_values.size())
+        m_values.push_back(std::make_unique<Util::TString<char>>());
+    Util::TString<char>& value = *m_values[at];
+    if (field.find('"') != std::string_view::npos)
+    {
+        Unquote(field, m_unquoted);
+        field = m_unquoted;
+    }
+    value.Copy(field.data(), static_cast<std::int32_t>(field.size()));
     if (defaultNames && field.empty())
     {
         char letters[4];
         GetColumnLetters(static_cast<std::uint32_t>(column), letters, sizeof letters);
-        field = std::string("Column ") + letters;
+        value = (std::string("Column ") + letters).c_str();
     }
-    m_values.push_back(std::make_unique<Util::TString<char>>(field.c_str()));
 }
 
 int ImportDelimitedDataReader::ParseRecord(const std::string& line, bool defaultNames)
 {
-    ClearValues();
     m_valueCount = 0;
     if (line.empty())
+    {
+        ClearValues();
         return 0;
-    const std::vector<std::string> pieces = SplitLine(line, m_delimiter);
+    }
+    std::vector<std::string_view>& pieces = m_pieces;
+    SplitLine(line, m_delimiter, pieces);
     int column = 0;
     std::size_t i = 0;
     while (i < pieces.size() && i < kMaxColumns)
     {
         if (!pieces[i].starts_with('"'))
         {
-            AppendField(Unquoted(pieces[i]), column, defaultNames);
+            AppendField(pieces[i], column, defaultNames);
             ++i;
             continue;
         }
-        std::string text = pieces[i].substr(1);
+        std::string_view text = pieces[i].substr(1);
         std::size_t j = i;
-        while (!ClosesQuotedField(text) && j + 1 < pieces.size())
+        if (!ClosesQuotedField(text) && j + 1 < pieces.size())
         {
-            text += ',';
-            text += pieces[++j];
+            m_joined.assign(text);
+            while (!ClosesQuotedField(m_joined) && j + 1 < pieces.size())
+            {
+                m_joined += ',';
+                m_joined += pieces[++j];
+            }
+            text = m_joined;
         }
         if (!ClosesQuotedField(text))
         {
             // A quote that never closes: the pieces stand as they are, the opening quote included.
             for (; i < pieces.size() && i < kMaxColumns; ++i)
-                AppendField(Unquoted(pieces[i]), column, defaultNames);
+                AppendField(pieces[i], column, defaultNames);
             break;
         }
-        text.pop_back();
-        AppendField(Unquoted(text), column, defaultNames);
+        text.remove_suffix(1);
+        AppendField(text, column, defaultNames);
         i = j + 1;
     }
+    m_values.resize(static_cast<std::size_t>(column));
     m_valueCount = static_cast<std::uint32_t>(m_values.size());
     return static_cast<int>(m_valueCount);
 }
@@ -265,17 +309,12 @@ std::uint32_t ImportDelimitedDataReader::EstimateRecordCount()
     return estimate;
 }
 
-int ImportDelimitedDataReader::NextByte()
+bool ImportDelimitedDataReader::Refill()
 {
-    if (m_bufferAt == m_bufferEnd)
-    {
-        m_buffer.resize(kReadChunk);
-        m_bufferEnd = std::fread(m_buffer.data(), 1, m_buffer.size(), m_stream);
-        m_bufferAt = 0;
-        if (m_bufferEnd == 0)
-            return EOF;
-    }
-    return static_cast<unsigned char>(m_buffer[m_bufferAt++]);
+    m_buffer.resize(kReadChunk);
+    m_bufferEnd = std::fread(m_buffer.data(), 1, m_buffer.size(), m_stream);
+    m_bufferAt = 0;
+    return m_bufferEnd > 0;
 }
 
 long ImportDelimitedDataReader::Position() const
@@ -409,14 +448,13 @@ Util::Status ImportDelimitedDataReader::ReadNextRecord(std::uint32_t* count)
     m_valueCount = 0;
     if (!m_open)
         return GetStatusForError(ImportError::kReadError);
-    std::string line;
-    const std::uint16_t read = ReadLine(line);
+    const std::uint16_t read = ReadLine(m_line);
     if (read != 0)
     {
         ClearValues();
         return GetStatusForError(read);
     }
-    ParseRecord(line, false);
+    ParseRecord(m_line, false);
     if (count != nullptr)
         *count = m_valueCount;
     return {};

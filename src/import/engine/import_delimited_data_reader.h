@@ -31,11 +31,11 @@ private:
     std::uint16_t ReadLine(std::string& line);
     std::uint32_t EstimateRecordCount();
     void CloseStream();
-    /// The next byte of the stream, read in chunks; EOF at the end.
-    int NextByte();
+    /// Reads the next chunk of the stream into the buffer; false at the end.
+    bool Refill();
     /// Where the next byte lies in the stream.
     long Position() const;
-    void AppendField(std::string field, int& column, bool defaultNames);
+    void AppendField(std::string_view field, int& column, bool defaultNames);
     std::uint16_t OpenStream(const std::filesystem::path& file);
 
     char m_delimiter;
@@ -46,9 +46,12 @@ private:
     std::vector<char> m_buffer;
     std::size_t m_bufferAt = 0;
     std::size_t m_bufferEnd = 0;
+    // Kept from row to row, so that reading a row allocates nothing once the first has been read.
+    std::string m_line;
+    std::vector<std::string_view> m_pieces;
+    std::string m_joined;
+    std::string m_unquoted;
 };
 
-/// The pieces of a line between delimiters; a single empty piece at the end is dropped.
-std::vector<std::string> SplitLine(const std::string& line, char delimiter);
 /// Valid UTF-8 as it is; any other text read as Windows-1252.
 std::string AsUtf8(std::string text);

@@ -9,6 +9,7 @@
 #include "include/host/util/message_text.h"
 #include "include/platform/windows/hresult.h"
 #include "include/platform/windows/modules.h"
+#include "include/platform/windows/system_info.h"
 #include "src/frame/module_instance.h"
 
 #include <cstring>
@@ -29,12 +30,21 @@ constexpr SHORT kOpeningBalanceWarning = 6;
 constexpr SHORT kAbortQuestion = 15102;
 constexpr SHORT kFirstChoice = 1;
 constexpr std::size_t kPreviewReserve = 100;
+/// The preview holds every row in memory: it stops while this much can still be committed.
+constexpr SIZE_T kPreviewMemoryFloor = 0x200000;
 constexpr std::uint16_t kCommitFailed = 70;
 constexpr const char* kErrorSkipped = "Error Record: User selected to Skip";
 constexpr const char* kDuplicateSkipped = "Duplicate Record: User selected to Skip";
 constexpr const char* kBridgeLibrary = "FlagBridge.dll";
 constexpr const char* kBridgeFunction = "TrackAlternateVendorRelatedActivities";
 constexpr const char* kBridgeText = "Advanced Import : Records of Vendor Items type imported.";
+
+bool MemoryIsShort()
+{
+    MEMORYSTATUS memory{};
+    GlobalMemoryStatus(&memory);
+    return memory.dwAvailPageFile < kPreviewMemoryFloor;
+}
 
 bool AsksForPermission(LONG code)
 {
@@ -541,6 +551,11 @@ Util::Status ImportManager::GeneratePreview(std::uint32_t mappingId)
         }
         while (result.Succeeded())
         {
+            if (MemoryIsShort())
+            {
+                result = StatusFromErrorId(ImportError::kLowMemory);
+                break;
+            }
             std::unique_ptr<ImportRecord> record;
             result = ImportRecord::CreateImportRecord(*m_reader, *m_mapping, m_errors.get(), &record);
             if (result.Failed())
@@ -550,6 +565,9 @@ Util::Status ImportManager::GeneratePreview(std::uint32_t mappingId)
             if (result.Succeeded() && Percent(1, false) == FALSE)
                 result = StatusFromErrorId(ImportError::kAborted);
         }
+        // The last record may have taken what was left.
+        if (ErrorIDFromUtilStatus(result) == ImportError::kEndOfFile && MemoryIsShort())
+            result = StatusFromErrorId(ImportError::kLowMemory);
         EndWorking();
     }
     if (result.Failed())

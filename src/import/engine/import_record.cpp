@@ -40,14 +40,22 @@ Util::Status InvalidArgument()
     return Util::Status::Failure(E_INVALIDARG, "An argument is not valid.");
 }
 
+MultiLineFieldData::MultiLineFieldData(std::initializer_list<std::uint16_t> multiLine)
+    : m_multiLineCount(std::min(multiLine.size(), kMostMultiLine))
+{
+    std::copy_n(multiLine.begin(), m_multiLineCount, m_multiLine.begin());
+}
+
 bool MultiLineFieldData::IsMultiLine() const
 {
-    return std::find(m_multiLine.begin(), m_multiLine.end(), GetFieldId()) != m_multiLine.end();
+    const auto end = m_multiLine.begin() + static_cast<std::ptrdiff_t>(m_multiLineCount);
+    return std::find(m_multiLine.begin(), end, GetFieldId()) != end;
 }
 
 void MultiLineFieldData::NormalizeLineBreaks()
 {
-    if (!IsMultiLine())
+    // A value of one line is already as it should be.
+    if (!IsMultiLine() || ViewOf(GetValue()).find_first_of("\r\n") == std::string_view::npos)
         return;
     std::vector<std::string> lines;
     std::string line;

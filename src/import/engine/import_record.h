@@ -8,7 +8,9 @@
 #include "include/host/util/tstring.h"
 #include "src/import/engine/import_error_mgr.h"
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -59,13 +61,18 @@ private:
 class MultiLineFieldData : public ImportFieldData
 {
 public:
-    explicit MultiLineFieldData(std::initializer_list<std::uint16_t> multiLine) : m_multiLine(multiLine) {}
+    /// A type has one or two multi-line fields; every field of every row carries their ids, so they are held in
+    /// place rather than allocated.
+    static constexpr std::size_t kMostMultiLine = 4;
+
+    explicit MultiLineFieldData(std::initializer_list<std::uint16_t> multiLine);
     void NormalizeLineBreaks() override;
     void ReplaceLineBreaks() override;
 
 private:
     bool IsMultiLine() const;
-    std::vector<std::uint16_t> m_multiLine;
+    std::array<std::uint16_t, kMostMultiLine> m_multiLine{};
+    std::size_t m_multiLineCount = 0;
 };
 
 class ImportRecord

@@ -111,7 +111,11 @@ const TypeKind kKinds[] = {
      2004,
      {1, 2},
      [] {
-         return TaxCountry().empty() ? ByUnits(kItemUnitsOff, kItemSingleUnit, kItemMultipleUnits) : kItemExtendedTax;
+         // The extended tax model has item lists of its own; a country without one takes the list without units,
+         // whatever the units-of-measure setting.
+         if (!UsingExtendedTaxModel())
+             return ByUnits(kItemUnitsOff, kItemSingleUnit, kItemMultipleUnits);
+         return TaxCountry().empty() ? kItemUnitsOff : kItemExtendedTax;
      }},
     {ImportTypes::kAccount,
      2005,

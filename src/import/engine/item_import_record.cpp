@@ -154,7 +154,7 @@ Util::Status ItemImportRecord::CreateApi(std::unique_ptr<Brov::EDLBaseListElemen
 Util::Status ItemImportRecord::SetField(Brov::EDLBaseListElement* api, std::uint16_t id,
                                         const Util::TString<char>& text)
 {
-    auto* item = dynamic_cast<EDLItem*>(api);
+    auto* item = ApiAs<EDLItem>(api);
     if (item == nullptr || id == 0 || id > kLastField)
         return InvalidArgument();
     std::uint32_t type = kUnsetType;

@@ -124,7 +124,7 @@ Util::Status VendorImportRecord::CreateApi(std::unique_ptr<Brov::EDLBaseListElem
 Util::Status VendorImportRecord::SetField(Brov::EDLBaseListElement* api, std::uint16_t id,
                                           const Util::TString<char>& text)
 {
-    auto* vendor = dynamic_cast<EDLVendor*>(api);
+    auto* vendor = ApiAs<EDLVendor>(api);
     if (vendor == nullptr || id == 0 || id > kLastField)
         return InvalidArgument();
     DateType32 date = 0;

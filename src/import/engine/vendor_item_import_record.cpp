@@ -19,6 +19,7 @@ constexpr std::uint16_t kItemField = 2;
 constexpr std::uint16_t kCostField = 4;
 constexpr std::uint16_t kUnitSetField = 7;
 constexpr std::uint16_t kUnitField = 8;
+constexpr std::uint16_t kVendorTypeField = 10;
 constexpr std::uint32_t kInventoryPart = 1;
 constexpr std::uint32_t kNonInventoryPart = 3;
 constexpr std::size_t kMostAlternates = 4;
@@ -56,6 +57,19 @@ void VendorItemImportRecord::ForgetFindings()
     m_vendorId = m_itemId = 0;
     m_purchaseUnitId = 0;
     m_loadFailure.SetSuccess();
+    // The unit and the vendor type were checked against the vendor and item found before: they are checked again.
+    for (const auto& field : m_fields)
+        if (const std::uint16_t id = field->GetFieldId();
+            id == kUnitSetField || id == kUnitField || id == kVendorTypeField)
+            field->SetValidated(false);
+}
+
+void VendorItemImportRecord::FindRowElements()
+{
+    if (const ImportFieldData* item = FindField(kItemField); item != nullptr && !m_itemFound)
+        LookupItem(item->GetValue());
+    if (const ImportFieldData* vendor = FindField(kVendorField); vendor != nullptr && !m_vendorFound)
+        LookupVendor(vendor->GetValue());
 }
 
 Util::Status VendorItemImportRecord::LookupVendor(const Util::TString<char>& name)
@@ -91,7 +105,10 @@ Util::Status VendorItemImportRecord::CheckVendorType(const Util::TString<char>& 
     const bool alternate = SameText(text.c_str(), "alternate");
     if (!text.IsEmpty() && !alternate && !SameText(text.c_str(), "none"))
         return ErrorStatus(ImportError::kVendorType);
-    return alternate ? CheckRoomForAlternate(m_itemId, m_vendorId) : Util::Status();
+    if (!alternate)
+        return {};
+    FindRowElements();
+    return CheckRoomForAlternate(m_itemId, m_vendorId);
 }
 
 Util::Status VendorItemImportRecord::CheckRoomForAlternate(std::int32_t itemId, std::int32_t vendorId) const
@@ -111,6 +128,7 @@ Util::Status VendorItemImportRecord::CheckRoomForAlternate(std::int32_t itemId, 
 Util::Status VendorItemImportRecord::CheckPurchaseUnit(const Util::TString<char>& text, bool isSet)
 {
     m_purchaseUnitId = 0;
+    FindRowElements();
     const CItem item(m_itemId, kFeatureType);
     const std::string& unit = isSet ? item.GetUnitSetName() : item.GetUnitName();
     if (unit.empty())
@@ -180,7 +198,7 @@ Util::Status VendorItemImportRecord::CheckField(std::uint16_t id, const Util::TS
         if (result.Succeeded() || text.IsEmpty())
             result = CheckPurchaseUnit(text, id == kUnitSetField);
         break;
-    case 10:
+    case kVendorTypeField:
         result = CheckVendorType(text);
         break;
     default:
@@ -301,7 +319,7 @@ Util::Status VendorItemImportRecord::SetField(std::uint16_t id, const Util::TStr
     case 9:
         target.SetItemNotes(text.c_str());
         return {};
-    case 10:
+    case kVendorTypeField:
         target.SetNameKind(SameText(text.c_str(), "alternate") ? kAlternate : 0);
         return {};
     default:

@@ -28,6 +28,9 @@ private:
     Util::Status SetField(std::uint16_t fieldId, const Util::TString<char>& text);
     Util::Status LookupVendor(const Util::TString<char>& name);
     Util::Status LookupItem(const Util::TString<char>& name);
+    /// Looks up the row's item and vendor where no check has found them yet: the unit and vendor-type checks need
+    /// them whatever the order of the fields.
+    void FindRowElements();
     Util::Status CheckVendorType(const Util::TString<char>& text);
     /// Refused when the item has the most alternate vendors already, besides this one.
     Util::Status CheckRoomForAlternate(std::int32_t itemId, std::int32_t vendorId) const;

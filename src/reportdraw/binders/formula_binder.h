@@ -110,6 +110,8 @@ struct LhXlCellInfo
     int32_t aboveDistance = 0;
     int64_t belowId = -1;
     bool belowReport = false;
+    /// Above the old report's first row, among its header and titles, which stay where they are.
+    bool aboveReport = false;
     int32_t distanceToLastRow = 0;
     bool rightOfReport = false;
     /// Inside the old report's rows, but on a row of the user's.

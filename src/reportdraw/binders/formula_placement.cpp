@@ -154,6 +154,8 @@ int32_t CLhXlFormulaBinder::ComputeNewRow(LhXlCellInfo& cell, bool strict)
     const FormulaLayout& layout = m_owner.Layout();
     if (cell.belowReport)
         return layout.LargestNewRow() - cell.distanceToLastRow + InsertedRowCount();
+    if (cell.aboveReport)
+        return cell.oldRow;
     if (cell.rowId >= 1)
     {
         int32_t row = layout.NewRow(cell.rowId);

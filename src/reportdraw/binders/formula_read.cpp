@@ -141,6 +141,11 @@ void CLhXlFormulaBinder::FillCellInfo(LhXlCellInfo& cell) const
     }
     if (cell.rowId >= 1 || cell.belowReport)
         return;
+    // No report row above and one below: the header and the titles, which an update leaves in their rows. Taken
+    // for a row of the user's, such a formula would have no place and be lost.
+    cell.aboveReport = cell.aboveId < 1 && cell.belowId >= 1;
+    if (cell.aboveReport)
+        return;
     cell.userRow = !layout.IsDataRow(cell.oldRow);
     if (cell.belowId < 1)
     {

@@ -8,11 +8,15 @@
 #include "src/reportdraw/lhexcel/cell_address.h"
 #include "src/reportdraw/lhexcel/drawer_support.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
+#include "src/reportdraw/lhexcel/row_title_text.h"
 
 #include <algorithm>
 
 namespace
 {
+
+/// The level at which the report's own row-title text stands.
+constexpr LONG kRowTitleTextLevel = 1;
 
 /// A rectangle of texts for one assignment of `Value`; it frees itself unless handed over.
 class TextArray
@@ -35,11 +39,17 @@ public:
 
     void Put(int32_t row, int32_t column, const std::string& text)
     {
-        _variant_t value(text.c_str());
+        // The text is made once, straight into its element: a block holds thousands of them.
         const LONG indexes[2] = {row + 1, column + 1};
-        const HRESULT result = SafeArrayPutElement(m_array, indexes, &value);
+        void* element = nullptr;
+        const HRESULT result = SafeArrayPtrOfIndex(m_array, indexes, &element);
         if (FAILED(result))
             throw _com_error(result);
+        _bstr_t value{std::string_view(text)};
+        auto* slot = static_cast<VARIANT*>(element);
+        VariantClear(slot);
+        slot->vt = VT_BSTR;
+        slot->bstrVal = value.Detach();
     }
     _variant_t Take()
     {
@@ -168,9 +178,15 @@ void CReportDrawExcel::FinishRowTitles()
     FlushRowTitleBlock();
 }
 
-void CReportDrawExcel::FinishRowTitles(LONG)
+void CReportDrawExcel::FinishRowTitles(LONG row)
 {
-    // The titles drawn so far are written; a report whose definition carries a row-title text of its own would
-    // add it here.
+    // A report whose definition carries a row-title text of its own shows it from the given row on, a line a row.
+    const ReportDefTag* definition = m_report ? m_report->definition : nullptr;
+    if (definition && definition->rowTitleText)
+    {
+        const std::vector<std::string> lines = ReportDraw::RowTitleLines(definition->rowTitleText());
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            PutRowTitle(lines[line].c_str(), 0, 0, kRowTitleTextLevel, row + static_cast<LONG>(line));
+    }
     FinishRowTitles();
 }

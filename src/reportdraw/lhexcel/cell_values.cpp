@@ -52,8 +52,43 @@ std::optional<double> PlainNumber(std::string text)
     return negative ? -value : value;
 }
 
+/// Reads up to `most` digits at `at`; nothing when there are none.
+std::optional<unsigned> Digits(std::string_view text, std::size_t& at, std::size_t most)
+{
+    unsigned value = 0;
+    const std::size_t start = at;
+    while (at < text.size() && at - start < most && text[at] >= '0' && text[at] <= '9')
+        value = value * 10 + static_cast<unsigned>(text[at++] - '0');
+    return at == start ? std::nullopt : std::optional<unsigned>(value);
+}
+
+/// The date of the host's plain "mm/dd/yyyy", the form nearly every date cell has; nothing for any other form.
+std::optional<std::chrono::year_month_day> PlainDate(std::string_view text)
+{
+    constexpr std::size_t kDayDigits = 2;
+    constexpr std::size_t kYearDigits = 4;
+    std::size_t at = 0;
+    const auto month = Digits(text, at, kDayDigits);
+    if (!month || at >= text.size() || text[at++] != '/')
+        return std::nullopt;
+    const auto day = Digits(text, at, kDayDigits);
+    if (!day || at >= text.size() || text[at++] != '/')
+        return std::nullopt;
+    const auto year = Digits(text, at, kYearDigits);
+    if (!year)
+        return std::nullopt;
+    return std::chrono::year_month_day{std::chrono::year{static_cast<int>(*year)}, std::chrono::month{*month},
+                                       std::chrono::day{*day}};
+}
+
 std::optional<double> DateNumber(const std::string& text)
 {
+    if (const auto plain = PlainDate(text))
+    {
+        if (!plain->ok())
+            return std::nullopt;
+        return static_cast<double>((std::chrono::sys_days(*plain) - kSerialEpoch).count());
+    }
     unsigned month = 0, day = 0;
     int year = 0;
     char slash1 = 0, slash2 = 0;

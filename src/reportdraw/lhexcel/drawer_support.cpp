@@ -23,11 +23,25 @@ bool IsExcelGone(HRESULT code)
 
 void ShowErrorText(SHORT id, const std::string& parameter)
 {
+    ShowErrorText(id, std::vector<std::string>{parameter});
+}
+
+void ShowErrorText(SHORT id, const std::vector<std::string>& parameters)
+{
     char buffer[kMessageChars] = {};
     GetIndStringC(buffer, GetModuleInstance(), kErrorTable, id);
     std::string text = buffer;
-    if (const auto at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, parameter);
+    // Each place is filled once, left to right, so that a parameter's own "%2" stays as it is.
+    std::size_t from = 0;
+    for (std::size_t index = 0; index < parameters.size(); ++index)
+    {
+        const std::string place = "%" + std::to_string(index + 1);
+        const auto at = text.find(place, from);
+        if (at == std::string::npos)
+            continue;
+        text.replace(at, place.size(), parameters[index]);
+        from = at + parameters[index].size();
+    }
     LHWarnMsgO(0, Util::SourceContext(), text.c_str(), false);
 }
 

@@ -6,6 +6,7 @@
 #include "include/platform/windows/types.h"
 
 #include <string>
+#include <vector>
 
 namespace ReportDraw
 {
@@ -19,6 +20,8 @@ inline constexpr SHORT kUpdateFailed = 45;
 bool IsExcelGone(HRESULT code);
 /// A warning of the module's error table, with "%1" replaced.
 void ShowErrorText(SHORT id, const std::string& parameter = {});
+/// The same, with "%1", "%2" and so on replaced by the parameters in order.
+void ShowErrorText(SHORT id, const std::vector<std::string>& parameters);
 /// A trace line of the drawer.
 void TraceDrawer(Util::TraceLevel level, const std::string& text);
 

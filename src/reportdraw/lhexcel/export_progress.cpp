@@ -11,6 +11,7 @@ namespace
 
 constexpr SHORT kProgressCaptions = 1701;
 constexpr SHORT kSendingReport = 1;
+constexpr SHORT kWritingFormats = 11;
 constexpr SHORT kWorkingMode = 9;
 /// Two rows of the report make one step of the bar.
 constexpr LONG kRowsPerStep = 2;
@@ -31,6 +32,14 @@ void CReportDrawExcel::CloseProgress()
         return;
     EndWorking();
     m_exportRunning = false;
+}
+
+bool CReportDrawExcel::OpenWriteBackProgress(int32_t lastRow)
+{
+    if (!m_worksheet || !m_workbook || m_failed || m_cancelled || m_rangesToFinish > 0)
+        return false;
+    DoWorking(GetModuleInstance(), LastDataColumn() + lastRow, kProgressCaptions, kWritingFormats, kWorkingMode);
+    return true;
 }
 
 bool CReportDrawExcel::ProgressGoesOn()

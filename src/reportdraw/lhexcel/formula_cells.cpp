@@ -37,6 +37,9 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
         PutDataCell(text, static_cast<SHORT>(style), 0, type, column, row);
         return;
     }
+    // A total over several cells in a row or a column is what the automatic outline groups by, whatever becomes
+    // of the formula below.
+    m_lastFormulaWasSum = description->componentCount >= 2 && (description->vertical || description->horizontal);
     if (!m_worksheet)
         return;
     const int32_t sheetColumn = SheetColumnOf(column);
@@ -47,7 +50,6 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
     {
         const Xl::Range cell = Cell(sheetColumn, sheetRow);
         cell.SetFormula(*formula);
-        m_lastFormulaWasSum = formula->find("SUM(") != std::string::npos;
         NoteDataCell(sheetColumn, sheetRow);
         if (m_dataIdentifier.IsValid())
             m_formulaBinder.AddFormulaCell(sheetRow, sheetColumn);

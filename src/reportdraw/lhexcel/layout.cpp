@@ -99,11 +99,20 @@ void CReportDrawExcel::SetAutoFitColumns()
     if (!m_worksheet || m_dataColumns < 1)
         return;
     Guarded("Fitting the columns", [&] {
-        const Xl::Range data = m_worksheet.Range(Columns(m_firstDataColumn, LastDataColumn()));
-        data.EntireColumn().AutoFit();
-        for (int32_t c = m_firstDataColumn; c <= LastDataColumn(); ++c)
+        // Run by run of neighbouring columns: in an update, columns of the user's may stand among the report's, and
+        // they keep their widths.
+        for (LONG c = 1; c <= m_dataColumns;)
         {
-            const Xl::Range column = m_worksheet.Range(Columns(c, c));
+            const int32_t first = SheetColumnOf(c);
+            int32_t last = first;
+            for (++c; c <= m_dataColumns && SheetColumnOf(c) == last + 1; ++c)
+                ++last;
+            m_worksheet.Range(Columns(first, last)).EntireColumn().AutoFit();
+        }
+        for (LONG c = 1; c <= m_dataColumns; ++c)
+        {
+            const int32_t sheetColumn = SheetColumnOf(c);
+            const Xl::Range column = m_worksheet.Range(Columns(sheetColumn, sheetColumn));
             if (static_cast<double>(column.ColumnWidth()) > kWidestDataColumn)
                 column.SetColumnWidth(kWidestDataColumn);
         }
@@ -132,7 +141,8 @@ void CReportDrawExcel::FreezeTitlePanes()
     try
     {
         const Xl::Window window = m_application.ActiveWindow();
-        window.SetSplitColumn(m_firstDataColumn - 1);
+        // In an update the first data column may stand right of its place, behind columns of the user's.
+        window.SetSplitColumn(SheetColumnOf(1) - 1);
         window.SetSplitRow(m_firstDataRow - 1);
         window.SetFreezePanes(true);
     }

@@ -1,6 +1,7 @@
 // The drawer's life: construction, the options it owns, the notifications it observes, and the initialise and
 // finish steps around each part of the report.
 
+#include "include/host/forms/progress.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/excel/constants.h"
 #include "src/reportdraw/lhexcel/cell_address.h"
@@ -9,11 +10,31 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 namespace
 {
 
 constexpr SHORT kTargetRefused = 38;
+/// Room for the export's time in seconds, as "%f" prints it.
+constexpr std::size_t kSecondsChars = 64;
+
+/// Closes a working window that was opened, however the step inside it ends.
+class WorkingWindow
+{
+public:
+    explicit WorkingWindow(bool opened) : m_opened(opened) {}
+    ~WorkingWindow()
+    {
+        if (m_opened)
+            EndWorking();
+    }
+    WorkingWindow(const WorkingWindow&) = delete;
+    WorkingWindow& operator=(const WorkingWindow&) = delete;
+
+private:
+    bool m_opened;
+};
 
 /// When the export began; the finish traces how long it took.
 std::chrono::steady_clock::time_point gExportStartTime = std::chrono::steady_clock::now();
@@ -207,10 +228,13 @@ void CReportDrawExcel::FinishMainReport()
         CloseProgress();
     const int32_t lastRow = std::max(m_currentRow, m_firstDataRow + LastIndexOfRange());
     Guarded("Finishing a sheet", [&] { FinishSheet(lastRow); });
-    WriteBackUpdate();
-    if (m_worksheet && !m_dataRows.Write(m_worksheet))
-        ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The data rows could not be named");
-    FinishUpdate(lastRow);
+    {
+        const WorkingWindow writing(OpenWriteBackProgress(lastRow));
+        WriteBackUpdate();
+        if (m_worksheet && !m_dataRows.Write(m_worksheet))
+            ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The data rows could not be named");
+        FinishUpdate(lastRow);
+    }
     if (m_rangesToFinish > 0)
         return;
     Guarded("Keeping the report's definition", [&] {
@@ -219,11 +243,11 @@ void CReportDrawExcel::FinishMainReport()
         WriteReportDefinition();
         WriteProperties();
     });
-    const auto elapsed = std::chrono::steady_clock::now() - gExportStartTime;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - gExportStartTime;
+    char seconds[kSecondsChars] = {};
+    std::snprintf(seconds, sizeof seconds, "%f", elapsed.count());
     ReportDraw::TraceDrawer(Util::TraceLevel::Timing,
-                            "Export took " +
-                                std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) +
-                                " ms");
+                            std::string("LHExcel - Time taken to export excel in Seconds =") + seconds);
 }
 
 Util::TString<char> CReportDrawExcel::GetXaml(int, int, unsigned char*)

@@ -15,6 +15,7 @@ constexpr int32_t kDefaultSheetRows = 65536;
 constexpr int32_t kRowsOfHeaderOnScreen = 3;
 constexpr SHORT kRowsExceedLimit = 27;
 constexpr SHORT kColumnsExceedLimit = 11;
+constexpr SHORT kSpacingDropped = 12;
 
 } // namespace
 
@@ -62,16 +63,26 @@ void CReportDrawExcel::SetFirstDataColumn(ULONG rowTitleColumns)
 
 unsigned char CReportDrawExcel::SetTotalNumOfDataColumns(ULONG columns)
 {
-    m_dataColumns = static_cast<int32_t>(columns);
+    m_dataColumns = columns == 0 ? 1 : static_cast<int32_t>(columns);
     ReportDraw::ReportWideExport(m_rowTitleColumns + m_dataColumns);
     return m_columnLimit > 0 && m_rowTitleColumns + m_dataColumns <= m_columnLimit;
 }
 
 void CReportDrawExcel::DataColumnsExceedLimitMessage(ULONG columns)
 {
-    if (m_columnLimit > 0 && m_rowTitleColumns + static_cast<int32_t>(columns) <= m_columnLimit)
-        return;
-    ReportDraw::ShowErrorText(kColumnsExceedLimit, std::to_string(m_rowTitleColumns + static_cast<int32_t>(columns)));
+    m_dataColumns = columns == 0 ? 1 : static_cast<int32_t>(columns);
+    const int32_t total = m_rowTitleColumns + m_dataColumns;
+    SHORT message = kColumnsExceedLimit;
+    if (total <= m_columnLimit)
+    {
+        // The columns fit; with a spacer between each two of them they may not, and then this export has none.
+        if (!Flag(kExcelSpaceBetweenColumns) || m_rowTitleColumns + 2 * m_dataColumns - 1 <= m_columnLimit)
+            return;
+        m_options->flags &= ~static_cast<uint32_t>(kExcelSpaceBetweenColumns);
+        message = kSpacingDropped;
+    }
+    ReportDraw::ShowErrorText(
+        message, {std::to_string(total), std::to_string(m_rowTitleColumns), std::to_string(m_dataColumns)});
 }
 
 void CReportDrawExcel::DataRowsExceedLimitMessage(ULONG rows)

@@ -198,6 +198,10 @@ private:
     void OnExcelFailure(const char* what, HRESULT code);
     void OpenTargetSheet();
     void NameDataSheet(int range);
+    /// Notes, with the first sheet, whether the workbook holds data pages or the chosen sheet is the first of them.
+    void NoteDataPages();
+    /// Makes the earlier report's data page of that number, emptied, the target; false when there is none to take.
+    bool ReuseDataPage(int range);
     /// Lays out a finished sheet: widths, fonts, gridlines, filter, page set-up.
     void FinishSheet(int32_t lastRow);
     /// Gives the row-title columns of a new sheet their font.
@@ -205,6 +209,9 @@ private:
     /// The working window, opened once for the whole export.
     void OpenProgress(LONG rows);
     void CloseProgress();
+    /// The working window of the finish's write-back, while the formats, formulas and names go into the sheet; a
+    /// report that still has sheets to draw keeps the export's own window. Answers whether it opened one.
+    bool OpenWriteBackProgress(int32_t lastRow);
     /// Moves the working window on; false once the user has cancelled it.
     bool ProgressGoesOn();
     /// Names the cell with its identity of this kind, when the report gives it one.
@@ -328,6 +335,10 @@ private:
     bool m_formulasWanted = true;
     bool m_firstRangeNotStarted = true;
     bool m_severalRanges = false;
+    /// Whether the workbook already held data pages when the first sheet was made, and whether the sheet chosen
+    /// for the report is the first data page of an earlier one.
+    bool m_workbookHasDataPages = false;
+    bool m_chosenSheetIsFirstDataPage = false;
     bool m_rowLimitRead = false;
     bool m_cashFlow = false;
     bool m_rowHasPercent = false;

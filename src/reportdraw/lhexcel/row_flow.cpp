@@ -148,11 +148,16 @@ unsigned char CReportDrawExcel::PrepareTransRow(LONG row, LONG, SHORT height)
     return 1;
 }
 
-unsigned char CReportDrawExcel::AfterSummaryRow(LONG row, unsigned char)
+unsigned char CReportDrawExcel::AfterSummaryRow(LONG row, unsigned char progress)
 {
     m_lastReportRow = std::max<int32_t>(m_lastReportRow, row);
     m_rowHasPercent = false;
-    return !m_failed && ProgressGoesOn() ? 1 : 0;
+    if (m_failed || m_cancelled)
+        return 0;
+    // The bar moves on every second row, as many steps as the working window was opened with.
+    if (progress != 0 && row % 2 == 1)
+        return ProgressGoesOn() ? 1 : 0;
+    return 1;
 }
 
 unsigned char CReportDrawExcel::AfterTxRow(LONG row, LONG line)

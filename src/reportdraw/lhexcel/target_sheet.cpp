@@ -2,6 +2,7 @@
 // workbook's; and a further sheet for each row range of a report that outgrows one.
 
 #include "include/platform/com/com_error.h"
+#include "include/platform/excel/constants.h"
 #include "include/platform/excel/workbook.h"
 #include "src/reportdraw/lhexcel/drawer_support.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
@@ -48,7 +49,9 @@ void CReportDrawExcel::OpenTargetSheet()
         if (existing && !Flag(kExcelExistingWorksheet))
             m_worksheet = m_workbook.Worksheets().AddBefore(m_workbook.ActiveSheet());
         else if (existing)
-            SetWorksheetName(m_options->worksheetName);
+            // The options name the chosen sheet; without a name there, the one the export was started with.
+            SetWorksheetName(m_options->worksheetName[0] != '\0' ? std::string(m_options->worksheetName)
+                                                                 : m_worksheetName);
     }
     if (!m_worksheet)
         m_worksheet = m_workbook.ActiveSheet();
@@ -82,12 +85,18 @@ unsigned char CReportDrawExcel::CreateAndSetActiveWorksheet(int range)
     Guarded("Preparing the worksheet", [&] {
         if (range > 1 && m_worksheet)
         {
-            // The data pages stand in front of each other, the last page first.
-            m_worksheet = m_workbook.Worksheets().AddBefore(m_worksheet);
+            // A report replaced on the first data page of an earlier one takes that report's later pages again;
+            // other data pages stand in front of each other, the last page first.
+            if (!ReuseDataPage(range))
+                m_worksheet = m_workbook.Worksheets().AddBefore(m_worksheet);
             m_worksheet.Activate();
         }
         else
+        {
             OpenTargetSheet();
+            if (m_worksheetReady)
+                NoteDataPages();
+        }
         if (!m_worksheetReady)
             return;
         NameDataSheet(range);
@@ -104,12 +113,55 @@ unsigned char CReportDrawExcel::CreateAndSetActiveWorksheet(int range)
     return made ? 1 : 0;
 }
 
+void CReportDrawExcel::NoteDataPages()
+{
+    if (Flag(kExcelExistingWorksheet))
+    {
+        m_chosenSheetIsFirstDataPage = m_worksheet.Name() == std::string(kDataPagePrefix) + "1";
+        return;
+    }
+    const Xl::Sheets sheets = m_workbook.Worksheets();
+    const int32_t count = sheets.Count();
+    for (int32_t index = 1; count > 1 && index <= count && !m_workbookHasDataPages; ++index)
+        m_workbookHasDataPages = sheets.Item(index).Name().find(kDataPagePrefix) != std::string::npos;
+}
+
+bool CReportDrawExcel::ReuseDataPage(int range)
+{
+    if (!m_chosenSheetIsFirstDataPage || !Flag(kExcelExistingWorksheet))
+        return false;
+    Xl::Worksheet page;
+    try
+    {
+        page = m_workbook.Worksheets().Item(kDataPagePrefix + std::to_string(range));
+    }
+    catch (const _com_error& error)
+    {
+        if (ReportDraw::IsExcelGone(error.Error()))
+            throw;
+        return false;
+    }
+    if (!page)
+        return false;
+    page.SetVisible(Excel::xlSheetVisible);
+    // The old report's page is emptied, its cell names with it, so that nothing of it is taken for the new one.
+    ClearWorksheet(page);
+    m_worksheet = page;
+    return true;
+}
+
 void CReportDrawExcel::NameDataSheet(int range)
 {
     if (!m_worksheet)
         return;
-    const bool newSheet = !m_options || m_options->mode == kExcelExportNewWorksheet;
-    if (m_severalRanges && newSheet)
+    const ExcelExportMode mode = m_options ? m_options->mode : kExcelExportNewWorksheet;
+    const bool chosen = Flag(kExcelExistingWorksheet);
+    // A report that fits on one sheet keeps the sheet's name; one that spans sheets names them as data pages,
+    // unless it replaces a sheet of the user's among pages of another report.
+    const bool named = mode == kExcelExportNewWorksheet ||
+                       (mode == kExcelExportReplaceWorksheet && !chosen && !m_workbookHasDataPages) ||
+                       (mode == kExcelExportReplaceWorksheet && chosen && m_chosenSheetIsFirstDataPage);
+    if (m_severalRanges && named)
     {
         try
         {

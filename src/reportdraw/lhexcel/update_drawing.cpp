@@ -103,7 +103,15 @@ void CReportDrawExcel::WriteBackUpdate()
     }
     catch (const _com_error& error)
     {
+        if (ReportDraw::IsExcelGone(error.Error()))
+        {
+            OnExcelFailure("Writing the update back", error.Error());
+            return;
+        }
+        // A sheet whose columns or rows were only partly brought back is not saved, and the user is told.
         ReportDraw::TraceDrawer(Util::TraceLevel::Failure, "COM Exception. HRESULT error-- " +
                                                                std::to_string(static_cast<uint32_t>(error.Error())));
+        ReportDraw::ShowErrorText(ReportDraw::kUpdateFailed);
+        StopWriteBack(false);
     }
 }

@@ -14,6 +14,7 @@
 #include "src/reportdraw/lhexcel/excel_window_owner.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 #include "src/reportdraw/lhexcel/sheet_qualifier.h"
+#include "src/reportdraw/lhexcel/template_sheets.h"
 #include "src/reportdraw/lhexcel/update_binders.h"
 
 #include <algorithm>
@@ -227,11 +228,16 @@ bool CReportDrawExcel::PrepareWorkbook()
     ReportDraw::ExcelWindowOwner windowOwner(m_application);
     if (name.size() > kBackupBaseLimit)
         name = ReportDraw::CutSheetName(name, kBackupBaseLimit);
+    // The sheet that explains the notes on the copy; without the template the update goes on without it.
+    if (!CopyAlertSheet())
+        ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The alert sheet could not be added");
     if (CreateSheetCopy(name + kLogSuffix, update.logSheet))
         update.logSheet.SetVisible(Excel::xlSheetHidden);
     else
         update.logSheet = Xl::Worksheet();
-    if (!CreateSheetCopy(name + kOriginalSuffix, update.originalSheet))
+    if (CreateSheetCopy(name + kOriginalSuffix, update.originalSheet))
+        ReportDraw::WriteOriginalSheetWarning(update.originalSheet);
+    else
         update.originalSheet = Xl::Worksheet();
     std::string company;
     if (!ReportDraw::CLHExcelCustomProperties(m_worksheet).GetCustomPropertyString("LHREPORTCOMPANYID", company) ||

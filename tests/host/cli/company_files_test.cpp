@@ -6,6 +6,7 @@
 
 using namespace Testing;
 using ::testing::HasSubstr;
+using namespace std::string_literals;
 
 namespace
 {
@@ -52,8 +53,7 @@ TEST_P(BadCompanyFiles, GiveOneMessageAndChangeNothing)
 INSTANTIATE_TEST_SUITE_P(Files, BadCompanyFiles,
                          ::testing::Values(BadCompanyFile{"Missing", std::nullopt, "There is no company file"},
                                            BadCompanyFile{"Foreign", "Name,Phone\nAcme,555\n", "is not a company file"},
-                                           BadCompanyFile{"Damaged",
-                                                          std::string("SQLite format 3\0 and then nothing sound", 40),
+                                           BadCompanyFile{"Damaged", "SQLite format 3\0 and then nothing sound"s,
                                                           "is damaged"}),
                          [](const auto& test) { return std::string(test.param.what); });
 

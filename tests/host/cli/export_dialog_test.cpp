@@ -70,19 +70,31 @@ TEST_F(ExportFromDialog, AReplacedWorksheetsWorkbookIsOfferedAgainNextTime)
                                          book +
                                          "\"\n"
                                          "  set \"Worksheet\" \"Data\"\n"
-                                         "  click \"Export\"\n");
+                                         "  click \"Export\"\n"
+                                         "dialog \"Replace the Worksheet\"\n  click \"Replace\"\n");
     ASSERT_EQ(first.status, 0) << first.err;
     // The workbook is remembered for the report: choosing the sheet is enough.
     const ProgramResult again = Answered("dialog \"Send Report to Excel\"\n"
                                          "  click \"Replace an existing worksheet\"\n"
                                          "  set \"Worksheet\" \"Data\"\n"
-                                         "  click \"Export\"\n");
+                                         "  click \"Export\"\n"
+                                         "dialog \"Replace the Worksheet\"\n  click \"Replace\"\n");
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.out, book + "\n");
     EXPECT_EQ(RunPython("import openpyxl, sys\nsheet = openpyxl.load_workbook(sys.argv[1])['Data']\n"
                         "print(any(c.value == 'Net Income' for c in sheet['A']))\n",
                         {book}),
               "True\n");
+    // Declining to replace the worksheet's content leaves the workbook as it was.
+    const std::string before = FileContent(book);
+    const ProgramResult declined = Answered("dialog \"Send Report to Excel\"\n"
+                                            "  click \"Replace an existing worksheet\"\n"
+                                            "  set \"Worksheet\" \"Data\"\n"
+                                            "  click \"Export\"\n"
+                                            "dialog \"Replace the Worksheet\"\n  click \"Cancel\"\n");
+    EXPECT_EQ(declined.status, 1);
+    EXPECT_EQ(declined.out, "");
+    EXPECT_EQ(FileContent(book), before);
 }
 
 TEST_F(ExportFromDialog, ACommaSeparatedFileIsWrittenByTheHost)

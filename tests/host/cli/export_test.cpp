@@ -137,6 +137,96 @@ TEST_F(Export, TheWorkbookKeepsWhatTheReportComparesAndTheDatesItCovers)
               "LHSTARTDATE \"20300101\"\nLHENDDATE \"20301231\"\n");
 }
 
+TEST_F(Export, EachReportsCellsAreTheBooksFiguresAsSavedAndAsLibreOfficeCalculatesThem)
+{
+    // The figures of the CSV are the books' own; the workbook's totals are formulas over its cells.
+    const char* compare = R"(
+import csv, datetime, sys, openpyxl
+def value(v):
+    if v is None or v == '':
+        return None
+    if isinstance(v, datetime.datetime):
+        return v.strftime('%Y-%m-%d')
+    try:
+        return round(float(v), 4)
+    except (TypeError, ValueError):
+        return str(v)
+books = [[value(v) for v in row] for row in csv.reader(open(sys.argv[1], newline=''))]
+percent = [i for i, title in enumerate(books[0]) if title == '% Change']
+for row in books[1:]:
+    for i in percent:
+        if isinstance(row[i], float):
+            row[i] = round(row[i] / 100, 4)
+wanted = [[v for v in row if v is not None] for row in books]
+formulas = sum(1 for sheet in openpyxl.load_workbook(sys.argv[2]) for row in sheet.iter_rows()
+               for cell in row if isinstance(cell.value, str) and cell.value.startswith('='))
+for file in sys.argv[2:]:
+    book = openpyxl.load_workbook(file, data_only=True)
+    cells = [[value(v) for v in row if value(v) is not None]
+             for sheet in book for row in sheet.iter_rows(values_only=True)]
+    first = cells.index(wanted[0])
+    print(cells[first:first + len(wanted)] == wanted, end=' ')
+print(formulas > 0)
+)";
+    for (const std::vector<std::string>& report :
+         {std::vector<std::string>{"profit-and-loss", "--by", "month"},
+          {"profit-and-loss", "--compare", "--from", "2026-04-01", "--through", "2026-06-30"},
+          {"balance-sheet", "--by", "month"},
+          {"transaction-detail"}})
+    {
+        std::vector<std::string> toCsv = report, toBook = report;
+        toCsv.insert(toCsv.end(), {"--to", "books.csv"});
+        toBook.insert(toBook.end(), {"--to", "report.xlsx", "--option", "spacing=off"});
+        std::filesystem::remove(m_folder / "report.xlsx");
+        ASSERT_EQ(Run(toCsv).status, 0) << report[0];
+        const ProgramResult drawn = Run(toBook);
+        ASSERT_EQ(drawn.status, 0) << drawn.err;
+        const std::filesystem::path calculated = RecalculateWithLibreOffice(m_folder / "report.xlsx", m_folder / "lo");
+        EXPECT_EQ(RunPython(compare, {m_folder / "books.csv", m_folder / "report.xlsx", calculated}),
+                  "True True True\n")
+            << report[0] << " " << report[1];
+    }
+}
+
+TEST_F(Export, TheAutomaticOutlineGroupsTheRowsOfEachTotal)
+{
+    for (const char* report : {"profit-and-loss", "balance-sheet", "transaction-detail"})
+    {
+        std::filesystem::remove(m_folder / "outlined.xlsx");
+        ASSERT_EQ(Run({report, "--to", "outlined.xlsx", "--option", "outline=on"}).status, 0) << report;
+        // The first section's lines stand in rows 3 on, under its heading, and are grouped under their total.
+        EXPECT_EQ(RunPython("import openpyxl, sys\nsheet = openpyxl.load_workbook(sys.argv[1]).active\n"
+                            "print(sheet.row_dimensions[2].outline_level, sheet.row_dimensions[3].outline_level)\n",
+                            {m_folder / "outlined.xlsx"}),
+                  "0 1\n")
+            << report;
+    }
+}
+
+TEST_F(Export, AnUpdatedReportKeepsItsTextsBlack)
+{
+    ASSERT_EQ(Run({"profit-and-loss", "--to", "book.xlsx"}).status, 0);
+    const ProgramResult updated = Ledgerhawk({"update", m_company, "book.xlsx", "--sheet", "Sheet1"}, m_folder.Path());
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    // A colour carried from the old sheet to the new cells is the one the text had: none of them turns white.
+    EXPECT_EQ(RunPython("import openpyxl, sys\nsheet = openpyxl.load_workbook(sys.argv[1])['Sheet1']\n"
+                        "print(sorted({c.font.color.rgb for row in sheet.iter_rows() for c in row\n"
+                        "              if c.value is not None and c.font.color is not None\n"
+                        "              and c.font.color.type == 'rgb'}))\n",
+                        {m_folder / "book.xlsx"}),
+              "['FF000000']\n");
+}
+
+TEST_F(Export, APrintedReportIsNumberedAndEndsWithItsLastRow)
+{
+    ASSERT_EQ(Run({"profit-and-loss", "--to", "book.xlsx"}).status, 0);
+    const std::filesystem::path printed = ConvertWithLibreOffice(m_folder / "book.xlsx", "pdf", m_folder.Path());
+    const ProgramResult info = RunProgram({"pdfinfo", printed.string()});
+    EXPECT_THAT(info.out, ::testing::ContainsRegex("Pages: +1\n"));
+    const ProgramResult text = RunProgram({"pdftotext", "-layout", printed.string(), "-"});
+    EXPECT_THAT(text.out, HasSubstr("Page 1 of 1"));
+}
+
 TEST_F(Export, AFileThatCantBeReplacedStaysAsItWas)
 {
     const std::string kept = m_folder.Write("kept.csv", "mine");

@@ -221,19 +221,57 @@ TEST_F(Letters, AMissingOrUnwritableFolderIsRefused)
     EXPECT_THAT(Saved(), testing::IsEmpty());
 }
 
-// An invoice for no customer or job gets no letter: the user is told to name one.
-TEST_F(Letters, AnInvoiceWithoutANameIsRefused)
+// A letter that lacks a value reads **MISSING*INFORMATION** in its place, and the user is told so once.
+TEST_F(Letters, TheUserIsToldOnceOfLettersThatLackAValue)
 {
-    // The host's own entry refuses such an invoice; an older company file may still hold one.
-    RunPython("import sqlite3, sys\n"
-              "with sqlite3.connect(sys.argv[1]) as db:\n"
-              "    db.execute(\"INSERT INTO transactions (type, number, date, due_date, name_id, memo, amount)\"\n"
-              "               \" VALUES (2, '7001', '2026-03-02', '2026-04-01', NULL, 'Counter sale', 12000)\")\n",
-              {m_company});
-    const ProgramResult result = Write({"invoice", "--template", "Invoice cover letter", "--number", "7001"});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_THAT(result.err, HasSubstr("This invoice has no customer:job name."));
-    EXPECT_EQ(result.out, "");
+    // No sample customer has a resale number.
+    RunPython("import sys, docx\n"
+              "from docx.oxml import parse_xml\n"
+              "from docx.oxml.ns import nsdecls\n"
+              "d = docx.Document()\n"
+              "p = d.add_paragraph('Resale number: ')\n"
+              "for c in ('<w:fldChar w:fldCharType=\"begin\"/>', '<w:instrText> MERGEFIELD ResaleNum </w:instrText>',\n"
+              "          '<w:fldChar w:fldCharType=\"end\"/>'):\n"
+              "    p._p.append(parse_xml('<w:r %s>%s</w:r>' % (nsdecls('w'), c)))\n"
+              "d.save(sys.argv[1])\n",
+              {(TemplateFolder("Customer Letters") / "Resale.doc").string()});
+    const ProgramResult first = Write({"customer", "--template", "Resale"});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_THAT(first.err, HasSubstr("they read **MISSING*INFORMATION** in its place"));
+    const ProgramResult second = Write({"customer", "--template", "Resale"});
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_THAT(second.err, testing::Not(HasSubstr("MISSING")));
+}
+
+// An invoice or estimate for no customer or job gets no letter: the user is told to name one.
+TEST_F(Letters, AnInvoiceOrEstimateWithoutANameIsRefused)
+{
+    const struct
+    {
+        int type;
+        const char* number;
+        const char* kind;
+        const char* letterTemplate;
+        const char* message;
+    } cases[] = {
+        {2, "7001", "invoice", "Invoice cover letter", "This invoice has no customer:job name."},
+        {3, "7002", "estimate", "Estimate cover letter", "This estimate has no customer:job name."},
+    };
+    for (const auto& without : cases)
+    {
+        // The host's own entry refuses such a transaction; an older company file may still hold one.
+        RunPython("import sqlite3, sys\n"
+                  "with sqlite3.connect(sys.argv[1]) as db:\n"
+                  "    db.execute(\"INSERT INTO transactions (type, number, date, due_date, name_id, memo, amount)\"\n"
+                  "               \" VALUES (?, ?, '2026-03-02', '2026-04-01', NULL, 'Counter sale', 12000)\",\n"
+                  "               (int(sys.argv[2]), sys.argv[3]))\n",
+                  {m_company, std::to_string(without.type), without.number});
+        const ProgramResult result =
+            Write({without.kind, "--template", without.letterTemplate, "--number", without.number});
+        EXPECT_EQ(result.status, 1) << without.kind;
+        EXPECT_THAT(result.err, HasSubstr(without.message));
+        EXPECT_EQ(result.out, "");
+    }
 }
 
 // A stored template row that is no longer in the list is no choice: the pane says so and keeps the user, who then
@@ -258,6 +296,28 @@ dialog "You must select a letter template from the list."
         Ledgerhawk({"--answers", answers, "command", m_company, "lhw:write_letters", "type=1"}, m_folder.Path());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(Saved().size(), 1u);
+}
+
+// A kind whose folder holds no template has no row to view or edit: Next says so and keeps the user on the pane.
+TEST_F(Letters, ViewOrEditWithNoTemplateListedIsNoSelection)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(TemplateFolder("Employee Letters")))
+        fs::remove(entry.path());
+    const std::string answers = m_folder.Write("view.answers", R"(dialog 1992
+  set "View or Edit Existing Letter Templates" on
+  click #55
+  set "Employee" on
+  click #55
+  set "Customer" on
+  set #1946 "Thank you"
+  click #55
+  click Cancel
+dialog "You must select a letter template from the list."
+  enter
+)");
+    const ProgramResult result =
+        Ledgerhawk({"--answers", answers, "command", m_company, "lhw:write_letters", "type=99"}, m_folder.Path());
+    EXPECT_EQ(result.status, 0) << result.err;
 }
 
 // "Create or Edit a letter template" leaves the letters for the template road, with the kind chosen and nothing to

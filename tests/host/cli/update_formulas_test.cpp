@@ -84,6 +84,12 @@ protected:
         return RunPython(kCells, arguments);
     }
 
+    void ExpectSound() const
+    {
+        const ProgramResult checked = RunProgram({"python3", "/work/shared/tools/ooxml_check.py", m_book});
+        EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
+    }
+
     void Post(const std::string& lines)
     {
         const ProgramResult posted = Ledgerhawk(
@@ -106,6 +112,7 @@ insert_row(12)
 sheet["D12"] = "=D11*0.1"
 sheet["R12"] = "=P11*2"
 sheet["R5"] = "Check = ok"
+sheet["R1"] = "=P11"
 sheet["R10"] = "=P10+1"
 sheet["S9"] = "=D9+D10"
 sheet["S3"] = '=LOG10(P3)&" P3: "&P3+Other!P3'
@@ -120,22 +127,27 @@ book.create_sheet("Other")
     const ProgramResult updated = Export({"--option", "backup=off"}, true);
     ASSERT_EQ(updated.status, 0) << updated.err;
 
-    EXPECT_EQ(Cells({"B13", "D14", "R14", "R11", "S10", "S3", "R5", "P27", "P25", "B14"}),
+    ExpectSound();
+    // The last report row keeps its format below the inserted row; what lies below the report is general.
+    EXPECT_EQ(Cells({"B13", "R1", "D14", "R14", "R11", "S10", "S3", "R5", "P24", "P27", "P25", "B14"}),
               "B13=Rent @\n"
+              "R1==P13 General\n"
               "D14==D13*0.1 General\n"
               "R14==P13*2 General\n"
               "R11==P11+1 General\n"
               "S10==D10+D11 General\n"
               "S3==LOG10(P3)&\" P3: \"&P3+Other!P3 General\n"
               "R5=Check = ok General\n"
+              "P24==ROUND(P7-P18-P22,5) #,##0.00;-#,##0.00\n"
               "P27==SUM(P3:P6) 0.0\n"
               "P25= General\n"
               "B14= General\n");
     // Nothing needed a note, so neither copy of the old sheet stays.
-    EXPECT_EQ(RunPython(kNotes, {m_book, "_Log"}), "Report:visible Other:visible\n");
+    EXPECT_EQ(RunPython(kNotes, {m_book, "_Log"}), "Alert:hidden Report:visible Other:visible\n");
 
     const std::string first = RunPython(kWholeSheet, {m_book});
     ASSERT_EQ(Export({"--option", "backup=off"}, true).status, 0);
+    ExpectSound();
     EXPECT_EQ(RunPython(kWholeSheet, {m_book}), first);
 }
 
@@ -154,6 +166,7 @@ sheet["K7"].comment = openpyxl.comments.Comment("Average", "Ann")
     const ProgramResult updated =
         Export({"--from", "2026-01-01", "--through", "2026-05-31", "--option", "backup=off"}, true);
     ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
 
     // The column that went takes the user's column one to the left. The dropped first reference leaves its
     // operator; a formula with nothing left is given up.
@@ -161,7 +174,14 @@ sheet["K7"].comment = openpyxl.comments.Comment("Average", "Ann")
               "J4==+C4 General\nJ5= General\nJ6==C6*2 General\nJ7= General\nK4= General\n");
     // The notes stand at the formulas' old cells; fills 3 (given up) and 6 (changed) are the file's 10 and 13.
     const std::string notes = RunPython(kNotes, {m_book, "_Log"});
-    EXPECT_THAT(notes, HasSubstr("Report_Log:visible Report_Original:visible Report:visible"));
+    EXPECT_THAT(notes, HasSubstr("Alert:visible Report_Log:visible Report_Original:visible Report:visible"));
+    // The alert sheet that explains the notes is the one shown; the copy of the old sheet warns above its content.
+    EXPECT_EQ(RunPython("import sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\n"
+                        "copy = book['Report_Original']\n"
+                        "print(book.active.title, copy['A1'].value, copy['A1'].font.b, copy['C2'].value)\n",
+                        {m_book}),
+              "Alert If you make any changes to this worksheet, you will lose them the next time you update. True "
+              "Jan 2026\n");
     EXPECT_THAT(notes, HasSubstr("K4 13 | Location: H4/The report column of this cell is no longer in the report"));
     EXPECT_THAT(notes, HasSubstr("K5 10 | None of the cells that this formula refers to are in the updated report./"
                                  "/ ** Details of deleted data in the formula ** //Location: H3/"));

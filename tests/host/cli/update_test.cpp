@@ -356,6 +356,184 @@ TEST_F(Update, RefusalsLeaveTheFileAsItWas)
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(FileContent(Book()), before) << refused.message;
     }
+    // A sheet that the user protected can't be updated.
+    Edit("sheet.protection.sheet = True\n");
+    const std::string locked = FileContent(Book());
+    const ProgramResult protectedSheet = ExportUpdate();
+    EXPECT_EQ(protectedSheet.status, 1);
+    EXPECT_THAT(protectedSheet.err, HasSubstr("Excel update failed."));
+    EXPECT_EQ(FileContent(Book()), locked);
+}
+
+TEST_F(Update, RowsTheUserReorderedGoBackToTheReportsOrderWithTheirFormatsAndFormulas)
+{
+    const std::string fuel = std::to_string(RowOf("Fuel"));
+    const std::string insurance = std::to_string(RowOf("Insurance"));
+    ASSERT_EQ(std::stoi(insurance), std::stoi(fuel) + 1);
+    // The user moves Insurance above Fuel (the names move with the cells, as in Excel), marks what is now the first
+    // of the two rows and doubles its January figure beside the report.
+    Edit("a, b = " + fuel + ", " + insurance +
+         "\n"
+         "for column in range(1, 17):\n"
+         "    upper, lower = sheet.cell(a, column), sheet.cell(b, column)\n"
+         "    upper.value, lower.value = lower.value, upper.value\n"
+         "for name in book.defined_names.definedName:\n"
+         "    name.attr_text = {'Sheet1!$B$%d' % a: 'Sheet1!$B$%d' % b, 'Sheet1!$B$%d' % b: 'Sheet1!$B$%d' % a}"
+         ".get(name.attr_text, name.attr_text)\n"
+         "sheet.cell(a, 4).font = Font(bold=True)\n"
+         "sheet.cell(a, 4).fill = PatternFill('solid', fgColor='FF00FFFF')\n"
+         "sheet.cell(a, 18).value = '=D%d*2' % a\n");
+    ASSERT_EQ(RowOf("Insurance"), std::stoi(fuel));
+    const ProgramResult updated = ExportUpdate();
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    EXPECT_EQ(std::to_string(RowOf("Fuel")), fuel);
+    EXPECT_EQ(std::to_string(RowOf("Insurance")), insurance);
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("marked D" + insurance + " FF00FFFF"));
+    EXPECT_THAT(sheet, Not(HasSubstr("marked D" + fuel + " ")));
+    EXPECT_THAT(sheet, HasSubstr("R" + insurance + "==D" + insurance + "*2\n"));
+    EXPECT_THAT(sheet, Not(HasSubstr("R" + fuel + "=")));
+}
+
+TEST_F(Update, ColumnsTheUserReorderedGoBackToTheReportsOrderWithTheirFormatsAndFormulas)
+{
+    const std::string rent = std::to_string(RowOf("Rent"));
+    ASSERT_THAT(Dump(), HasSubstr("D1=Jan 2026\nE1=Feb 2026\n"));
+    // The user swaps January and February (the names move with the cells), marks what is now the first of the two
+    // and refers to the second.
+    Edit("for row in range(1, sheet.max_row + 1):\n"
+         "    left, right = sheet.cell(row, 4), sheet.cell(row, 5)\n"
+         "    left.value, right.value = right.value, left.value\n"
+         "for name in book.defined_names.definedName:\n"
+         "    name.attr_text = {'Sheet1!$D$1': 'Sheet1!$E$1', 'Sheet1!$E$1': 'Sheet1!$D$1'}"
+         ".get(name.attr_text, name.attr_text)\n"
+         "sheet['D" +
+         rent + "'].font = Font(bold=True)\nsheet['D" + rent +
+         "'].fill = PatternFill('solid', fgColor='FFFF8000')\nsheet['R" + rent + "'] = '=E" + rent + "/2'\n");
+    ASSERT_THAT(Dump(), HasSubstr("D1=Feb 2026\nE1=Jan 2026\n"));
+    const ProgramResult updated = ExportUpdate();
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("D1=Jan 2026\nE1=Feb 2026\n"));
+    EXPECT_THAT(sheet, HasSubstr("marked E" + rent + " FFFF8000"));
+    EXPECT_THAT(sheet, Not(HasSubstr("marked D" + rent + " ")));
+    EXPECT_THAT(sheet, HasSubstr("R" + rent + "==D" + rent + "/2\n"));
+}
+
+TEST_F(Update, AColumnOfTheUsersBeforeTheMonthsKeepsItsWidthAndTheFrozenTitlesFollowTheMonths)
+{
+    const auto panes = [&] {
+        return RunPython("import sys, openpyxl\nprint(openpyxl.load_workbook(sys.argv[1])['Sheet1'].freeze_panes)\n",
+                         {Book()});
+    };
+    ASSERT_EQ(panes(), "C2\n");
+    // The user inserts a column of notes in front of the months; the names move along as they would in Excel.
+    Edit("import re\n"
+         "from openpyxl.utils import column_index_from_string as index, get_column_letter as letter\n"
+         "sheet.insert_cols(3)\n"
+         "for name in book.defined_names.definedName:\n"
+         "    name.attr_text = re.sub(r'\\$([A-Z]+)\\$', lambda m: '$' + letter(index(m.group(1)) + "
+         "(index(m.group(1)) >= 3)) + '$', name.attr_text)\n"
+         "sheet['C3'] = 'ask'\n"
+         "sheet.column_dimensions['C'].width = 40\n");
+    Post("Advertising", "30.00");
+    const ProgramResult updated = ExportUpdate();
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("C3=ask\n"));
+    EXPECT_THAT(sheet, HasSubstr("D1=Dec 2025\n"));
+    EXPECT_THAT(sheet, HasSubstr("width C=40\n"));
+    EXPECT_EQ(panes(), "D2\n");
+}
+
+TEST_F(Update, TheKeepFormatChoicesStoredInTheSheetWinOverTheUpdatesOwn)
+{
+    std::filesystem::remove(Book());
+    std::vector<std::string> exported = {"export",    m_company,  "profit-and-loss", "--to",
+                                         "book.xlsx", "--option", "fonts=off"};
+    ASSERT_EQ(Ledgerhawk(exported, m_folder.Path()).status, 0);
+    // The stored colour choice is lost; the update's own choice then holds.
+    Edit("book.defined_names.definedName = [n for n in book.defined_names.definedName if n.name != "
+         "'LHPRESERVECOLOR']\n");
+    const ProgramResult updated =
+        Ledgerhawk({"export", m_company, "profit-and-loss", "--to", "book.xlsx", "--sheet", "Sheet1", "--update",
+                    "--option", "fonts=on", "--option", "colors=off", "--option", "row-height=off"},
+                   m_folder.Path());
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    EXPECT_EQ(RunPython("import sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\n"
+                        "stored = {n.name: n.attr_text for n in book.defined_names.definedName\n"
+                        "          if n.localSheetId == book.sheetnames.index('Sheet1')}\n"
+                        "print(*(stored.get('LHPRESERVE' + name) for name in ('FONT', 'COLOR', 'ROWHEIGHT')))\n",
+                        {Book()}),
+              "FALSE FALSE TRUE\n");
+}
+
+TEST_F(Update, NamesThatRepeatAnIdOrAreDamagedAreSkippedAndEveryOtherOldNameIsStillRead)
+{
+    const std::string fuel = std::to_string(RowOf("Fuel"));
+    // A second name for January's column and one for Fuel's row, as a copy and paste between workbooks can leave,
+    // and names whose cells were deleted or lie on another sheet.
+    Edit("from openpyxl.workbook.defined_name import DefinedName\n"
+         "names = {n.name: n.attr_text for n in book.defined_names.definedName}\n"
+         "for name in [n for n in names if n.startswith('LH_') and names[n] in ('Sheet1!$D$1', 'Sheet1!$B$" +
+         fuel +
+         "')]:\n"
+         "    book.defined_names.append(DefinedName(name + '_again', localSheetId=0, attr_text='Sheet1!$Z$90'))\n"
+         "for name, cells in (('LH_ROW_77', 'Sheet1!#REF!'), ('LH_DATA_9', 'Sheet1!$40:$40,Sheet1!#REF!'),\n"
+         "                    ('LH_COLUMN_88', 'Other!$A$1')):\n"
+         "    book.defined_names.append(DefinedName(name, localSheetId=0, attr_text=cells))\n"
+         "sheet['R" +
+         fuel + "'] = '=D" + fuel + "*2'\n");
+    ASSERT_EQ(RunPython("import sys, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\n"
+                        "print(sum(n.name.endswith('_again') for n in book.defined_names.definedName))\n",
+                        {Book()}),
+              "2\n");
+    Post("Advertising", "250.00");
+    const ProgramResult updated = ExportUpdate();
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    const std::string moved = std::to_string(RowOf("Fuel"));
+    ASSERT_EQ(std::stoi(moved), std::stoi(fuel) + 1);
+    EXPECT_THAT(Dump(), HasSubstr("R" + moved + "==D" + moved + "*2\n"));
+    // No old name stays behind on the sheet (its copy keeps them): each cell of the report has one name again.
+    EXPECT_EQ(RunPython("import sys, collections, openpyxl\nbook = openpyxl.load_workbook(sys.argv[1])\n"
+                        "names = [n for n in book.defined_names.definedName\n"
+                        "         if n.localSheetId == book.sheetnames.index('Sheet1')]\n"
+                        "cells = collections.Counter(n.attr_text for n in names\n"
+                        "                            if n.name.startswith(('LH_ROW', 'LH_COLUMN')))\n"
+                        "print(len(cells) > 20, [cell for cell, count in cells.items() if count > 1],\n"
+                        "      [n.name for n in names if n.name.endswith('_again')])\n",
+                        {Book()}),
+              "True [] []\n");
+}
+
+TEST_F(Update, AComparisonWithThePreviousPeriodIsUpdatedAsItselfAndIsNoOtherReport)
+{
+    std::filesystem::remove(Book());
+    const std::vector<std::string> compared = {"export",    m_company, "profit-and-loss",
+                                               "--compare", "--to",    "book.xlsx"};
+    ASSERT_EQ(Ledgerhawk(compared, m_folder.Path()).status, 0);
+    Post("Advertising", "60.00");
+    std::vector<std::string> update = compared;
+    update.insert(update.end(), {"--sheet", "Sheet1", "--update"});
+    const ProgramResult updated = Ledgerhawk(update, m_folder.Path());
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    EXPECT_THAT(Dump(), HasSubstr("C" + std::to_string(RowOf("Advertising")) + "=60"));
+    const ProgramResult rebuilt = UpdateBook();
+    EXPECT_EQ(rebuilt.status, 0) << rebuilt.err;
+
+    // Without the comparison the columns differ: the sheet holds another report.
+    const std::string before = FileContent(Book());
+    const ProgramResult plain =
+        Ledgerhawk({"export", m_company, "profit-and-loss", "--to", "book.xlsx", "--sheet", "Sheet1", "--update"},
+                   m_folder.Path());
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_THAT(plain.err, HasSubstr("different report"));
+    EXPECT_EQ(FileContent(Book()), before);
 }
 
 TEST_F(Update, ASheetWithoutAStoredReportOrNoWorksheetAtAllIsRefused)

@@ -8,6 +8,7 @@
 
 using namespace Host;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using Testing::StoredValue;
 
 namespace
@@ -134,6 +135,46 @@ TEST_F(Lists, RecordsKeepEveryField)
     EXPECT_FALSE(stored.hourlyPay);
     EXPECT_EQ(stored.hireDate, name.hireDate);
     EXPECT_EQ(StoredValue(m_file, "SELECT credit_limit FROM names"), "123456");
+}
+
+// A new record's insert binds only the columns that new records have set so far, and writes the others as constants.
+// Whichever way a column goes in, the stored row must be the same.
+TEST_F(Lists, AFieldLeftUnsetIsStoredAlikeWhetherOrNotAnEarlierRecordSetIt)
+{
+    const auto storedRow = [&](const std::string& table, const std::string& fullName) {
+        const std::string columns = StoredValue(m_file, "SELECT group_concat('quote(' || name || ')', ' || ''|'' || ') "
+                                                        "FROM pragma_table_info('" +
+                                                            table +
+                                                            "') "
+                                                            "WHERE name NOT IN ('id', 'full_name', 'full_key')");
+        return StoredValue(m_file, "SELECT " + columns + " FROM " + table + " WHERE full_name = '" + fullName + "'");
+    };
+    Save(NameKind::Customer, "Before");
+    NameRecord every;
+    every.fullName = "Every";
+    every.companyName = "Every Ltd";
+    every.address[2] = "Town";
+    every.terms = "Net 30";
+    every.creditLimit = 5000;
+    every.openingBalance = 1;
+    every.jobStartDate = Date::FromIso("2026-02-28");
+    every.sendMethod = SendMethod::Fax;
+    every.inactive = true;
+    every.custom[29] = "last";
+    m_company->SaveName(every);
+    Save(NameKind::Customer, "After");
+    EXPECT_EQ(storedRow("names", "Before"), storedRow("names", "After"));
+    EXPECT_THAT(storedRow("names", "Before"), StartsWith("0|NULL|0|0|NULL|''|''")) << "kind, parent, flags, balance";
+
+    AccountRecord before{kNewRecord, "Before", {}, AccountType::Expense};
+    m_company->SaveAccount(before);
+    AccountRecord set{kNewRecord, "Set", {}, AccountType::Bank, "1000", "Cheques"};
+    set.taxCode = "Tax";
+    set.openingBalanceDate = Date::FromIso("2026-01-01");
+    m_company->SaveAccount(set);
+    AccountRecord after{kNewRecord, "After", {}, AccountType::Expense};
+    m_company->SaveAccount(after);
+    EXPECT_EQ(storedRow("accounts", "Before"), storedRow("accounts", "After"));
 }
 
 TEST_F(Lists, AccountsByNameOrNumberAndItemsWithAccounts)

@@ -168,16 +168,31 @@ TEST_F(Posting, ANumberIsUsedOncePerTypeAcrossPostings)
 
 TEST_F(Posting, TransactionsComeBackWithTheirLinesByDate)
 {
+    ItemRecord service;
+    service.fullName = "Advice";
+    service.incomeAccount = "Sales";
+    m_company->SaveItem(service);
     std::vector<TransactionRecord> batch = {Invoice("1002", "2026-03-01", 700), Invoice("1001", "2026-02-01", 500)};
     batch[1].lines[1].memo = "Consulting";
+    batch[1].lines[1].item = "Advice";
     m_company->Post(batch);
     const std::vector<TransactionRecord> march = m_company->Transactions(Day("2026-03-01"), std::nullopt);
     ASSERT_EQ(march.size(), 1u);
     EXPECT_EQ(march[0].number, "1002");
+    ASSERT_EQ(march[0].lines.size(), 2u);
+    EXPECT_EQ(march[0].lines[0].account, "Accounts Receivable");
     const std::vector<TransactionRecord> all = m_company->Transactions(std::nullopt, std::nullopt);
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].number, "1001");
     EXPECT_EQ(all[0].name, "Acme");
+    ASSERT_EQ(all[0].lines.size(), 2u);
+    EXPECT_EQ(all[0].lines[0].account, "Accounts Receivable");
+    EXPECT_EQ(all[0].lines[0].name, "Acme");
+    EXPECT_EQ(all[0].lines[0].item, "");
+    EXPECT_EQ(all[0].lines[1].account, "Sales");
+    EXPECT_EQ(all[0].lines[1].name, "");
+    EXPECT_EQ(all[0].lines[1].item, "Advice");
+    EXPECT_EQ(all[0].lines[1].amount, -500);
     EXPECT_EQ(all[0].lines[1].memo, "Consulting");
     EXPECT_EQ(m_company->FindTransaction(TransactionType::Invoice, "1002")->lines[0].amount, 700);
 }

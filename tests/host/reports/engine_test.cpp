@@ -54,7 +54,7 @@ TEST_F(Engine, CallsTheDrawerInItsOrder)
                 ElementsAre("SetPrefs", "InitializeReport", "GetMaxTotalNumOfDataRows", "SetFirstDataColumn 2",
                             "SetTotalNumOfDataColumns 1", "DataColumnsExceedLimitMessage 1",
                             "ValidateTotalNumOfDataRows 14", "SetHasCashFlowReport", "SetRowRangeLimit 1",
-                            "InitializeMainReport 1", "InitializeHeader", "CreateAndSetActiveWorksheet 1",
+                            "InitializeMainReport 14", "InitializeHeader", "CreateAndSetActiveWorksheet 1",
                             "SetNextRowRange", "PutHeaderText 2,1 Fern & Stone", "PutHeaderText 2,2 Profit & Loss",
                             "PutHeaderText 2,3 January 1 through March 31, 2026", "FinishHeader", "SetFooterFormat",
                             "InitializeColumnTitles", "PutColumnTitle 1 Total", "FinishColumnTitles 1",
@@ -83,11 +83,11 @@ TEST_F(Engine, SplitsRowsIntoRangesAndMakesEachLaterSheetBeforeItsHeader)
         if (call.rfind("Initialize", 0) == 0 || call.rfind("Create", 0) == 0 || call.rfind("FinishMain", 0) == 0)
             order.push_back(call);
     EXPECT_THAT(std::vector<std::string>(order.begin() + 1, order.end()),
-                ElementsAre("InitializeMainReport 1", "InitializeHeader", "CreateAndSetActiveWorksheet 1",
+                ElementsAre("InitializeMainReport 14", "InitializeHeader", "CreateAndSetActiveWorksheet 1",
                             "InitializeColumnTitles", "InitializeRowTitles", "InitializeSummaryBody",
-                            "FinishMainReport", "InitializeMainReport 2", "CreateAndSetActiveWorksheet 2",
+                            "FinishMainReport", "InitializeMainReport 14", "CreateAndSetActiveWorksheet 2",
                             "InitializeHeader", "InitializeColumnTitles", "InitializeRowTitles",
-                            "InitializeSummaryBody", "FinishMainReport", "InitializeMainReport 3",
+                            "InitializeSummaryBody", "FinishMainReport", "InitializeMainReport 14",
                             "CreateAndSetActiveWorksheet 3", "InitializeHeader", "InitializeColumnTitles",
                             "InitializeRowTitles", "InitializeSummaryBody", "FinishMainReport"));
     EXPECT_THAT(m_drawer.Calls("FinishSummaryBody"),
@@ -129,11 +129,18 @@ TEST_F(Engine, TransactionTotalsAddTheirLinesAndTheBalanceIsTheirDifference)
     EXPECT_EQ(m_drawer.Calls("FinishTransBody").size(), 1u);
 }
 
+TEST_F(Engine, TheWorkingWindowCountsTheReportsRowsAndEverySummaryRowCanStopIt)
+{
+    ASSERT_EQ(Draw(kQuarter), DrawResult::Drawn);
+    EXPECT_THAT(m_drawer.Calls("InitializeMainReport"), ElementsAre("InitializeMainReport 14"));
+    EXPECT_THAT(m_drawer.Calls("AfterSummaryRow 13"), ElementsAre("AfterSummaryRow 13 progress"));
+}
+
 TEST_F(Engine, AStopFromARowEndsTheReportUnfinished)
 {
     m_drawer.stopAfterRow = 3;
     EXPECT_EQ(Draw(kQuarter), DrawResult::Stopped);
-    EXPECT_THAT(m_drawer.Calls("AfterSummaryRow").back(), "AfterSummaryRow 3");
+    EXPECT_THAT(m_drawer.Calls("AfterSummaryRow").back(), "AfterSummaryRow 3 progress");
     EXPECT_TRUE(m_drawer.Calls("FinishSummaryBody").empty());
 }
 

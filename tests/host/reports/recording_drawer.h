@@ -112,9 +112,9 @@ public:
     {
         return Note("PrepareSummaryRow " + std::to_string(row)), 1;
     }
-    unsigned char AfterSummaryRow(LONG row, unsigned char) override
+    unsigned char AfterSummaryRow(LONG row, unsigned char progress) override
     {
-        Note("AfterSummaryRow " + std::to_string(row));
+        Note("AfterSummaryRow " + std::to_string(row) + (progress ? " progress" : ""));
         return row == stopAfterRow ? 0 : 1;
     }
     unsigned char PrepareTransRow(LONG row, LONG, SHORT) override

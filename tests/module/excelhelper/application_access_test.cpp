@@ -8,7 +8,6 @@
 namespace
 {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr unsigned kAllCalls = 100;

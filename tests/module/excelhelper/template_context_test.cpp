@@ -9,8 +9,6 @@
 namespace
 {
 
-using ExcelAutomation::As;
-
 /// The context macro of an import template: it tells the callback object that it is ready and answers a window
 /// handle, as a text, as some templates do.
 class ContextMacro

@@ -28,8 +28,40 @@ protected:
         CoUninitialize();
     }
 
+    /// Chooses the workbook and its sheet as the import dialog does.
+    void Choose(const std::string& book, const char* sheetName)
+    {
+        const Util::TString<char> name(book.c_str());
+        ASSERT_TRUE(m_manager->SetFile(&name).Succeeded());
+        const Util::TString<char> sheet(sheetName);
+        ASSERT_TRUE(m_manager->SetSheet(&sheet).Succeeded());
+    }
+    Util::Status Import(std::int32_t mapping, int errors)
+    {
+        PrefGetPrefHandle()->SetUserNumber(kDuplicateHandlingKey, 3);
+        PrefGetPrefHandle()->SetUserNumber(kErrorHandlingKey, errors);
+        GetImportSettings settings;
+        m_manager->SetImportSettings(&settings);
+        Util::Status result = m_manager->Import(static_cast<std::uint32_t>(mapping));
+        m_manager->FinishErrorLog(LogPath().c_str());
+        return result;
+    }
+
     std::unique_ptr<OfficeServers::ExcelRegistration> m_registration;
 };
+
+/// Writes a workbook of one sheet, "Sheet", with these rows given as Python lists.
+void WriteBook(const std::string& book, const std::string& rows)
+{
+    RunPython("import openpyxl, sys\n"
+              "book = openpyxl.Workbook()\n"
+              "for row in [" +
+                  rows +
+                  "]:\n"
+                  "    book.active.append(row)\n"
+                  "book.save(sys.argv[1])\n",
+              {book});
+}
 
 TEST_F(ExcelImport, ReadsTheChosenSheetOfAWorkbookThatAnotherProgramWrote)
 {
@@ -76,6 +108,34 @@ TEST_F(ExcelImport, AMissingSheetGivesItsError)
     m_manager->SetSheet(&sheet);
     ImportExternalFieldMgr* columns = nullptr;
     EXPECT_EQ(m_manager->ErrorIDFromUtilStatus(m_manager->GetExternalFieldMgr(&columns)), ImportError::kSheetNotFound);
+}
+
+TEST_F(ExcelImport, RowsAddedSinceTheHeaderWasReadAreImported)
+{
+    const std::string book = m_folder / "growing.xlsx";
+    WriteBook(book, "['Name'], ['Acme']");
+    Choose(book, "Sheet");
+    ImportExternalFieldMgr* columns = nullptr;
+    ASSERT_TRUE(m_manager->GetExternalFieldMgr(&columns).Succeeded());
+    WriteBook(book, "['Name'], ['Acme'], ['Bolt'], ['Cole']");
+
+    ASSERT_TRUE(Import(AddMapping(ImportTypes::kCustomer, {1}), 1).Succeeded());
+    EXPECT_THAT(Stored().Column("SELECT full_name FROM names ORDER BY full_name"), ElementsAre("Acme", "Bolt", "Cole"));
+}
+
+// A line break in a one-line field, or a field that the list doesn't know (a Canadian business number here), would
+// put the log's columns out of step with its headings.
+TEST_F(ExcelImport, TheLogKeepsEachRowOnOneLineUnderItsHeadings)
+{
+    const std::string book = m_folder / "faulty.xlsx";
+    WriteBook(book, "['Name', 'Company', 'Balance', 'Number'], ['Bolt', 'Bolt\\nand Sons', 'x', 'BN 1']");
+    Choose(book, "Sheet");
+
+    ASSERT_TRUE(Import(AddMapping(ImportTypes::kCustomer, {1, 4, 2, 51}), 1).Succeeded());
+    EXPECT_EQ(FileContent(LogPath()),
+              "\"Job or Customer Name\",\"Company Name\",\"Opening Balance\",\"Error\",\"Import Status\"\r\n"
+              "\"Bolt\",\"Bolt and Sons\",\"x\","
+              "\"Opening Balance: Invalid Amount Format | Error Record: User selected to Skip\",\"Not Imported\"\r\n");
 }
 
 } // namespace

@@ -112,6 +112,58 @@ TEST_F(ListImport, VendorItemsRelateExistingVendorsAndItems)
     EXPECT_THAT(log, HasSubstr("Invalid vendor type."));
 }
 
+TEST_F(ListImport, AVendorItemTextLongerThanItsFieldIsAFieldError)
+{
+    Host::NameRecord vendor;
+    vendor.kind = Host::NameKind::Vendor;
+    vendor.fullName = "Acme";
+    m_company->SaveName(vendor);
+    for (const char* name : {"Gadget", "Widget"})
+    {
+        Host::ItemRecord item;
+        item.fullName = name;
+        item.type = Host::ItemType::InventoryPart;
+        m_company->SaveItem(item);
+    }
+    // A lead time takes 21 characters: a longer figure is refused, not cut to another one.
+    const std::string fits = std::string(20, '0') + "7";
+    const std::string csv = "Vendor,Item,Lead\nAcme,Gadget," + fits + "\nAcme,Widget,0" + fits + "\n";
+    ASSERT_TRUE(
+        Run(m_folder.Write("long.csv", csv), AddMapping(ImportTypes::kVendorItem, {1, 2, 6}), 3, 0).Succeeded());
+    EXPECT_THAT(Stored().Column("SELECT length(r.lead_time) FROM vendor_items r JOIN items i ON i.id = r.item_id "
+                                "ORDER BY i.full_name"),
+                ElementsAre("21", "0"));
+    EXPECT_THAT(FileContent(LogPath()),
+                HasSubstr("\"Lead Time: This text is too long for the field.\",\"Partially Imported\""));
+}
+
+TEST_F(ListImport, AVendorItemWhoseStoredRelationCannotBeReadIsNotTakenForANewOne)
+{
+    Host::NameRecord vendor;
+    vendor.kind = Host::NameKind::Vendor;
+    vendor.fullName = "Acme";
+    m_company->SaveName(vendor);
+    Host::ItemRecord item;
+    item.fullName = "Widget";
+    item.type = Host::ItemType::InventoryPart;
+    m_company->SaveItem(item);
+    Host::VendorItemRecord relation{.vendor = "Acme", .item = "Widget", .cost = "1.00"};
+    m_company->SaveVendorItem(relation);
+    // Every stored relation fails as it is read, as a damaged page of the company file would.
+    m_company->Database().Execute("CREATE TEMP VIEW vendor_items AS SELECT vendor_id, item_id, description, cost, "
+                                  "part_number, lead_time, minimum_order, abs(-9223372036854775807 - 1) AS "
+                                  "purchase_unit, notes, alternate, name_type FROM main.vendor_items");
+    const Util::Status run = Run(m_folder.Write("cost.csv", "Vendor,Item,Cost\nAcme,Widget,2.00\n"),
+                                 AddMapping(ImportTypes::kVendorItem, {1, 2, 4}), 3, 0);
+    m_company->Database().Execute("DROP VIEW temp.vendor_items");
+
+    ASSERT_TRUE(run.Succeeded());
+    EXPECT_EQ(m_manager->GetErrorCount(), 1);
+    EXPECT_THAT(Stored().Column("SELECT cost FROM vendor_items"), ElementsAre("1.00"));
+    // The row failed on the relation that could not be read, not on a second one that it tried to add.
+    EXPECT_THAT(FileContent(LogPath()), HasSubstr("\"integer overflow\",\"Not Imported\""));
+}
+
 TEST_F(ListImport, AFifthAlternateVendorIsRefusedButAnExistingOneMayChange)
 {
     Host::ItemRecord item;

@@ -1,4 +1,8 @@
+// What a preview holds back from: a fifth alternate vendor, and rows beyond what the memory can take.
+
 #include "import_fixture.h"
+
+#include "platform/windows/memory_faults.h"
 
 namespace Testing
 {
@@ -42,6 +46,33 @@ TEST_F(PreviewLimits, APreviewAdmitsNoFifthAlternateVendor)
 
     EXPECT_EQ(Stored().Number("SELECT COUNT(*) FROM vendor_items WHERE alternate = 1"), 4);
     EXPECT_EQ(m_manager->GetErrorCount(), 1);
+}
+
+// Memory is asked before each row and once more at the end; five rows make six questions.
+TEST_F(PreviewLimits, StopsWithNoPreviewWhenMemoryRunsShort)
+{
+    constexpr std::uint64_t kBelowFloor = 0x1FFFFF;
+    constexpr unsigned kNever = 0;
+    const std::string file = m_folder.Write("five.csv", "Name\nA\nB\nC\nD\nE\n");
+    const Util::TString<char> name(file.c_str());
+    ASSERT_TRUE(m_manager->SetFile(&name).Succeeded());
+    const auto mapping = static_cast<std::uint32_t>(AddMapping(ImportTypes::kCustomer, {1}));
+    for (const unsigned shortFrom : {1U, 4U, 6U, kNever})
+    {
+        if (shortFrom != kNever)
+            Platform::MemoryFaults::MakeShort(shortFrom, kBelowFloor);
+        const Util::Status preview = m_manager->GeneratePreview(mapping);
+        Platform::MemoryFaults::Clear();
+        const bool ranShort = shortFrom != kNever;
+        EXPECT_EQ(m_manager->ErrorIDFromUtilStatus(preview), ranShort ? ImportError::kLowMemory : 0) << shortFrom;
+        EXPECT_EQ(m_manager->IsPreviewGenerated(), !ranShort) << shortFrom;
+        EXPECT_EQ(m_manager->GetPreviewRecordCount(), ranShort ? 0U : 5U) << shortFrom;
+    }
+    // The preview that stood is the one imported.
+    GetImportSettings settings;
+    m_manager->SetImportSettings(&settings);
+    ASSERT_TRUE(m_manager->Import(mapping).Succeeded());
+    EXPECT_EQ(Stored().Number("SELECT COUNT(*) FROM names"), 5);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// What the run decides for rows it can't save as they are: template counts, a missing right, a cancelled run.
+// What the run decides for rows it can't save as they are: template counts, a missing right, a cancelled run, a log
+// that can't be made.
 
 #include "import_fixture.h"
 
@@ -95,6 +96,34 @@ TEST_F(RunDecisions, ACancelledRunKeepsTheRecordsSavedSoFar)
     EXPECT_EQ(m_manager->ErrorIDFromUtilStatus(result), ImportError::kAborted);
     EXPECT_EQ(Stored().Number("SELECT COUNT(*) FROM names"), 31);
     EXPECT_EQ(m_manager->GetImportedCount(), 31);
+}
+
+TEST_F(RunDecisions, RowsThatNoLogCouldTakeStillCountAsErrors)
+{
+    const std::string file = m_folder.Write("balances.csv", "Name,Balance\nAcme,1.00\nBolt,x\nCole,y\n");
+    const Util::TString<char> name(file.c_str());
+    ASSERT_TRUE(m_manager->SetFile(&name).Succeeded());
+    const auto mapping = static_cast<std::uint32_t>(AddMapping(ImportTypes::kCustomer, {1, 2}));
+    PrefGetPrefHandle()->SetUserNumber(kErrorHandlingKey, kErrorsSkip);
+    // The preview has its copy of the file; then the temporary folder becomes one where not even root can make a file.
+    ASSERT_TRUE(m_manager->GeneratePreview(mapping).Succeeded());
+    const char* given = std::getenv("TMP");
+    const std::string before = given != nullptr ? given : "";
+    ::setenv("TMP", "/proc/self", 1);
+    m_frontEnd.answers = {1}; // go on without a log
+    GetImportSettings settings;
+    m_manager->SetImportSettings(&settings);
+    const Util::Status result = m_manager->Import(mapping);
+    if (given != nullptr)
+        ::setenv("TMP", before.c_str(), 1);
+    else
+        ::unsetenv("TMP");
+
+    EXPECT_TRUE(result.Succeeded());
+    EXPECT_EQ(m_frontEnd.asked.size(), 1U);
+    EXPECT_EQ(m_manager->GetImportedCount(), 1);
+    EXPECT_EQ(m_manager->GetErrorCount(), 2);
+    EXPECT_FALSE(m_manager->FinishErrorLog());
 }
 
 } // namespace

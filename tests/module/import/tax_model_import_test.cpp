@@ -1,4 +1,4 @@
-// Items of a company on an extended tax model, whose item list offers "Amounts Include Tax".
+// Items of a company on an extended tax model: the fields its item list offers, and "Amounts Include Tax".
 
 #include "import_fixture.h"
 
@@ -44,6 +44,32 @@ TEST_F(TaxModelImport, AmountsIncludeTaxIsStoredWithTheItem)
 
     EXPECT_THAT(Stored().Column("SELECT full_name || ' ' || amounts_include_tax FROM items ORDER BY full_name"),
                 ElementsAre("Cleaning 0", "Delivery 1", "Repairs 1"));
+}
+
+TEST_F(TaxModelImport, ItemFieldsFollowTheCountryAndTheUnitsOnlyOutsideTheModel)
+{
+    constexpr std::uint16_t kUnitSet = 30;
+    constexpr std::uint16_t kIncludesTax = 29;
+    m_company->SetPreference(0, "UnitsOfMeasure", "2");
+    struct Case
+    {
+        const char* extendedTax;
+        const char* country;
+        bool unitSet;
+        bool includesTax;
+    };
+    for (const Case& given : {Case{"1", "US", false, false}, Case{"1", "UK", false, true}, Case{"1", "CA", false, true},
+                              Case{"0", "CA", true, false}})
+    {
+        m_company->SetPreference(0, "EXTENDED_TAX_MODEL", given.extendedTax);
+        Host::CompanyInfo info = m_company->Info();
+        info.country = given.country;
+        m_company->SaveInfo(info);
+        std::unique_ptr<ImportType> items;
+        ASSERT_TRUE(ImportType::CreateImportType(ImportTypes::kItem, &items).Succeeded());
+        EXPECT_EQ(items->GetFieldById(kUnitSet) != nullptr, given.unitSet) << given.country << given.extendedTax;
+        EXPECT_EQ(items->GetFieldById(kIncludesTax) != nullptr, given.includesTax) << given.country;
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -50,17 +51,27 @@ protected:
         FormsQt::Install();
     }
 
-    /// Runs `drive` once a modal window of the form system is up; one that doesn't come fails the test.
-    static void WhenShown(std::function<void(FormsQt::FormDialog&)> drive, int attempts = 500)
+    /// Runs `drive` once a modal window of the form system is up. One that takes longer than the limit fails the
+    /// test and is closed when it comes, so that a slow machine can't leave the test waiting in the window for ever.
+    static void WhenShown(std::function<void(FormsQt::FormDialog&)> drive)
+    {
+        constexpr std::chrono::seconds kLimit{120};
+        QElapsedTimer waited;
+        waited.start();
+        PollForWindow(std::move(drive), waited, std::chrono::milliseconds(kLimit).count());
+    }
+
+    static void PollForWindow(std::function<void(FormsQt::FormDialog&)> drive, QElapsedTimer waited, qint64 limit)
     {
         constexpr int kPoll = 10;
-        QTimer::singleShot(kPoll, [drive, attempts] {
+        QTimer::singleShot(kPoll, [drive = std::move(drive), waited, limit]() mutable {
             auto* shown = qobject_cast<FormsQt::FormDialog*>(QApplication::activeModalWidget());
             if (shown == nullptr || !shown->isVisible())
+                return PollForWindow(std::move(drive), waited, limit);
+            if (waited.elapsed() > limit)
             {
-                if (attempts > 0)
-                    return WhenShown(drive, attempts - 1);
-                ADD_FAILURE() << "no window came up";
+                ADD_FAILURE() << "the window came up only after " << waited.elapsed() << " ms";
+                shown->reject();
                 return;
             }
             EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));

@@ -5,11 +5,13 @@
 #include "include/platform/word/constants.h"
 #include "include/platform/word/dispatch_ids.h"
 #include "letters_fixture.h"
+#include "office/word/document_presenter.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace
 {
@@ -108,6 +110,38 @@ TEST_F(LetterCreation, EachRecipientGetsALetterShownToTheUser)
     // Without the company's letter folders the letters stay unsaved, and the user is told.
     EXPECT_THAT(m_frontEnd.texts, ElementsAre(HasSubstr("Cannot save your letter(s)")));
     EXPECT_EQ(Testing::FileContent(templateFile), before) << "a merge never changes its template";
+    ExpectNoTrace();
+}
+
+/// Looks at the merge data as Word shows the letters, while it still lives: the run removes it at its end.
+class MergeDataWatch final : public WordServer::DocumentPresenter
+{
+public:
+    void Show(WordServer::Application&, WordServer::Document&) override
+    {
+        std::error_code error;
+        permissions = std::filesystem::status(GetWordDataFileName(true), error).permissions();
+        seen = !error;
+    }
+    void Quitting(WordServer::Application&) override {}
+
+    std::filesystem::perms permissions = std::filesystem::perms::unknown;
+    bool seen = false;
+};
+
+TEST_F(LetterCreation, TheMergeDataIsTheUsersAloneWhileItLives)
+{
+    // It holds the recipients' figures, such as salaries: nobody else may read it, whatever the user's umask.
+    const mode_t mask = ::umask(0);
+    const auto watch = std::make_shared<MergeDataWatch>();
+    WordServer::InstallDocumentPresenter(watch);
+    LHWordMailMergeDataType request = Request(WriteTemplate({" MERGEFIELD Signature "}), 2);
+    EXPECT_TRUE(LHWordCreateLetters(request));
+    WordServer::InstallDocumentPresenter(nullptr);
+    ::umask(mask);
+    EXPECT_TRUE(watch->seen);
+    EXPECT_EQ(watch->permissions & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ExpectNoTrace();
 }
 

@@ -36,12 +36,15 @@ public:
     SHORT Ask(Forms::MessageRequest& message) override
     {
         m_messages.push_back(message.text);
-        return 1;
+        m_numbers.push_back(message.number);
+        return m_answer;
     }
     std::optional<std::string> ChooseFile(const Forms::FileRequest&) override { return std::nullopt; }
     std::optional<std::string> ChooseFolder(const std::string&) override { return std::nullopt; }
 
     std::vector<std::string> m_messages;
+    std::vector<LONG> m_numbers;
+    SHORT m_answer = 1;
 };
 
 HandReport ProfitAndLoss()
@@ -151,15 +154,22 @@ protected:
         return file;
     }
 
-    /// What openpyxl prints of the file: formulas as written, or the values LibreOffice calculated.
+    /// What openpyxl prints of the file: formulas as written, or their values, which must be the same as saved and
+    /// as LibreOffice calculates them itself.
     std::string Read(const std::string& file, const std::string& script, bool values = false)
     {
-        std::string target = file;
-        if (values)
-            target = Testing::ConvertWithLibreOffice(file, "xlsx", m_folder.Path() / "calculated").string();
-        return Testing::RunPython(std::string("import openpyxl, sys\nbook = openpyxl.load_workbook(sys.argv[1]") +
-                                      (values ? ", data_only=True" : "") + ")\n" + script,
-                                  {target});
+        const auto run = [&](const std::string& target) {
+            return Testing::RunPython(std::string("import openpyxl, sys\nbook = openpyxl.load_workbook(sys.argv[1]") +
+                                          (values ? ", data_only=True" : "") + ")\n" + script,
+                                      {target});
+        };
+        const std::string saved = run(file);
+        if (!values)
+            return saved;
+        const std::string calculated =
+            run(Testing::RecalculateWithLibreOffice(file, m_folder.Path() / "calculated").string());
+        EXPECT_EQ(saved, calculated) << "the saved results differ from LibreOffice's own";
+        return calculated;
     }
 
     static constexpr std::uint32_t kHeaderOnSheet = kExcelHeaderOnScreen | kExcelKeepFonts | kExcelAutoFitColumns;
@@ -248,6 +258,50 @@ TEST_F(ExportTest, ALongReportSpansSheetsAndItsTotalsReachAcrossThem)
     EXPECT_EQ(Read(file, "print('%.2f' % book['LH_Data_Page3']['B4'].value)", true), expected);
 }
 
+TEST_F(ExportTest, AReportReplacedOnItsFirstDataPageTakesItsLaterPagesAgain)
+{
+    ExcelServer::Settings().sheetRows = 10;
+    const auto accounts = [](int count, int base) {
+        HandReport report;
+        report.headerOnSheet = false;
+        report.columns = {"Amount"};
+        std::vector<LONG> all;
+        for (int i = 0; i < count; ++i)
+        {
+            report.rows.push_back(
+                {"Account " + std::to_string(i), 0, {std::to_string(base + i) + ".00"}, {}, {}, true});
+            all.push_back(i);
+        }
+        report.rows.push_back({"Total", 0, {}, all, std::vector<std::uint8_t>(all.size(), 0), true});
+        return report;
+    };
+    const std::string file = m_folder / "pages.xlsx";
+    ASSERT_TRUE(Export(accounts(20, 100), file, 0));
+
+    const HandReport again = accounts(12, 500);
+    CReportDraw* drawer = nullptr;
+    CReport host;
+    auto options = Options(kExcelExistingWorksheet, kExcelExportReplaceWorksheet, file);
+    std::string sheet = "LH_Data_Page1";
+    ASSERT_EQ(ExportExcelReport(options.get(), nullptr, sheet.data(), &host, &drawer), S_OK);
+    ASSERT_NE(drawer, nullptr);
+    drawer->SetPrefs(options.release());
+    ExcelReport::DrawReport(*drawer, again);
+    EXPECT_TRUE(drawer->SaveExcelFile(true));
+    ExportExcelReportEnd(drawer);
+
+    // The second page is the earlier report's, emptied and drawn again; its third page is left as it was.
+    EXPECT_EQ(Read(file, "print(book.sheetnames)\n"
+                         "print(book['LH_Data_Page2']['A2'].value, book['LH_Data_Page2']['A6'].value)\n"
+                         "print(book['LH_Data_Page2']['B5'].value)"),
+              "['LH_Data_Page3', 'LH_Data_Page2', 'LH_Data_Page1']\n"
+              "Account 9 None\n"
+              "=ROUND(SUM(LH_Data_Page1!B2:B10,LH_Data_Page2!B2:B4),5)\n");
+    std::string expected = ExcelReport::HostTotal(again, again.rows.back(), 0) + "\n";
+    std::erase(expected, ',');
+    EXPECT_EQ(Read(file, "print('%.2f' % book['LH_Data_Page2']['B5'].value)", true), expected);
+}
+
 TEST_F(ExportTest, ExcelDyingHalfWayShowsOneMessageAndSavesNothing)
 {
     const std::string file = m_folder / "dying.xlsx";
@@ -326,6 +380,45 @@ TEST_F(ExportTest, ATargetOpenWithUnsavedChangesIsRefused)
     open.Close(false);
 }
 
+TEST_F(ExportTest, ReplacingASheetIsConfirmedAndALargeReportAnnounced)
+{
+    const std::string file = UsersWorkbook("book.xlsx");
+    const std::string before = Bytes(file);
+    struct Case
+    {
+        const char* what;
+        ExcelExportMode mode;
+        std::uint32_t flags;
+        std::int32_t rows;
+        SHORT answer;
+        std::vector<LONG> asked;
+        bool drawer;
+    };
+    const Case cases[] = {
+        {"a replace declined", kExcelExportReplaceWorksheet, kExcelExistingWorksheet, 10, 2, {2200}, false},
+        {"a replace confirmed", kExcelExportReplaceWorksheet, kExcelExistingWorksheet, 10, 1, {2200}, true},
+        {"a new sheet", kExcelExportNewWorksheet, kExcelExistingWorkbook, 1000, 1, {}, true},
+        {"a long report", kExcelExportNewWorksheet, kExcelExistingWorkbook, 1001, 1, {2579}, true},
+    };
+    for (const Case& test : cases)
+    {
+        m_frontEnd.m_numbers.clear();
+        m_frontEnd.m_answer = test.answer;
+        CReport host;
+        host.rowCount = test.rows;
+        auto options = Options(test.flags, test.mode, file);
+        std::string sheet = "Sheet1";
+        CReportDraw* const untouched = reinterpret_cast<CReportDraw*>(&host);
+        CReportDraw* drawer = untouched;
+        EXPECT_EQ(ExportExcelReport(options.get(), nullptr, sheet.data(), &host, &drawer), S_OK) << test.what;
+        EXPECT_EQ(m_frontEnd.m_numbers, test.asked) << test.what;
+        EXPECT_EQ(drawer != untouched, test.drawer) << test.what;
+        if (drawer != untouched)
+            ExportExcelReportEnd(drawer);
+    }
+    EXPECT_EQ(Bytes(file), before);
+}
+
 TEST_F(ExportTest, ATotalTooLongForAFormulaIsTheHostsFigureMarkedRedWithOneNotice)
 {
     // Alternating signs keep every cell a reference of its own, so the formula outgrows what a cell may hold.
@@ -353,6 +446,23 @@ TEST_F(ExportTest, ATotalTooLongForAFormulaIsTheHostsFigureMarkedRedWithOneNotic
     // Colour index 3 of the palette, red, is indexed colour 10 in the saved file.
     EXPECT_EQ(Read(file, cells), plain + " solid indexed 10\n" + plain + " solid indexed 10\n");
     EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
+}
+
+TEST_F(ExportTest, TheReportsOwnRowTitleTextStandsBelowItInLinesAndLosesNoCharacter)
+{
+    const std::string filters = "Accounts: Rent, Sales, Consulting; Customers: all of them; Classes: none; "
+                                "Jobs: Garden walls and the long fence along the road; Items: every one we sell";
+    ReportDefTag definition;
+    definition.rowTitleText = [&] { return filters; };
+    m_host.definition = &definition;
+    HandReport report = ProfitAndLoss();
+    const std::string file = m_folder / "filters.xlsx";
+    ASSERT_TRUE(Export(report, file, kHeaderOnSheet));
+    // The report's nine rows stand from row 5 on; the text's two lines follow them in the row-title column.
+    EXPECT_EQ(Read(file, "s = book.worksheets[0]\nprint(s['A13'].value)\nprint(s['A14'].value)\n"
+                         "print(s['A15'].value)\nprint(s['A16'].value)"),
+              "Net Income\nAccounts: Rent, Sales, Consulting; Customers: all of them; Classes: none;\n"
+              "Jobs: Garden walls and the long fence along the road; Items: every one we sell\nNone\n");
 }
 
 TEST_F(ExportTest, CellsOfAReportWithIdentitiesGetHiddenNames)
@@ -399,7 +509,7 @@ void DrawTransactions(CReportDraw& drawer, const std::vector<TransactionRow>& ro
     drawer.SetRowRangeLimit(ranges);
     for (int range = 1; range <= ranges; ++range)
     {
-        drawer.InitializeMainReport(range);
+        drawer.InitializeMainReport(count);
         if (range == 1)
             drawer.InitializeHeader(), drawer.CreateAndSetActiveWorksheet(range);
         else

@@ -7,6 +7,7 @@
 #include "include/platform/excel/workbook.h"
 #include "include/platform/windows/modules.h"
 #include "office/excel/excel_registration.h"
+#include "office/excel/server_settings.h"
 #include "src/frame/module_targets.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 #include "src/reportdraw/lhexcel/template_sheets.h"
@@ -17,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,12 +58,20 @@ public:
     {
         ++opened;
         titles.push_back(state.title);
+        totals.push_back(state.total);
+    }
+    void ProgressChanged(const Forms::ProgressState& state) override
+    {
+        if (state.title == "Sending Report to Excel")
+            done = state.done;
     }
     void ProgressClosed() override { ++closed; }
     bool Pump() override { return cancelAtPoll > 0 && ++polls >= cancelAtPoll; }
 
     std::vector<std::string> messages;
     std::vector<std::string> titles;
+    std::vector<LONG> totals;
+    LONG done = 0;
     int opened = 0;
     int closed = 0;
     int polls = 0;
@@ -210,18 +220,88 @@ TEST_F(Finish, ACancelStopsTheDrawingAndNothingIsSaved)
     const std::string before = Bytes(file);
     EXPECT_EQ(m_frontEnd.opened, m_frontEnd.closed);
 
-    m_frontEnd.cancelAtPoll = 2;
+    m_frontEnd.cancelAtPoll = 1;
     CReportDrawExcel* drawer = Draw(SmallReport(), file, 0);
     ASSERT_NE(drawer, nullptr);
-    EXPECT_EQ(drawer->AfterSummaryRow(0, 0), 0);
     EXPECT_TRUE(drawer->Failed());
+    EXPECT_EQ(drawer->AfterSummaryRow(2, 0), 0);
     EXPECT_FALSE(drawer->SaveExcelFile(true));
     End(drawer);
     EXPECT_EQ(Bytes(file), before);
-    EXPECT_EQ(m_frontEnd.titles.back(), "Sending Report to Excel");
-    EXPECT_EQ(m_frontEnd.opened, 2);
-    EXPECT_EQ(m_frontEnd.closed, 2);
+    // The finish of the first export writes its formats, formulas and names in a window of its own; the cancelled
+    // one never gets that far.
+    EXPECT_EQ(m_frontEnd.titles, (std::vector<std::string>{"Sending Report to Excel", "Writing formats and formulas",
+                                                           "Sending Report to Excel"}));
+    EXPECT_EQ(m_frontEnd.closed, 3);
     EXPECT_TRUE(m_frontEnd.messages.empty());
+}
+
+TEST_F(Finish, TheWorkingWindowFillsOnceOverAllSheets)
+{
+    HandReport report;
+    for (int row = 0; row < 30; ++row)
+        report.rows.push_back({"Line " + std::to_string(row), 0, {"1.00"}, {}, {}, true});
+    const std::int32_t sheetRows = ExcelServer::Settings().sheetRows;
+    ExcelServer::Settings().sheetRows = 15; // three sheets of eleven rows below the header
+    const bool saved = Export(report, m_folder / "long.xlsx", 0);
+    ExcelServer::Settings().sheetRows = sheetRows;
+    ASSERT_TRUE(saved);
+    ASSERT_FALSE(m_frontEnd.totals.empty());
+    EXPECT_EQ(m_frontEnd.titles.front(), "Sending Report to Excel");
+    // A step for every second row of the whole report, and each of them taken.
+    EXPECT_EQ(m_frontEnd.totals.front(), 15);
+    EXPECT_EQ(m_frontEnd.done, 15);
+    EXPECT_EQ(std::count(m_frontEnd.titles.begin(), m_frontEnd.titles.end(), "Sending Report to Excel"), 1);
+}
+
+TEST_F(Finish, ColumnsThatDontFitWithSpacersLoseTheSpacersAndTheUserIsToldTheCounts)
+{
+    struct Case
+    {
+        ULONG dataColumns;
+        const char* told; ///< the start of the message, or "" for none
+        bool spacing;
+    };
+    // The workbook's sheets have 16,384 columns; with 2 row-title columns a spacer after each data column but the
+    // last needs 2 + 2n - 1 of them.
+    const Case cases[] = {
+        {8191, "", true},
+        {8192,
+         "Excel allows 256 columns in a worksheet.\nThis report has 8194 columns (2 row title columns + 8192 "
+         "data columns)\nLedgerhawk temporarily changed",
+         false},
+        {16383,
+         "Excel allows 256 columns in a worksheet.\nThis report has 16385 columns (2 row title columns + 16383 "
+         "data columns)\nUse \"Customize\"",
+         true},
+    };
+    for (const Case& test : cases)
+    {
+        const std::string file = m_folder / ("wide" + std::to_string(test.dataColumns) + ".xlsx");
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        auto options = std::make_unique<ExcelExportOptions>();
+        options->flags = kExcelSpaceBetweenColumns;
+        CReportDraw* drawer = nullptr;
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        ULONG rows = 0;
+        drawer->GetMaxTotalNumOfDataRows(&rows);
+        drawer->SetFirstDataColumn(2);
+        m_frontEnd.messages.clear();
+        drawer->DataColumnsExceedLimitMessage(test.dataColumns);
+        if (*test.told == '\0')
+            EXPECT_TRUE(m_frontEnd.messages.empty()) << test.dataColumns;
+        else
+        {
+            ASSERT_EQ(m_frontEnd.messages.size(), 1u) << test.dataColumns;
+            EXPECT_EQ(m_frontEnd.messages[0].rfind(test.told, 0), 0u) << "[" << m_frontEnd.messages[0] << "]";
+        }
+        const auto* excel = static_cast<CReportDrawExcel*>(drawer);
+        EXPECT_EQ((excel->Options()->flags & kExcelSpaceBetweenColumns) != 0, test.spacing) << test.dataColumns;
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+    }
 }
 
 TEST_F(Finish, AReportWiderThanTheOldLimitIsRecorded)

@@ -128,7 +128,11 @@ protected:
     Xl::Worksheet TargetWorksheet() const override { return m_sheet; }
     Xl::Worksheet FormulaLogSheet() const override { return m_log; }
     Xl::Worksheet FormulaAlertSheet() const override { return {}; }
-    void PollCancel() override {}
+    void PollCancel() override
+    {
+        if (m_cancelled)
+            throw 1;
+    }
     const FormulaLayout& Layout() const override { return m_layout; }
 
     /// Old rows 5 to 9 with ids 105 to 109 in column A, report columns B and C with ids 2 and 3; the new report
@@ -168,6 +172,7 @@ protected:
     Xl::Worksheet m_log;
     HandLayout m_layout;
     CLhXlFormulaBinder m_binder{*this};
+    bool m_cancelled = false;
 };
 
 TEST_F(FormulaBinderTest, ReadTakesTrueFormulasColumnByColumnAndLeavesTextsThatHoldAnEqualsSign)
@@ -224,6 +229,8 @@ TEST_F(FormulaBinderTest, ReferencesFollowTheirRowsAndOnlyWholeReferencesChange)
         {"G8", "=B5*2", "G9", ""},
         {"H6", "=B7+'Bob''s 2024'!B7", "H7", "=B8+'Bob''s 2024'!B7"},
         {"B20", "=SUM(B6:B9)", "B21", "=SUM(B7:B10)"},
+        // Above the report, among its titles, a formula and the cells it names keep their rows.
+        {"F2", "=C6+C1", "F2", "=C7+C1"},
     };
     for (const auto& item : cases)
         Put(item.cell, item.formula);
@@ -237,6 +244,16 @@ TEST_F(FormulaBinderTest, ReferencesFollowTheirRowsAndOnlyWholeReferencesChange)
     EXPECT_EQ(RecordOf("$G$7").cell.LowestProblem(), kProblemNoReferenceLeft);
     EXPECT_EQ(RecordOf("$G$8").cell.LowestProblem(), kProblemNoReferenceLeft);
     EXPECT_TRUE(m_binder.HasWork());
+    EXPECT_EQ(m_application.Calculation(), Excel::xlCalculationAutomatic);
+}
+
+TEST_F(FormulaBinderTest, ACancelDuringTheRewriteStillLeavesTheApplicationCalculatingByItself)
+{
+    OneRowGoneTheRestDown();
+    Put("F6", "=C6*2");
+    m_binder.Read();
+    m_cancelled = true;
+    EXPECT_THROW(m_binder.Write(), int);
     EXPECT_EQ(m_application.Calculation(), Excel::xlCalculationAutomatic);
 }
 

@@ -104,7 +104,7 @@ void DrawRow(CReportDraw& drawer, const HandReport& report, LONG index)
         std::string total = HostTotal(report, row, column);
         drawer.PutFormulaCell(&formula.description, total.data(), 0, kHeaderStyleLeft, kCellAmount, dataColumn, index);
     }
-    drawer.AfterSummaryRow(index, 0);
+    drawer.AfterSummaryRow(index, 1);
 }
 
 } // namespace
@@ -141,7 +141,7 @@ void DrawReport(CReportDraw& drawer, HandReport report)
     drawer.SetRowRangeLimit(std::max(ranges, 1));
     for (int range = 1; range <= std::max(ranges, 1); ++range)
     {
-        drawer.InitializeMainReport(range);
+        drawer.InitializeMainReport(rowCount);
         if (range == 1)
         {
             drawer.InitializeHeader();
@@ -171,7 +171,11 @@ void DrawReport(CReportDraw& drawer, HandReport report)
         drawer.InitializeSummaryBody();
         for (LONG index = first; index <= drawer.LastRow(); ++index)
             DrawRow(drawer, report, index);
-        drawer.FinishRowTitles();
+        // Below the last row the report may show a text of its own.
+        if (drawer.LastRow() == rowCount - 1)
+            drawer.FinishRowTitles(rowCount);
+        else
+            drawer.FinishRowTitles();
         drawer.FinishSummaryBody(drawer.LastRow());
         drawer.FinishMainReport();
     }

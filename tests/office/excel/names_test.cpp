@@ -138,7 +138,7 @@ import zipfile, sys, re
 z = zipfile.ZipFile(sys.argv[1])
 d = [n for n in z.namelist() if n.startswith('xl/drawings/drawing')][0]
 x = z.read(d).decode()
-print('absoluteAnchor' in x, 'name="LHREPORTDEF"' in x, 'hidden="1"' in x, 'wrap="none"' in x, x.count('Q'))
+print('absoluteAnchor' in x, 'name="LHREPORTDEF"' in x, 'hidden="1"' in x, 'wrap="square"' in x, x.count('Q'))
 )",
                         {file}),
               "True True True True 40000\n");

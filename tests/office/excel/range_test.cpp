@@ -107,6 +107,14 @@ TEST_F(RangeTest, FormulasRoundTripAndBadOnesAreRefused)
     EXPECT_EQ(Text(cell.Formula()), "=ABS(SIGN(-A8))*A8");
 }
 
+TEST_F(RangeTest, TheDefaultFontReadsAsTheBlackOfTextOnTheWhiteOfTheSheet)
+{
+    // A new workbook's font is the theme's text colour; a format read and written back must keep it black.
+    EXPECT_EQ(static_cast<int32_t>(m_sheet.Range("A1").Font().Color()), 0x000000);
+    m_sheet.Range("A1").Font().SetColor(static_cast<int32_t>(m_sheet.Range("A2").Font().Color()));
+    EXPECT_EQ(static_cast<int32_t>(m_sheet.Range("A1").Font().Color()), 0x000000);
+}
+
 TEST_F(RangeTest, APropertyThatDiffersOverTheRangeReadsNull)
 {
     m_sheet.Range("A1").Font().SetBold(true);
@@ -172,6 +180,28 @@ TEST_F(RangeTest, RangeTextTakesQualifiersUnionsAndNames)
     m_sheet.Names().Add("Total", "=Sheet1!$E$5");
     EXPECT_EQ(m_sheet.Range("Total").Address(), "$E$5");
     for (const char* bad : {"", "=", "Other!A1", "NoSuchName", "A0", "ZZZZ1", "A1:"})
+        EXPECT_EQ(CodeOf([&] { m_sheet.Range(bad); }), kRefused) << bad;
+}
+
+TEST_F(RangeTest, PlainAddressesReadInEveryCaseAndDollarForm)
+{
+    const struct
+    {
+        const char* text;
+        const char* address;
+    } cases[] = {
+        {"b3", "$B$3"},
+        {"$B3", "$B$3"},
+        {"B$3", "$B$3"},
+        {"$C$9:b3", "$B$3:$C$9"},
+        {"XFD1048576", "$XFD$1048576"},
+        {"A1:A1048576", "$A:$A"},
+        {"A$$1", "$A$1"},
+        {" B3", "$B$3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m_sheet.Range(c.text).Address(), c.address) << c.text;
+    for (const char* bad : {"XFE1", "A1048577", "A12345678", "B3:", "B3:C", "1B", "B-3"})
         EXPECT_EQ(CodeOf([&] { m_sheet.Range(bad); }), kRefused) << bad;
 }
 

@@ -1,6 +1,8 @@
 #include "word_fixture.h"
 
 #include "include/platform/com/com_error.h"
+#include "office/word/document.h"
+#include "office/word/document_presenter.h"
 #include "platform/com/server_faults.h"
 
 #include "tests/support/files/programs.h"
@@ -116,6 +118,35 @@ TEST_F(WordApplication, EnvelopesGoToOneSpoolDocumentLeftForTheUser)
 
     EXPECT_TRUE(print(true, false, "Size 10", "Cy\n"));
     EXPECT_EQ(Dispatch::Get<int32_t>(Documents(m_word), Id::Documents::kCount), 2) << "a new run, a new spool";
+}
+
+/// Notes each document that Word shows the user.
+class ShownDocuments final : public DocumentPresenter
+{
+public:
+    void Show(Application&, Document& document) override { shown.push_back(&document); }
+    void Quitting(Application&) override {}
+
+    std::vector<Document*> shown;
+};
+
+TEST_F(WordApplication, FinishedEnvelopesAreShownOnceWhetherWordWasShownOrHidden)
+{
+    InstallAddIn(m_word);
+    const auto presenter = std::make_shared<ShownDocuments>();
+    InstallDocumentPresenter(presenter);
+    for (const bool visible : {false, true})
+    {
+        Dispatch::Put(m_word, Id::Application::kVisible, visible);
+        presenter->shown.clear();
+        for (const bool last : {false, true})
+            RunMacro(m_word, {_variant_t("LHPrintEnvelope"), _variant_t(last), _variant_t(false), _variant_t(false),
+                              _variant_t("Size 10"), _variant_t(""), _variant_t("Ann Lee\n")});
+        ASSERT_EQ(presenter->shown.size(), 1u) << "shown before: " << visible;
+        EXPECT_TRUE(presenter->shown.front()->ForUser());
+        Dispatch::Put(m_word, Id::Application::kVisible, false);
+    }
+    InstallDocumentPresenter(nullptr);
 }
 
 TEST_F(WordApplication, FaultsOnDemandReachItsCalls)

@@ -1,5 +1,6 @@
 #include "include/platform/windows/errors.h"
 #include "include/platform/windows/system_info.h"
+#include "platform/windows/memory_faults.h"
 #include "tests/support/files/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,26 @@ TEST(SystemInfo, MemoryFiguresAreTheMachines)
     MEMORYSTATUSEX extended{sizeof(MEMORYSTATUSEX)};
     EXPECT_TRUE(GlobalMemoryStatusEx(&extended));
     EXPECT_EQ(extended.ullTotalPhys, status.dwTotalPhys);
+}
+
+TEST(SystemInfo, MemoryRunsShortOnDemandFromTheGivenCall)
+{
+    constexpr std::uint64_t kLittle = 0x100000;
+    Platform::MemoryFaults::MakeShort(2, kLittle);
+    MEMORYSTATUS status{};
+    GlobalMemoryStatus(&status);
+    EXPECT_GT(status.dwAvailPageFile, kLittle);
+    GlobalMemoryStatus(&status);
+    EXPECT_EQ(status.dwAvailPhys, kLittle);
+    EXPECT_EQ(status.dwAvailPageFile, kLittle);
+    MEMORYSTATUSEX extended{sizeof(MEMORYSTATUSEX)};
+    ASSERT_TRUE(GlobalMemoryStatusEx(&extended));
+    EXPECT_EQ(extended.ullAvailPageFile, kLittle);
+    EXPECT_GT(extended.ullTotalPhys, kLittle);
+
+    Platform::MemoryFaults::Clear();
+    GlobalMemoryStatus(&status);
+    EXPECT_GT(status.dwAvailPageFile, kLittle);
 }
 
 TEST(SystemInfo, DiskSpaceIsTheFolderDisks)

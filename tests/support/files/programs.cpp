@@ -4,6 +4,7 @@
 #include "tests/support/files/scratch_folder.h"
 
 #include <fcntl.h>
+#include <fstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,11 +63,12 @@ std::string RunPython(const std::string& source, const std::vector<std::string>&
     return result.out;
 }
 
-std::filesystem::path ConvertWithLibreOffice(const std::filesystem::path& file, const std::string& extension,
-                                             const std::filesystem::path& folder)
+namespace
 {
-    // A profile of its own lets tests run side by side.
-    const ScratchFolder profile;
+
+std::filesystem::path Convert(const ScratchFolder& profile, const std::filesystem::path& file,
+                              const std::string& extension, const std::filesystem::path& folder)
+{
     const ProgramResult result =
         RunProgram({"soffice", "-env:UserInstallation=file://" + profile.Path().string(), "--headless", "--convert-to",
                     extension, "--outdir", folder.string(), file.string()});
@@ -74,6 +76,30 @@ std::filesystem::path ConvertWithLibreOffice(const std::filesystem::path& file, 
     if (result.status != 0 || !std::filesystem::exists(converted))
         throw std::runtime_error("LibreOffice could not convert " + file.string() + ": " + result.err);
     return converted;
+}
+
+} // namespace
+
+std::filesystem::path ConvertWithLibreOffice(const std::filesystem::path& file, const std::string& extension,
+                                             const std::filesystem::path& folder)
+{
+    // A profile of its own lets tests run side by side.
+    const ScratchFolder profile;
+    return Convert(profile, file, extension, folder);
+}
+
+std::filesystem::path RecalculateWithLibreOffice(const std::filesystem::path& file, const std::filesystem::path& folder)
+{
+    // Left to itself LibreOffice shows the results saved in the file; this profile has it calculate on loading.
+    const ScratchFolder profile;
+    std::filesystem::create_directories(profile.Path() / "user");
+    std::ofstream(profile.Path() / "user" / "registrymodifications.xcu")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\">\n"
+           "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
+           "oor:op=\"fuse\"><value>0</value></prop></item>\n"
+           "</oor:items>\n";
+    return Convert(profile, file, "xlsx", folder);
 }
 
 } // namespace Testing

@@ -24,4 +24,9 @@ std::string RunPython(const std::string& source, const std::vector<std::string>&
 std::filesystem::path ConvertWithLibreOffice(const std::filesystem::path& file, const std::string& extension,
                                              const std::filesystem::path& folder);
 
+/// Has LibreOffice load a workbook, calculate every formula itself and save it as .xlsx in `folder`: the values of
+/// the new file are LibreOffice's own, not the ones the workbook was saved with.
+std::filesystem::path RecalculateWithLibreOffice(const std::filesystem::path& file,
+                                                 const std::filesystem::path& folder);
+
 } // namespace Testing

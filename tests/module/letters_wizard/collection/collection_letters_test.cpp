@@ -2,6 +2,8 @@
 #include "host/company/company.h"
 #include "host/settings/session.h"
 #include "include/host/letters/letter_sources.h"
+#include "include/platform/com/dispatch_call.h"
+#include "include/platform/word/dispatch_ids.h"
 #include "src/letters/data/collection_gathering.h"
 #include "src/letters/data/source_names.h"
 #include "src/letters/letter_creation.h"
@@ -111,4 +113,41 @@ TEST_F(CollectionLetters, OverdueCustomersOfTheSampleCompanyGetALetterWithTheirI
     EXPECT_EQ(Testing::RunPython("import sys; print(open(sys.argv[1],'rb').read().hex())",
                                  {Template("Friendly collection.doc").string()}),
               before);
+}
+
+TEST_F(CollectionLetters, TheNoticeAboutMissingValuesComesOncePerUser)
+{
+    // No sample customer has a resale number, so every letter lacks it.
+    const fs::path templateFile = m_folder.Path() / "resale.docx";
+    Testing::RunPython(R"PY(
+import sys
+import docx
+from docx.oxml import parse_xml
+from docx.oxml.ns import nsdecls
+document = docx.Document()
+paragraph = document.add_paragraph('Resale number: ')
+for content in ('<w:fldChar w:fldCharType="begin"/>', '<w:instrText> MERGEFIELD ResaleNum </w:instrText>',
+                '<w:fldChar w:fldCharType="end"/>'):
+    paragraph._p.append(parse_xml('<w:r %s>%s</w:r>' % (nsdecls('w'), content)))
+document.save(sys.argv[1])
+)PY",
+                       {templateFile.string()});
+    HostLetters::LetterSource& source = *HostLetters::LetterSource::Current();
+    const auto customers = source.Names(HostLetters::NameKind::Customer);
+    ASSERT_FALSE(customers.empty());
+    const auto makeLetters = [&] {
+        LHWordMailMergeDataType request("Ann Boss", "Office Manager");
+        request.m_letterType = kCustomerLetter;
+        request.m_templatePath = templateFile.c_str();
+        request.m_recipients.push_back(customers.front().record);
+        request.m_collection.push_back(nullptr);
+        EXPECT_TRUE(LHWordCreateLetters(request)) << testing::PrintToString(m_frontEnd.texts);
+        // The add-in keeps the notice for the user who sees the letters, in the Word that shows them.
+        const bool kept = Running().back()->AddIn().noticeShown;
+        const IDispatchPtr word(static_cast<IDispatch*>(Running().back()));
+        Dispatch::Call(word, Word::DispId::Application::kQuit, Dispatch::Missing, Dispatch::Missing, Dispatch::Missing);
+        return kept;
+    };
+    EXPECT_TRUE(makeLetters());
+    EXPECT_FALSE(makeLetters()) << "the user saw the notice with the first letters";
 }

@@ -3,6 +3,8 @@
 
 #include "../../letters/letters_fixture.h"
 #include "host/company/company.h"
+#include "host/document_window/presenter.h"
+#include "host/document_window/template_window.h"
 #include "host/forms/qt/application.h"
 #include "host/forms/qt/form_dialog.h"
 #include "host/forms/qt/qt_front_end.h"
@@ -10,6 +12,7 @@
 #include "include/host/letters/letter_sources.h"
 #include "include/host/model/transactions.h"
 #include "include/host/model/vendor_items.h"
+#include "office/word/document_presenter.h"
 #include "src/frame/module_targets.h"
 #include "src/letters/data/letter_kinds.h"
 #include "src/letters/launch/letters_launch.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -294,6 +298,54 @@ TEST_F(WizardPanes, TheTemplateRoadLeadsToEachOfItsPanes)
     const fs::path templates = m_folder.Path() / "Ledgerhawk Letter Templates";
     EXPECT_TRUE(fs::exists(templates / "Customer Letters" / "Spring offer.doc"));
     EXPECT_TRUE(fs::exists(templates / "Invoice Letters" / "Spring invoice.doc"));
+}
+
+TEST_F(WizardPanes, ANewTemplateOpensInTheWordProcessorWithTheHostsWindowAndKeepsItsField)
+{
+    // The desktop's opener is one that opens nothing.
+    const fs::path bin = m_folder.Path() / "bin";
+    fs::create_directories(bin);
+    Testing::RunPython("import os, sys\nopen(sys.argv[1], 'w').write('#!/bin/sh\\n')\nos.chmod(sys.argv[1], 0o700)\n",
+                       {(bin / "xdg-open").string()});
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    ::setenv("XDG_DATA_HOME", m_folder.Path().c_str(), 1);
+    DocumentWindow::Install(true);
+    std::string heading;
+    WhenShown([&](QDialog& dialog) {
+        Click(dialog, 1937);
+        Click(dialog, kNext);
+        Click(dialog, 1947);
+        Type(Widget<QLineEdit>(dialog, 1945), "Spring offer");
+        Click(dialog, kNext);
+        DocumentWindow::TemplateWindow* window = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<DocumentWindow::TemplateWindow*>(widget); shown && shown->isVisible())
+                window = shown;
+        ASSERT_NE(window, nullptr) << "the new template comes with the host's window";
+        auto* fields = window->findChild<QListWidget*>();
+        const auto found = fields->findItems("Customer Name", Qt::MatchStartsWith);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_TRUE(fields->findItems("Vendor Name", Qt::MatchStartsWith).isEmpty()) << "a customer letter's fields";
+        fields->setCurrentItem(found.front());
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->text() == "&Insert Field")
+                QTest::mouseClick(button, Qt::LeftButton);
+        window->close();
+        EXPECT_FALSE(window->isVisible());
+        heading = Title(dialog);
+        Click(dialog, kCancel);
+    });
+    RunLettersWizard(1992, kCustomiseLetterTemplates, static_cast<unsigned>(-1), 0, nullptr);
+    WordServer::InstallDocumentPresenter(nullptr);
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(heading, "Use the New Letter Template");
+    const fs::path made = m_folder.Path() / "Ledgerhawk Letter Templates" / "Customer Letters" / "Spring offer.doc";
+    EXPECT_THAT(Testing::RunPython("import sys, zipfile\nprint(zipfile.ZipFile(sys.argv[1]).read('word/document.xml')"
+                                   ".decode())",
+                                   {made.string()}),
+                testing::HasSubstr(" MERGEFIELD CustomerName "));
+    EXPECT_EQ(LettersTesting::LetterTypeOf(made.string()), "1");
 }
 
 } // namespace

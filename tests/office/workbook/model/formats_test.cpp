@@ -47,6 +47,36 @@ print(ws['B2'].font.b, ws.column_dimensions['B'].font.b, ws.column_dimensions['C
               "True True #,##0.00 FFFFFF00 6 3\n");
 }
 
+TEST(Formats, ARectangleKeepsEachPlacesLayeredFormatAndMakesCellsOnlyWhereTheFormatChanges)
+{
+    Workbook workbook = Workbook::Create();
+    Worksheet& sheet = workbook.AddSheet("Report", 0);
+    const StyleSheet& styles = workbook.Styles();
+    EditFonts(workbook, sheet, {{3, 1}, {3, kMaxColumns}}, [](FontSpec& font) { font.bold = true; });
+    EditFonts(workbook, sheet, {{1, 4}, {kMaxRows, 4}}, [](FontSpec& font) { font.italic = true; });
+    sheet.SetValue({4, 3}, 2.5);
+    sheet.SetValue({2, 6}, std::string("beside"));
+    const size_t cellsBefore = sheet.Cells().CellCount();
+    ASSERT_EQ(cellsBefore, 3u) << "the column's format made a cell where the formatted row crosses it";
+
+    SetNumberFormat(workbook, sheet, {{2, 2}, {5, 4}}, "General");
+    EXPECT_EQ(sheet.Cells().CellCount(), cellsBefore) << "a format that changes nothing makes no cell";
+
+    SetNumberFormat(workbook, sheet, {{2, 2}, {5, 4}}, "0.0");
+    EXPECT_EQ(sheet.Cells().CellCount(), cellsBefore - 2 + 12);
+    for (int32_t row = 2; row <= 5; ++row)
+        for (int32_t column = 2; column <= 4; ++column)
+        {
+            const CellFormat& format = styles.Format(sheet.StyleAt({row, column}));
+            EXPECT_EQ(styles.NumberFormatCode(format.numberFormat), "0.0") << row << "," << column;
+            EXPECT_EQ(styles.Font(format.font).bold, row == 3) << row << "," << column;
+            EXPECT_EQ(styles.Font(format.font).italic, column == 4) << row << "," << column;
+        }
+    EXPECT_EQ(sheet.Value({4, 3}), CellValue(2.5));
+    EXPECT_EQ(styles.FormatCodeOf(sheet.StyleAt({2, 6})), "General");
+    EXPECT_EQ(styles.FormatCodeOf(sheet.StyleAt({6, 2})), "General");
+}
+
 TEST(Formats, FindByColumnsWrapsAndSurvivesCellsBeingCleared)
 {
     Workbook workbook = Workbook::Create();

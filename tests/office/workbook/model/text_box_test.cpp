@@ -38,7 +38,8 @@ TEST(TextBoxes, HiddenTextBoxesCarryTextAndSurviveAnotherProgram)
     EXPECT_EQ(drawing.Shape(0).kind, "textBox");
     EXPECT_TRUE(drawing.Shape(0).hidden);
     const std::string part = Package::Open(saved).Read("/xl/drawings/drawing1.xml");
-    EXPECT_NE(part.find("wrap=\"none\""), std::string::npos);
+    // A box that wraps keeps its size: one that grew with its line would carry the printed pages past the report.
+    EXPECT_NE(part.find("wrap=\"square\""), std::string::npos);
     EXPECT_EQ(part.find("cx=\"0\""), std::string::npos);
 
     ScratchFolder converted;
