@@ -121,7 +121,6 @@ TEST(FormLayout, EveryFormShowsItsTextsAndPicturesWhole)
         dialog.grab().save(QString::fromStdString((folder / ("form-" + std::to_string(id) + ".png")).string()));
         dialog.hide();
     }
-    Forms::ForgetRegisteredResources();
 }
 
 } // namespace
