@@ -391,7 +391,7 @@ void FormDialog::BuildTabPage(Object& tabs, int index)
     auto* layout = new QVBoxLayout(page);
     Build(*form->second, page, layout);
     layout->addStretch();
-    m_built = true;
+    m_needsRoom = true;
 }
 
 QWidget* FormDialog::WidgetOf(SHORT objectId) const
@@ -443,7 +443,7 @@ void FormDialog::RebuildSubForms()
             Build(*form, holder, layout);
             layout->addStretch();
         }
-        m_built = true;
+        m_needsRoom = true;
     }
 }
 
@@ -464,10 +464,10 @@ void FormDialog::Sync()
             SyncObject(*object, widget);
     } while (m_dirty);
     m_syncing = false;
-    // A tab or a pane shown for the first time may need more room than the window had.
-    if (m_built && !m_window.IsClosed())
+    // A tab or a pane shown for the first time, or a list's new rows, may need more room than the window had.
+    if (m_needsRoom && !m_window.IsClosed())
         GrowToFit(*this);
-    m_built = false;
+    m_needsRoom = false;
     if (m_window.IsClosed() && isVisible())
         done(m_window.Result());
 }
@@ -552,7 +552,8 @@ void FormDialog::SyncObject(Object& object, QWidget* widget)
         if (fitted->second != rows->rowCount() || object.Kind() == ObjectKind::Table)
         {
             fitted->second = rows->rowCount();
-            FitColumns(object, *view, !first);
+            if (FitColumns(object, *view, !first))
+                m_needsRoom = true;
         }
         if (object.Kind() != ObjectKind::Table)
         {

@@ -65,8 +65,8 @@ private:
     std::map<Forms::Object*, int> m_fittedRows;
     bool m_syncing = false;
     bool m_dirty = false;
-    /// A tab page or a pane was built since the window last fitted its contents.
-    bool m_built = false;
+    /// A tab page or a pane was built, or a list widened, since the window last fitted its contents.
+    bool m_needsRoom = false;
     QLabel* m_pendingLabel = nullptr;
 };
 

@@ -151,7 +151,7 @@ void CloseRow(const Forms::ObjectSpec& row, QBoxLayout& layout)
         layout.addStretch();
 }
 
-void FitColumns(Forms::Object& object, QTableView& view, bool again)
+bool FitColumns(Forms::Object& object, QTableView& view, bool again)
 {
     const int character = view.fontMetrics().averageCharWidth();
     QHeaderView& header = *view.horizontalHeader();
@@ -182,8 +182,10 @@ void FitColumns(Forms::Object& object, QTableView& view, bool again)
         total += view.verticalHeader()->sizeHint().width();
     total += 2 * view.frameWidth() + view.verticalScrollBar()->sizeHint().width();
     total = std::min(total, kWidestList * character);
-    if (total > view.minimumWidth())
-        view.setMinimumWidth(total);
+    if (total <= view.minimumWidth())
+        return false;
+    view.setMinimumWidth(total);
+    return true;
 }
 
 void GrowToFit(QWidget& window)

@@ -34,8 +34,8 @@ void CloseColumn(const Forms::ObjectSpec& container, QBoxLayout& layout);
 /// Ends a row whose objects take no width, so that they stand together at its start and its last text reads on.
 void CloseRow(const Forms::ObjectSpec& row, QBoxLayout& layout);
 /// Sizes a list's columns to the form's widths, their titles and the rows now shown, and the list to its columns;
-/// `again` when they were sized before, which they then never narrow.
-void FitColumns(Forms::Object& object, QTableView& view, bool again);
+/// `again` when they were sized before, which they then never narrow. True when the list asks for more width.
+bool FitColumns(Forms::Object& object, QTableView& view, bool again);
 /// Makes a window big enough for what it shows now, without shrinking it.
 void GrowToFit(QWidget& window);
 
