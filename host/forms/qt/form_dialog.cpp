@@ -3,6 +3,7 @@
 #include "host/forms/model/session.h"
 #include "host/forms/qt/picture.h"
 #include "host/forms/qt/row_model.h"
+#include "host/forms/qt/sizing.h"
 #include "include/host/forms/lists.h"
 #include "include/platform/windows/messages.h"
 
@@ -26,6 +27,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace FormsQt
 {
 
@@ -39,7 +42,6 @@ constexpr int kPictureSize = 40;
 constexpr int kPictureButtonSize = 56;
 constexpr int kListHeight = 120;
 constexpr int kTableHeight = 180;
-constexpr int kCharacterWidth = 8;
 
 QString Text(const std::string& text)
 {
@@ -109,6 +111,10 @@ FormDialog::FormDialog(Forms::Window& window) : m_window(window)
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     Build(window.Form(), this, layout);
+    // Room that no list or field takes goes below the form's objects, not between them, and above its buttons.
+    const auto& objects = window.Form().Layout().root.children;
+    const bool endsInButtons = !objects.empty() && objects.back().kind == ObjectKind::Buttons;
+    layout->insertStretch(endsInButtons ? layout->count() - 1 : -1);
     Sync();
 }
 
@@ -136,6 +142,14 @@ void FormDialog::Build(Forms::Manager& form, QWidget* parent, QBoxLayout* layout
             layouts[&object] = inner;
         }
         Place(object, widget, into);
+    }
+    for (auto& [object, inner] : layouts)
+    {
+        // A container without a layout of its own (the tabs) holds nothing to close.
+        if (inner == nullptr)
+            continue;
+        CloseRow(object->Layout(), *inner);
+        CloseColumn(object->Layout(), *inner);
     }
 }
 
@@ -277,6 +291,10 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
         view->verticalHeader()->setVisible(object.Kind() == ObjectKind::Table);
         view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->horizontalHeader()->setStretchLastSection(true);
+        // A list whose columns have no titles shows no empty bar of titles above its rows.
+        view->horizontalHeader()->setVisible(
+            std::any_of(object.Columns().begin(), object.Columns().end(),
+                        [](const auto& column) { return !column.title.empty() && column.title[0] != '#'; }));
         view->setMinimumHeight(object.Kind() == ObjectKind::Table ? kTableHeight : kListHeight);
         if (object.Kind() == ObjectKind::Table)
         {
@@ -302,9 +320,6 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
                 After();
             });
         }
-        for (std::size_t column = 0; column < object.Columns().size(); ++column)
-            if (LONG width = object.Columns()[column].width; width > 0)
-                view->setColumnWidth(static_cast<int>(column), static_cast<int>(width) * kCharacterWidth);
         m_rows[&object] = rows;
         widget = view;
         break;
@@ -359,10 +374,8 @@ void FormDialog::Place(Object& object, QWidget* widget, QBoxLayout* layout)
 {
     if (widget == nullptr)
         return;
-    bool grows = object.Kind() == ObjectKind::Table || object.Kind() == ObjectKind::List ||
-                 object.Kind() == ObjectKind::CheckList || object.Kind() == ObjectKind::Tabs ||
-                 (object.Kind() == ObjectKind::Edit && (object.Flags() & kFormObjMultiLine) != 0);
-    layout->addWidget(widget, grows ? 1 : 0);
+    SizeToContents(object, *widget);
+    PlaceInLayout(object, *widget, *layout);
 }
 
 void FormDialog::BuildTabPage(Object& tabs, int index)
@@ -378,6 +391,7 @@ void FormDialog::BuildTabPage(Object& tabs, int index)
     auto* layout = new QVBoxLayout(page);
     Build(*form->second, page, layout);
     layout->addStretch();
+    m_needsRoom = true;
 }
 
 QWidget* FormDialog::WidgetOf(SHORT objectId) const
@@ -406,6 +420,7 @@ void FormDialog::RebuildSubForms()
         std::erase_if(m_widgets,
                       [&](const auto& entry) { return entry.second != holder && holder->isAncestorOf(entry.second); });
         std::erase_if(m_rows, [&](const auto& entry) { return !m_widgets.count(entry.first); });
+        std::erase_if(m_fittedRows, [&](const auto& entry) { return !m_widgets.count(entry.first); });
         std::erase_if(m_editors, [&](const auto& entry) { return holder->isAncestorOf(entry.first); });
         // The form system has let the old form's objects go: no list may ask its rows of them again, not even while
         // hiding moves the focus.
@@ -428,6 +443,7 @@ void FormDialog::RebuildSubForms()
             Build(*form, holder, layout);
             layout->addStretch();
         }
+        m_needsRoom = true;
     }
 }
 
@@ -448,6 +464,10 @@ void FormDialog::Sync()
             SyncObject(*object, widget);
     } while (m_dirty);
     m_syncing = false;
+    // A tab or a pane shown for the first time, or a list's new rows, may need more room than the window had.
+    if (m_needsRoom && !m_window.IsClosed())
+        GrowToFit(*this);
+    m_needsRoom = false;
     if (m_window.IsClosed() && isVisible())
         done(m_window.Result());
 }
@@ -474,6 +494,7 @@ void FormDialog::SyncObject(Object& object, QWidget* widget)
     case ObjectKind::Text: {
         auto* label = static_cast<QLabel*>(widget);
         label->setText(object.Bold() ? "<b>" + FormattedText(object.Title()) + "</b>" : FormattedText(object.Title()));
+        FitText(*label, object.Title(), object.Bold());
         break;
     }
     case ObjectKind::Link:
@@ -525,6 +546,15 @@ void FormDialog::SyncObject(Object& object, QWidget* widget)
         RowModel* rows = m_rows[&object];
         rows->Reload();
         auto* view = static_cast<QTableView*>(widget);
+        // A list is measured again when its rows come or go; a table, whose few cells change as the user works,
+        // each time.
+        auto [fitted, first] = m_fittedRows.try_emplace(&object, -1);
+        if (fitted->second != rows->rowCount() || object.Kind() == ObjectKind::Table)
+        {
+            fitted->second = rows->rowCount();
+            if (FitColumns(object, *view, !first))
+                m_needsRoom = true;
+        }
         if (object.Kind() != ObjectKind::Table)
         {
             QSignalBlocker selection(view->selectionModel());

@@ -61,8 +61,12 @@ private:
     std::map<Forms::Object*, RowModel*> m_rows;
     std::map<QWidget*, Forms::Object*> m_editors;
     std::map<Forms::Object*, Forms::Manager*> m_shownForms;
+    /// The number of rows for which a list's columns were last fitted.
+    std::map<Forms::Object*, int> m_fittedRows;
     bool m_syncing = false;
     bool m_dirty = false;
+    /// A tab page or a pane was built, or a list widened, since the window last fitted its contents.
+    bool m_needsRoom = false;
     QLabel* m_pendingLabel = nullptr;
 };
 
