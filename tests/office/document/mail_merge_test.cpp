@@ -83,6 +83,25 @@ TEST_F(MailMerge, LeavesTheTemplateAsItWasAndNoMergeFieldBehind)
     EXPECT_EQ(parts, "0 3\n") << "merge fields are replaced; other fields stay, one per footer";
 }
 
+// Every letter shows the template's picture from a part the package holds, and the styles come along unchanged.
+TEST_F(MailMerge, EachLetterKeepsThePictureAndTheStylesOfTheTemplate)
+{
+    MergeAndRead(Testing::LetterRecords());
+    const std::string found = ::Testing::RunPython(R"PY(
+import re, sys, zipfile
+letters, template = zipfile.ZipFile(sys.argv[1]), zipfile.ZipFile(sys.argv[2])
+body = letters.read('word/document.xml').decode('utf-8')
+rels = letters.read('word/_rels/document.xml.rels').decode('utf-8')
+targets = dict(re.findall(r'Id="([^"]+)"[^>]*Target="([^"]+)"', rels))
+targets.update((i, t) for t, i in re.findall(r'Target="([^"]+)"[^>]*Id="([^"]+)"', rels))
+pictures = re.findall(r'<a:blip [^>]*r:embed="([^"]+)"', body)
+shown = sum(1 for rid in pictures if rid in targets and 'word/' + targets[rid] in letters.namelist())
+print(len(pictures), shown, letters.read('word/styles.xml') == template.read('word/styles.xml'))
+)PY",
+                                                   {m_result, m_template});
+    EXPECT_EQ(found, "3 3 True\n") << "pictures in the letters, of them shown, styles kept";
+}
+
 TEST_F(MailMerge, RefusesAFieldThatTheDataDoesNotHave)
 {
     MergeData data = Testing::LetterRecords();

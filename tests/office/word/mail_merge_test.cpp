@@ -7,7 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 
 namespace WordServer::Testing
 {
@@ -17,6 +21,46 @@ namespace
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+
+/// Prints every text of a document's body, headers and footers, and how many merge field codes are left in them.
+constexpr const char* kMergedTextScript = R"PY(
+import re, sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as package:
+    parts = [name for name in package.namelist() if re.match(r'word/(document|header\d*|footer\d*)\.xml$', name)]
+    texts, left = [], 0
+    for name in parts:
+        xml = package.read(name).decode('utf-8')
+        texts += re.findall(r'<w:t(?: [^>]*)?>([^<]*)</w:t>', xml)
+        left += len(re.findall(r'MERGEFIELD', xml))
+print(left)
+print('\n'.join(texts))
+)PY";
+
+/// The merge documents that other programs saved, kept beside the project rather than in it. The tests that use
+/// them skip when the folder isn't there; LH_SAMPLE_LETTERS names another place for it.
+std::filesystem::path SampleLetters()
+{
+    if (const char* folder = std::getenv("LH_SAMPLE_LETTERS"))
+        return folder;
+    return std::filesystem::path(LH_SOURCE_DIR) / ".." / "shared" / "samples" / "letters";
+}
+
+/// The name a merge field code asks for: the first word after MERGEFIELD, or the quoted text.
+std::string MergeFieldName(const std::string& code)
+{
+    std::istringstream words(code.substr(code.find("MERGEFIELD") + std::string("MERGEFIELD").size()));
+    words >> std::ws;
+    if (words.peek() == '"')
+    {
+        std::string name;
+        words.get();
+        std::getline(words, name, '"');
+        return name;
+    }
+    std::string name;
+    words >> name;
+    return name;
+}
 
 class WordMailMerge : public WordServerTest
 {
@@ -209,6 +253,61 @@ TEST_F(WordMailMerge, AClosedDocumentRefusesAndCountsNoMore)
     EXPECT_EQ(Dispatch::Get<int32_t>(Documents(), Id::Documents::kCount), 0);
     EXPECT_THROW(Dispatch::Call(document, Id::Document::kClose, Word::wdDoNotSaveChanges), _com_error);
     EXPECT_THROW(Dispatch::Get<IDispatchPtr>(m_word, Id::Application::kActiveDocument), _com_error);
+}
+
+TEST_F(WordMailMerge, DocumentsOfOtherProgramsMergeForEveryRecipient)
+{
+    const std::filesystem::path samples = SampleLetters();
+    if (!std::filesystem::is_directory(samples))
+        GTEST_SKIP() << "no sample documents at " << samples;
+    const std::filesystem::path checker = samples / ".." / ".." / "tools" / "ooxml_check.py";
+    size_t merged = 0;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(samples))
+    {
+        if (entry.path().extension() != ".docx")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const std::string name = entry.path().stem().string();
+        const std::string copy = m_folder / (name + ".docx");
+        std::filesystem::copy_file(entry.path(), copy);
+        const std::string before = ::Testing::FileContent(copy);
+        const IDispatchPtr document = OpenTemplate(copy);
+
+        // A column for every field the document asks for, and two recipients with values of their own.
+        std::vector<std::vector<std::string>> rows(3);
+        for (const std::string& code : MergeFieldCodes(document))
+        {
+            const std::string field = MergeFieldName(code);
+            if (std::find(rows[0].begin(), rows[0].end(), field) != rows[0].end())
+                continue;
+            rows[0].push_back(field);
+            rows[1].push_back("first " + field);
+            rows[2].push_back("second " + field);
+        }
+        ASSERT_FALSE(rows[0].empty());
+        const IDispatchPtr letters = Merge(document, TypeMergeData(rows, name + " data"));
+        Dispatch::Call(document, Id::Document::kClose, Word::wdDoNotSaveChanges);
+        const std::string lettersFile = m_folder / (name + " letters.docx");
+        Dispatch::Call(letters, Id::Document::kSaveAs, lettersFile, Word::wdFormatDocument);
+        Dispatch::Call(letters, Id::Document::kClose, Word::wdDoNotSaveChanges);
+
+        std::istringstream lines(::Testing::RunPython(kMergedTextScript, {lettersFile}));
+        std::string left;
+        std::getline(lines, left);
+        EXPECT_EQ(left, "0") << "no merge field is left in the letters";
+        const std::string text((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
+        for (size_t row = 1; row < rows.size(); ++row)
+            for (const std::string& value : rows[row])
+                EXPECT_THAT(text, HasSubstr(value));
+        if (std::filesystem::exists(checker))
+        {
+            const ::Testing::ProgramResult check = ::Testing::RunProgram({"python3", checker.string(), lettersFile});
+            EXPECT_EQ(check.status, 0) << check.out << check.err;
+        }
+        EXPECT_EQ(::Testing::FileContent(copy), before) << "the merge only reads the document";
+        ++merged;
+    }
+    EXPECT_GT(merged, 0u);
 }
 
 } // namespace

@@ -31,6 +31,10 @@ for paragraph in document.paragraphs:
         print('text', paragraph.text)
 )PY";
 
+// The marks around a detail table in the merge data, as the reader prints them (UTF-8).
+constexpr const char* kStartMarker = "\xC3\x86\xC3\x86\xC3\x86";
+constexpr const char* kEndMarker = "\xC3\xA6\xC3\xA6\xC3\xA6";
+
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -108,7 +112,8 @@ TEST_F(CollectionLetters, OverdueCustomersOfTheSampleCompanyGetALetterWithTheirI
     EXPECT_THAT(lines, testing::Contains("text " + firstName->fullName));
     EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("are overdue by 1 day or more")));
     EXPECT_THAT(lines, testing::Contains("text Ann Boss"));
-    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("\xC6\xC6\xC6"))));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr(kStartMarker))));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr(kEndMarker))));
     // The template is never changed by a merge.
     EXPECT_EQ(Testing::RunPython("import sys; print(open(sys.argv[1],'rb').read().hex())",
                                  {Template("Friendly collection.doc").string()}),
@@ -150,4 +155,73 @@ document.save(sys.argv[1])
     };
     EXPECT_TRUE(makeLetters());
     EXPECT_FALSE(makeLetters()) << "the user saw the notice with the first letters";
+}
+
+// A template that lists the overdue invoices twice gets both lists as tables of each letter's own size.
+TEST_F(CollectionLetters, ATableFieldUsedTwiceBecomesTwoTablesOfEachRecipientsSize)
+{
+    const fs::path templateFile = m_folder.Path() / "twice.docx";
+    Testing::RunPython(R"PY(
+import sys
+import docx
+from docx.oxml import parse_xml
+from docx.oxml.ns import nsdecls
+document = docx.Document()
+for heading in ('Overdue:', 'Once more:'):
+    document.add_paragraph(heading)
+    paragraph = document.add_paragraph()
+    for content in ('<w:fldChar w:fldCharType="begin"/>', '<w:instrText> MERGEFIELD OverdueInvoices </w:instrText>',
+                    '<w:fldChar w:fldCharType="end"/>'):
+        paragraph._p.append(parse_xml('<w:r %s>%s</w:r>' % (nsdecls('w'), content)))
+document.save(sys.argv[1])
+)PY",
+                       {templateFile.string()});
+    HostLetters::LetterSource& source = *HostLetters::LetterSource::Current();
+    const SourceNames names(source);
+    CollectionCriteria criteria;
+    criteria.date = GetSystemDate();
+    criteria.overdueRange = 4;
+    criteria.status = NameStatus::All;
+    CollectionGathering gathering(names, criteria);
+    gathering.Gather(source.OpenCustomerTransactions(criteria.date));
+
+    // Two debtors whose lists differ in length.
+    std::vector<CollectionRecipient> chosen;
+    for (const CollectionRecipient& recipient : gathering.Recipients())
+        if (chosen.empty() ||
+            gathering.Record(recipient.record)->m_invoiceCount != gathering.Record(chosen[0].record)->m_invoiceCount)
+            chosen.push_back(recipient);
+    ASSERT_GE(chosen.size(), 2u) << "the sample company has debtors with lists of different lengths";
+    chosen.resize(2);
+
+    LHWordMailMergeDataType request("Ann Boss", "Office Manager");
+    request.m_letterType = kCollectionLetter;
+    request.m_templatePath = templateFile.c_str();
+    request.m_letterDate = criteria.date;
+    request.m_overdueRange = CollectionGathering::OverdueRangeText(criteria.overdueRange);
+    std::vector<std::string> expected;
+    for (const CollectionRecipient& recipient : chosen)
+    {
+        request.m_recipients.push_back(recipient.record);
+        request.m_collection.push_back(gathering.Record(recipient.record));
+        const CWLCustCollectInfo& record = *gathering.Record(recipient.record);
+        const std::string shape =
+            std::to_string(record.m_invoiceCount + 1) + " " + std::to_string(record.m_jobLists.size() > 1 ? 6 : 5);
+        expected.insert(expected.end(), 2, shape);
+    }
+    ASSERT_TRUE(LHWordCreateLetters(request)) << testing::PrintToString(m_frontEnd.texts);
+
+    const fs::path saved = fs::directory_iterator(m_folder.Path() / "Company Letters")->path();
+    std::vector<std::string> shapes;
+    for (const std::string& line : Lines(Testing::RunPython(kLetterReader, {saved.string()})))
+    {
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr(kStartMarker))) << "no marker is left";
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr(kEndMarker))) << "no marker is left";
+        if (line.starts_with("table "))
+        {
+            const size_t second = line.find(' ', line.find(' ', 6) + 1);
+            shapes.push_back(line.substr(6, second - 6));
+        }
+    }
+    EXPECT_EQ(shapes, expected);
 }
