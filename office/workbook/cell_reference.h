@@ -17,7 +17,7 @@ struct CellAddress
     int32_t row = 1;
     int32_t column = 1;
 
-    auto operator<=>(const CellAddress&) const = default;
+    auto operator<=>(const CellAddress&) const = default; // NOLINT(modernize-use-nullptr): no pointer is compared
 };
 
 /// A rectangle of cells, corners included.

@@ -27,8 +27,7 @@ public:
     int Month() const;
     int Day() const;
 
-    auto operator<=>(const Date&) const =
-        default; // NOLINT(modernize-use-nullptr): the defaulted comparison has no pointer
+    auto operator<=>(const Date&) const = default; // NOLINT(modernize-use-nullptr): no pointer is compared
 
 private:
     explicit Date(std::int32_t days) : m_days(days) {}
