@@ -69,9 +69,9 @@ bool AccountImportRecord::IsExisted()
     return IsExistedByName(kNameField, &EDLAccount::IsExistedName);
 }
 
-std::unique_ptr<ImportFieldData> AccountImportRecord::CreateFieldData()
+bool AccountImportRecord::IsMultiLineField(std::uint16_t) const
 {
-    return std::make_unique<ImportFieldData>();
+    return false;
 }
 
 bool AccountImportRecord::OnFieldError(std::uint16_t fieldId, const Util::Status& status)

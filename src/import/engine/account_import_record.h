@@ -9,7 +9,7 @@ public:
     static constexpr std::uint16_t kNameField = 3;
 
     bool IsExisted() override;
-    std::unique_ptr<ImportFieldData> CreateFieldData() override;
+    bool IsMultiLineField(std::uint16_t fieldId) const override;
     bool OnFieldError(std::uint16_t fieldId, const Util::Status& status) override;
     Util::Status CreateApi(std::unique_ptr<Brov::EDLBaseListElement>& api) override;
     using EdListImportRecord::ValidateField;

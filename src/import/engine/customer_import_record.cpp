@@ -125,9 +125,9 @@ bool CustomerImportRecord::IsExisted()
     return IsExistedByName(kNameField, &EDLName::IsExistedName);
 }
 
-std::unique_ptr<ImportFieldData> CustomerImportRecord::CreateFieldData()
+bool CustomerImportRecord::IsMultiLineField(std::uint16_t fieldId) const
 {
-    return std::make_unique<MultiLineFieldData>(std::initializer_list<std::uint16_t>{kMultiLineNote});
+    return fieldId == kMultiLineNote;
 }
 
 void CustomerImportRecord::GetDefaultValue(std::uint16_t fieldId, Util::TString<char>* value)

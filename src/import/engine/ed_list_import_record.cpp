@@ -68,18 +68,18 @@ bool EdListImportRecord::Validate(bool* openingBalanceFailed)
     if (openingBalanceFailed != nullptr)
         *openingBalanceFailed = false;
     bool valid = true;
-    for (const auto& field : m_fields)
+    for (auto& field : m_fields)
     {
-        if (!field->IsValidated())
+        if (!field.IsValidated())
         {
-            field->SetStatus(ValidateField(field->GetFieldId(), field->GetValue(), nullptr));
-            field->SetValidated(true);
+            field.SetStatus(ValidateField(field.GetFieldId(), field.GetValue(), nullptr));
+            field.SetValidated(true);
         }
-        if (field->GetStatus().Failed())
+        if (field.GetStatus().Failed())
         {
             valid = false;
             // Fields that a preview checked earlier count as much as those checked now.
-            if (openingBalanceFailed != nullptr && BlocksRecord(field->GetFieldId()))
+            if (openingBalanceFailed != nullptr && BlocksRecord(field.GetFieldId()))
                 *openingBalanceFailed = true;
         }
     }
@@ -114,21 +114,21 @@ Util::Status EdListImportRecord::Import()
         return Util::Status::Failure(E_POINTER, "A null argument was given.");
     bool writeFailed = false;
     Util::Status result;
-    for (const auto& field : m_fields)
+    for (auto& field : m_fields)
     {
-        if (field->GetStatus().Failed() && !OnFieldError(field->GetFieldId(), field->GetStatus()))
+        if (field.GetStatus().Failed() && !OnFieldError(field.GetFieldId(), field.GetStatus()))
         {
-            result = field->GetStatus();
+            result = field.GetStatus();
             break;
         }
-        if (!ShouldImportField(field.get()))
+        if (!ShouldImportField(&field))
             continue;
-        Util::Status written = SetField(m_pApi.get(), field->GetFieldId(), field->GetValue());
+        Util::Status written = SetField(m_pApi.get(), field.GetFieldId(), field.GetValue());
         if (written.Failed())
         {
-            field->SetStatus(written);
+            field.SetStatus(written);
             writeFailed = true;
-            if (!OnFieldError(field->GetFieldId(), written))
+            if (!OnFieldError(field.GetFieldId(), written))
             {
                 result = written;
                 break;

@@ -131,9 +131,9 @@ bool ItemImportRecord::IsExisted()
     return IsExistedByName(kNameField, &EDLItem::IsExistedName);
 }
 
-std::unique_ptr<ImportFieldData> ItemImportRecord::CreateFieldData()
+bool ItemImportRecord::IsMultiLineField(std::uint16_t fieldId) const
 {
-    return std::make_unique<MultiLineFieldData>(std::initializer_list<std::uint16_t>{4, 10});
+    return fieldId == 4 || fieldId == 10;
 }
 
 bool ItemImportRecord::OnFieldError(std::uint16_t fieldId, const Util::Status& status)

@@ -95,9 +95,9 @@ bool VendorImportRecord::IsExisted()
     return IsExistedByName(kNameField, &EDLName::IsExistedName);
 }
 
-std::unique_ptr<ImportFieldData> VendorImportRecord::CreateFieldData()
+bool VendorImportRecord::IsMultiLineField(std::uint16_t fieldId) const
 {
-    return std::make_unique<MultiLineFieldData>(std::initializer_list<std::uint16_t>{kMultiLineNote});
+    return fieldId == kMultiLineNote;
 }
 
 void VendorImportRecord::GetDefaultValue(std::uint16_t fieldId, Util::TString<char>* value)

@@ -8,7 +8,7 @@ public:
     static constexpr std::uint16_t kNameField = 1;
 
     bool IsExisted() override;
-    std::unique_ptr<ImportFieldData> CreateFieldData() override;
+    bool IsMultiLineField(std::uint16_t fieldId) const override;
     void GetDefaultValue(std::uint16_t fieldId, Util::TString<char>* value) override;
     bool OnFieldError(std::uint16_t fieldId, const Util::Status& status) override;
     Util::Status CreateApi(std::unique_ptr<Brov::EDLBaseListElement>& api) override;
