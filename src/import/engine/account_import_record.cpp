@@ -26,7 +26,7 @@ constexpr const char* kAccountTypes[] = {
     "OTHER EXPENSE",
 };
 
-const std::vector<FieldCheck> kChecks = {
+const FieldChecks kChecks = {
     {1, 1, FieldCheck::kOwn},
     {2, 2, FieldCheck::kValidator, &EDLAccount::ValidateAccountNumber},
     {3, 3, FieldCheck::kValidator, &EDLAccount::ValidateFullyQualifiedName},
@@ -52,7 +52,7 @@ std::int32_t AccountImportRecord::AccountTypeOf(const char* text)
     return -1;
 }
 
-const std::vector<FieldCheck>& AccountImportRecord::Checks() const
+const FieldChecks& AccountImportRecord::Checks() const
 {
     return kChecks;
 }

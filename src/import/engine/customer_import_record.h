@@ -22,7 +22,7 @@ public:
                           const Util::TString<char>& text) override;
 
 protected:
-    const std::vector<FieldCheck>& Checks() const override;
+    const FieldChecks& Checks() const override;
     Util::Status OwnCheck(std::uint16_t fieldId, const Util::TString<char>& text) override;
     std::uint16_t LastFieldId() const override { return kLastField; }
 

@@ -45,7 +45,7 @@ Util::Status Unit(Brov::Text*, const Brov::Text& text)
     return EDLItem::ValidateUnitOfMeasureName(text, false);
 }
 
-const std::vector<FieldCheck> kChecks = {
+const FieldChecks kChecks = {
     {1, 1, FieldCheck::kOwn},
     {2, 2, FieldCheck::kValidator, &Brov::EDLBaseListElement::ValidateFullyQualifiedName},
     {3, 3, FieldCheck::kYesNo, nullptr, nullptr, ImportError::kBadData},
@@ -116,7 +116,7 @@ Util::Status ItemImportRecord::CreateDefaultAccounts()
     return allMade ? Util::Status() : Util::Status::Failure(E_FAIL, "The default accounts could not be made.");
 }
 
-const std::vector<FieldCheck>& ItemImportRecord::Checks() const
+const FieldChecks& ItemImportRecord::Checks() const
 {
     return kChecks;
 }
