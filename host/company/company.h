@@ -65,6 +65,9 @@ public:
     /// The names of a kind in the order of their full names; jobs follow their customer.
     std::vector<NameRecord> Names(NameKind kind) const;
     void SaveName(NameRecord& name);
+    /// SaveName for a caller inside a transaction of its own that it rolls back if this throws, so that a save that
+    /// fails half way leaves nothing behind: a savepoint of SaveName's own would only repeat that one.
+    void SaveNameInOpenTransaction(NameRecord& name);
 
     /// By full name, or else by account number.
     std::optional<AccountRecord> FindAccount(std::string_view nameOrNumber) const;

@@ -26,8 +26,13 @@ std::vector<NameRecord> Company::Names(NameKind kind) const
 void Company::SaveName(NameRecord& name)
 {
     Sqlite::Transaction transaction(*m_database);
-    ListStore(*m_database, Store::kNames).Save(name);
+    SaveNameInOpenTransaction(name);
     transaction.Commit();
+}
+
+void Company::SaveNameInOpenTransaction(NameRecord& name)
+{
+    ListStore(*m_database, Store::kNames).Save(name);
 }
 
 std::optional<AccountRecord> Company::FindAccount(std::string_view nameOrNumber) const

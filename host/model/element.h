@@ -121,7 +121,8 @@ public:
     }
 
 protected:
-    /// Stores the record (and what a new one brings along, such as an opening balance).
+    /// Stores the record (and what a new one brings along, such as an opening balance), inside a transaction that
+    /// Save rolls back if this throws.
     virtual void Write(Company& company, Record& record, bool isNew) = 0;
     /// A warning code when a field that was set doesn't apply to the element's type.
     virtual LONG NotApplicable() const { return 0; }

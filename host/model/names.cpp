@@ -133,7 +133,7 @@ public:
 protected:
     void Write(Company& company, NameRecord& record, bool isNew) override
     {
-        company.SaveName(record);
+        company.SaveNameInOpenTransaction(record);
         if (isNew && record.openingBalance != 0)
             PostOpeningBalance(company, "OB-C" + std::to_string(record.id),
                                AccountOfType(company, AccountType::AccountsReceivable, kReceivables), record.fullName,
@@ -180,7 +180,7 @@ protected:
     void Write(Company& company, NameRecord& record, bool isNew) override
     {
         record.kind = NameKind::Vendor;
-        company.SaveName(record);
+        company.SaveNameInOpenTransaction(record);
         if (isNew && record.openingBalance != 0)
             PostOpeningBalance(company, "OB-V" + std::to_string(record.id),
                                AccountOfType(company, AccountType::AccountsPayable, kPayables), record.fullName,

@@ -197,10 +197,12 @@ CREATE TABLE names (
 -- so the names carry no index that they don't need: a list of one kind reads the table in order.
 CREATE INDEX names_by_parent ON names (parent_id) WHERE parent_id IS NOT NULL;
 
--- Only customers have levels: a job lies under a customer or under another job.
-CREATE TRIGGER names_jobs_under_customers BEFORE INSERT ON names
+-- Only customers have levels: a job lies under a customer or under another job. Checked after the insert, which
+-- the abort undoes: before it, the engine would assemble each new row of this wide table twice. A row can't be
+-- its own parent.
+CREATE TRIGGER names_jobs_under_customers AFTER INSERT ON names
 WHEN NEW.parent_id IS NOT NULL
-    AND (NEW.kind <> 0 OR (SELECT kind FROM names WHERE id = NEW.parent_id) IS NOT 0)
+    AND (NEW.kind <> 0 OR NEW.parent_id = NEW.id OR (SELECT kind FROM names WHERE id = NEW.parent_id) IS NOT 0)
 BEGIN
     SELECT RAISE(ABORT, 'only a customer can have jobs');
 END;

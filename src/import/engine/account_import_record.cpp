@@ -26,7 +26,7 @@ constexpr const char* kAccountTypes[] = {
     "OTHER EXPENSE",
 };
 
-const std::vector<FieldCheck> kChecks = {
+const FieldChecks kChecks = {
     {1, 1, FieldCheck::kOwn},
     {2, 2, FieldCheck::kValidator, &EDLAccount::ValidateAccountNumber},
     {3, 3, FieldCheck::kValidator, &EDLAccount::ValidateFullyQualifiedName},
@@ -52,7 +52,7 @@ std::int32_t AccountImportRecord::AccountTypeOf(const char* text)
     return -1;
 }
 
-const std::vector<FieldCheck>& AccountImportRecord::Checks() const
+const FieldChecks& AccountImportRecord::Checks() const
 {
     return kChecks;
 }
@@ -69,9 +69,9 @@ bool AccountImportRecord::IsExisted()
     return IsExistedByName(kNameField, &EDLAccount::IsExistedName);
 }
 
-std::unique_ptr<ImportFieldData> AccountImportRecord::CreateFieldData()
+bool AccountImportRecord::IsMultiLineField(std::uint16_t) const
 {
-    return std::make_unique<ImportFieldData>();
+    return false;
 }
 
 bool AccountImportRecord::OnFieldError(std::uint16_t fieldId, const Util::Status& status)

@@ -45,7 +45,7 @@ Util::Status ExpirationYear(Brov::Text*, const Brov::Text& text)
     return EDLNonEmployee::ValidateExpirationYear(nullptr, text);
 }
 
-const std::vector<FieldCheck> kChecks = {
+const FieldChecks kChecks = {
     {1, 1, FieldCheck::kValidator, &EDLBaseListElement::ValidateFullyQualifiedName},
     {2, 2, FieldCheck::kAmount, nullptr, nullptr, ImportError::kBadAmount, true},
     {3, 3, FieldCheck::kDate, nullptr, nullptr, ImportError::kBadDate, true},
@@ -108,7 +108,7 @@ Util::Status SetTypeMadeOnDemand(const Util::TString<char>& text, Util::Status (
 
 } // namespace
 
-const std::vector<FieldCheck>& CustomerImportRecord::Checks() const
+const FieldChecks& CustomerImportRecord::Checks() const
 {
     return kChecks;
 }
@@ -125,9 +125,9 @@ bool CustomerImportRecord::IsExisted()
     return IsExistedByName(kNameField, &EDLName::IsExistedName);
 }
 
-std::unique_ptr<ImportFieldData> CustomerImportRecord::CreateFieldData()
+bool CustomerImportRecord::IsMultiLineField(std::uint16_t fieldId) const
 {
-    return std::make_unique<MultiLineFieldData>(std::initializer_list<std::uint16_t>{kMultiLineNote});
+    return fieldId == kMultiLineNote;
 }
 
 void CustomerImportRecord::GetDefaultValue(std::uint16_t fieldId, Util::TString<char>* value)

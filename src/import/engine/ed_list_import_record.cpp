@@ -3,17 +3,29 @@
 #include "include/platform/windows/hresult.h"
 #include "src/import/engine/import_text.h"
 
-static const FieldCheck* FindCheck(const std::vector<FieldCheck>& checks, std::uint16_t fieldId)
+FieldChecks::FieldChecks(std::initializer_list<FieldCheck> checks) : m_checks(checks)
 {
-    for (const FieldCheck& check : checks)
-        if (fieldId >= check.first && fieldId <= check.last)
-            return &check;
-    return nullptr;
+    // A field in two ranges takes the first, as a scan of the table would.
+    for (std::size_t at = m_checks.size(); at-- > 0;)
+    {
+        const FieldCheck& check = m_checks[at];
+        if (m_byField.size() <= check.last)
+            m_byField.resize(std::size_t{check.last} + 1, kNoCheck);
+        for (std::size_t field = check.first; field <= check.last; ++field)
+            m_byField[field] = static_cast<std::uint16_t>(at);
+    }
+}
+
+const FieldCheck* FieldChecks::Find(std::uint16_t fieldId) const
+{
+    if (fieldId >= m_byField.size() || m_byField[fieldId] == kNoCheck)
+        return nullptr;
+    return &m_checks[m_byField[fieldId]];
 }
 
 bool EdListImportRecord::BlocksRecord(std::uint16_t fieldId) const
 {
-    const FieldCheck* check = FindCheck(Checks(), fieldId);
+    const FieldCheck* check = Checks().Find(fieldId);
     return check != nullptr && check->blocksRecord;
 }
 
@@ -22,7 +34,7 @@ Util::Status EdListImportRecord::ValidateField(std::uint16_t fieldId, const Util
 {
     if (fieldId == 0 || fieldId > LastFieldId())
         return InvalidArgument();
-    const FieldCheck* check = FindCheck(Checks(), fieldId);
+    const FieldCheck* check = Checks().Find(fieldId);
     if (check == nullptr)
         return {};
     Util::Status result;
@@ -68,18 +80,18 @@ bool EdListImportRecord::Validate(bool* openingBalanceFailed)
     if (openingBalanceFailed != nullptr)
         *openingBalanceFailed = false;
     bool valid = true;
-    for (const auto& field : m_fields)
+    for (auto& field : m_fields)
     {
-        if (!field->IsValidated())
+        if (!field.IsValidated())
         {
-            field->SetStatus(ValidateField(field->GetFieldId(), field->GetValue(), nullptr));
-            field->SetValidated(true);
+            field.SetStatus(ValidateField(field.GetFieldId(), field.GetValue(), nullptr));
+            field.SetValidated(true);
         }
-        if (field->GetStatus().Failed())
+        if (field.GetStatus().Failed())
         {
             valid = false;
             // Fields that a preview checked earlier count as much as those checked now.
-            if (openingBalanceFailed != nullptr && BlocksRecord(field->GetFieldId()))
+            if (openingBalanceFailed != nullptr && BlocksRecord(field.GetFieldId()))
                 *openingBalanceFailed = true;
         }
     }
@@ -114,21 +126,21 @@ Util::Status EdListImportRecord::Import()
         return Util::Status::Failure(E_POINTER, "A null argument was given.");
     bool writeFailed = false;
     Util::Status result;
-    for (const auto& field : m_fields)
+    for (auto& field : m_fields)
     {
-        if (field->GetStatus().Failed() && !OnFieldError(field->GetFieldId(), field->GetStatus()))
+        if (field.GetStatus().Failed() && !OnFieldError(field.GetFieldId(), field.GetStatus()))
         {
-            result = field->GetStatus();
+            result = field.GetStatus();
             break;
         }
-        if (!ShouldImportField(field.get()))
+        if (!ShouldImportField(&field))
             continue;
-        Util::Status written = SetField(m_pApi.get(), field->GetFieldId(), field->GetValue());
+        Util::Status written = SetField(m_pApi.get(), field.GetFieldId(), field.GetValue());
         if (written.Failed())
         {
-            field->SetStatus(written);
+            field.SetStatus(written);
             writeFailed = true;
-            if (!OnFieldError(field->GetFieldId(), written))
+            if (!OnFieldError(field.GetFieldId(), written))
             {
                 result = written;
                 break;

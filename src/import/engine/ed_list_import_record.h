@@ -5,7 +5,9 @@
 #include "include/host/model/list_element.h"
 #include "src/import/engine/import_record.h"
 
+#include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 /// How one field's text is checked: a host validator, or one of the import's own rules.
 struct FieldCheck
@@ -30,6 +32,20 @@ struct FieldCheck
     std::int32_t legalFlags = 0;
 };
 
+/// A kind's checks, found by field id in one step: every field of every row looks its check up.
+class FieldChecks
+{
+public:
+    FieldChecks(std::initializer_list<FieldCheck> checks);
+    /// The check of the field, or null when its text is taken as it is.
+    const FieldCheck* Find(std::uint16_t fieldId) const;
+
+private:
+    static constexpr std::uint16_t kNoCheck = UINT16_MAX;
+    std::vector<FieldCheck> m_checks;
+    std::vector<std::uint16_t> m_byField; ///< the index into m_checks for each field id, or kNoCheck
+};
+
 class EdListImportRecord : public ImportRecord
 {
 public:
@@ -50,7 +66,7 @@ public:
 
 protected:
     /// The kind's table of checks, and its rules of kind kOwn.
-    virtual const std::vector<FieldCheck>& Checks() const = 0;
+    virtual const FieldChecks& Checks() const = 0;
     virtual Util::Status OwnCheck(std::uint16_t, const Util::TString<char>&) { return InvalidArgument(); }
     virtual std::uint16_t LastFieldId() const = 0;
     /// Whether a failure of the field keeps the whole record out, however the row got its failure.

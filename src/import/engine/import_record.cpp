@@ -40,19 +40,7 @@ Util::Status InvalidArgument()
     return Util::Status::Failure(E_INVALIDARG, "An argument is not valid.");
 }
 
-MultiLineFieldData::MultiLineFieldData(std::initializer_list<std::uint16_t> multiLine)
-    : m_multiLineCount(std::min(multiLine.size(), kMostMultiLine))
-{
-    std::copy_n(multiLine.begin(), m_multiLineCount, m_multiLine.begin());
-}
-
-bool MultiLineFieldData::IsMultiLine() const
-{
-    const auto end = m_multiLine.begin() + static_cast<std::ptrdiff_t>(m_multiLineCount);
-    return std::find(m_multiLine.begin(), end, GetFieldId()) != end;
-}
-
-void MultiLineFieldData::NormalizeLineBreaks()
+void ImportFieldData::NormalizeLineBreaks()
 {
     // A value of one line is already as it should be.
     if (!IsMultiLine() || ViewOf(GetValue()).find_first_of("\r\n") == std::string_view::npos)
@@ -78,7 +66,7 @@ void MultiLineFieldData::NormalizeLineBreaks()
     Value() = joined.c_str();
 }
 
-void MultiLineFieldData::ReplaceLineBreaks()
+void ImportFieldData::ReplaceLineBreaks()
 {
     if (!IsMultiLine())
         return;
@@ -136,16 +124,16 @@ Util::Status ImportRecord::Init(ImportDataReader& reader, ImportMapping& mapping
     for (std::size_t i = 0; i < count; ++i)
     {
         const ImportMappingFld* mapped = mapping.GetMappingFldAt(static_cast<std::uint16_t>(i));
-        std::unique_ptr<ImportFieldData> datum = CreateFieldData();
-        datum->SetColumn(mapped->GetExternalFieldIndex());
-        datum->SetFieldId(mapped->GetFieldId());
+        ImportFieldData& datum = m_fields.emplace_back();
+        datum.SetColumn(mapped->GetExternalFieldIndex());
+        datum.SetFieldId(mapped->GetFieldId());
+        datum.SetMultiLine(IsMultiLineField(mapped->GetFieldId()));
         if (mapped->GetExternalFieldIndex() == kNoColumn)
-            GetDefaultValue(mapped->GetFieldId(), &datum->Value());
+            GetDefaultValue(mapped->GetFieldId(), &datum.Value());
         else if (const Util::TString<char>* value = reader.GetValue(mapped->GetExternalFieldIndex()))
-            datum->Value() = *value;
-        datum->SetValidated(false);
-        datum->NormalizeLineBreaks();
-        m_fields.push_back(std::move(datum));
+            datum.Value() = *value;
+        datum.SetValidated(false);
+        datum.NormalizeLineBreaks();
     }
     m_errors = errors;
     if (m_errors == nullptr)
@@ -195,7 +183,7 @@ bool ImportRecord::ParseYesNo(const Util::TString<char>* text, bool* value)
 bool ImportRecord::AreAllFieldsBlank() const
 {
     return std::none_of(m_fields.begin(), m_fields.end(), [](const auto& field) {
-        return field->GetColumn() != kNoColumn && !field->GetValue().IsEmpty();
+        return field.GetColumn() != kNoColumn && !field.GetValue().IsEmpty();
     });
 }
 
@@ -211,9 +199,9 @@ void ImportRecord::SetDontImportBlankFields(bool dontImport)
 
 ImportFieldData* ImportRecord::FindField(std::uint16_t fieldId)
 {
-    for (const auto& field : m_fields)
-        if (field->GetFieldId() == fieldId)
-            return field.get();
+    for (ImportFieldData& field : m_fields)
+        if (field.GetFieldId() == fieldId)
+            return &field;
     return nullptr;
 }
 
@@ -223,7 +211,7 @@ ImportFieldData* ImportRecord::GetFirstField()
         return nullptr;
     m_flags |= kIterating;
     m_position = 0;
-    return m_fields.front().get();
+    return &m_fields.front();
 }
 
 ImportFieldData* ImportRecord::GetNextField()
@@ -237,12 +225,12 @@ ImportFieldData* ImportRecord::GetNextField()
         m_position = m_fields.size();
         return nullptr;
     }
-    return m_fields[m_position].get();
+    return &m_fields[m_position];
 }
 
 ImportFieldData* ImportRecord::GetFieldAt(std::size_t index)
 {
-    return index < m_fields.size() ? m_fields[index].get() : nullptr;
+    return index < m_fields.size() ? &m_fields[index] : nullptr;
 }
 
 void ImportRecord::Reset()

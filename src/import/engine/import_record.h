@@ -8,29 +8,29 @@
 #include "include/host/util/tstring.h"
 #include "src/import/engine/import_error_mgr.h"
 
-#include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
 class ImportDataReader;
 class ImportMapping;
 
+/// One field of a row. A row keeps its fields by value, in one block: a heap object for each would cost as much as
+/// checking it.
 class ImportFieldData
 {
 public:
-    virtual ~ImportFieldData() = default;
-
     /// Multi-line fields keep CR LF between their lines.
-    virtual void NormalizeLineBreaks() {}
+    void NormalizeLineBreaks();
     /// Multi-line fields put each line break as a period, for a log that keeps a record to a line.
-    virtual void ReplaceLineBreaks() {}
+    void ReplaceLineBreaks();
 
     std::uint16_t GetFieldId() const { return m_fieldId; }
     void SetFieldId(std::uint16_t id) { m_fieldId = id; }
     std::uint16_t GetColumn() const { return m_column; }
     void SetColumn(std::uint16_t column) { m_column = column; }
+    bool IsMultiLine() const { return m_multiLine; }
+    void SetMultiLine(bool multiLine) { m_multiLine = multiLine; }
     const Util::TString<char>& GetValue() const { return m_value; }
     Util::TString<char>& Value() { return m_value; }
     void SetValue(const Util::TString<char>& value)
@@ -55,24 +55,7 @@ private:
     std::uint16_t m_column = 0;
     Util::Status m_status;
     bool m_validated = false;
-};
-
-/// Field data whose listed fields may hold several lines.
-class MultiLineFieldData : public ImportFieldData
-{
-public:
-    /// A type has one or two multi-line fields; every field of every row carries their ids, so they are held in
-    /// place rather than allocated.
-    static constexpr std::size_t kMostMultiLine = 4;
-
-    explicit MultiLineFieldData(std::initializer_list<std::uint16_t> multiLine);
-    void NormalizeLineBreaks() override;
-    void ReplaceLineBreaks() override;
-
-private:
-    bool IsMultiLine() const;
-    std::array<std::uint16_t, kMostMultiLine> m_multiLine{};
-    std::size_t m_multiLineCount = 0;
+    bool m_multiLine = false;
 };
 
 class ImportRecord
@@ -99,7 +82,8 @@ public:
     virtual Util::Status Save() = 0;
     virtual Util::Status Cancel() = 0;
     virtual bool IsExisted() = 0;
-    virtual std::unique_ptr<ImportFieldData> CreateFieldData() = 0;
+    /// The fields of the type that may hold several lines.
+    virtual bool IsMultiLineField(std::uint16_t fieldId) const = 0;
     virtual void GetDefaultValue(std::uint16_t fieldId, Util::TString<char>* value);
     virtual Util::Status Init(ImportDataReader& reader, ImportMapping& mapping, ImportErrorMgr* errors);
     virtual bool ShouldImportField(const ImportFieldData* field) const;
@@ -138,7 +122,7 @@ protected:
     void SetHasErrors(bool hasErrors);
     Util::Status ErrorStatus(std::uint16_t id) const;
 
-    std::vector<std::unique_ptr<ImportFieldData>> m_fields;
+    std::vector<ImportFieldData> m_fields;
     std::size_t m_position = 0;
     std::uint8_t m_flags = 0;
     ImportErrorMgr* m_errors = nullptr;

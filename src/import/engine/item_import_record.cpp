@@ -45,7 +45,7 @@ Util::Status Unit(Brov::Text*, const Brov::Text& text)
     return EDLItem::ValidateUnitOfMeasureName(text, false);
 }
 
-const std::vector<FieldCheck> kChecks = {
+const FieldChecks kChecks = {
     {1, 1, FieldCheck::kOwn},
     {2, 2, FieldCheck::kValidator, &Brov::EDLBaseListElement::ValidateFullyQualifiedName},
     {3, 3, FieldCheck::kYesNo, nullptr, nullptr, ImportError::kBadData},
@@ -116,7 +116,7 @@ Util::Status ItemImportRecord::CreateDefaultAccounts()
     return allMade ? Util::Status() : Util::Status::Failure(E_FAIL, "The default accounts could not be made.");
 }
 
-const std::vector<FieldCheck>& ItemImportRecord::Checks() const
+const FieldChecks& ItemImportRecord::Checks() const
 {
     return kChecks;
 }
@@ -131,9 +131,9 @@ bool ItemImportRecord::IsExisted()
     return IsExistedByName(kNameField, &EDLItem::IsExistedName);
 }
 
-std::unique_ptr<ImportFieldData> ItemImportRecord::CreateFieldData()
+bool ItemImportRecord::IsMultiLineField(std::uint16_t fieldId) const
 {
-    return std::make_unique<MultiLineFieldData>(std::initializer_list<std::uint16_t>{4, 10});
+    return fieldId == 4 || fieldId == 10;
 }
 
 bool ItemImportRecord::OnFieldError(std::uint16_t fieldId, const Util::Status& status)

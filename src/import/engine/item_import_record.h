@@ -9,7 +9,7 @@ public:
     static constexpr std::uint16_t kNameField = 2;
 
     bool IsExisted() override;
-    std::unique_ptr<ImportFieldData> CreateFieldData() override;
+    bool IsMultiLineField(std::uint16_t fieldId) const override;
     bool OnFieldError(std::uint16_t fieldId, const Util::Status& status) override;
     Util::Status CreateApi(std::unique_ptr<Brov::EDLBaseListElement>& api) override;
     using EdListImportRecord::ValidateField;
@@ -22,7 +22,7 @@ public:
     static Util::Status CreateDefaultAccounts();
 
 protected:
-    const std::vector<FieldCheck>& Checks() const override;
+    const FieldChecks& Checks() const override;
     Util::Status OwnCheck(std::uint16_t fieldId, const Util::TString<char>& text) override;
     std::uint16_t LastFieldId() const override { return kLastField; }
 

@@ -23,7 +23,7 @@ constexpr SHORT kHostNo = 78;
 constexpr std::int32_t kNoTaxIdAnswer = 2;
 constexpr std::size_t kWordSize = 30;
 
-const std::vector<FieldCheck> kChecks = {
+const FieldChecks kChecks = {
     {1, 1, FieldCheck::kValidator, &EDLBaseListElement::ValidateName},
     {2, 2, FieldCheck::kAmount, nullptr, nullptr, ImportError::kBadAmount, true},
     {3, 3, FieldCheck::kDate, nullptr, nullptr, ImportError::kBadDate, true},
@@ -62,7 +62,7 @@ const std::vector<FieldCheck> kChecks = {
 
 } // namespace
 
-const std::vector<FieldCheck>& VendorImportRecord::Checks() const
+const FieldChecks& VendorImportRecord::Checks() const
 {
     return kChecks;
 }
@@ -95,9 +95,9 @@ bool VendorImportRecord::IsExisted()
     return IsExistedByName(kNameField, &EDLName::IsExistedName);
 }
 
-std::unique_ptr<ImportFieldData> VendorImportRecord::CreateFieldData()
+bool VendorImportRecord::IsMultiLineField(std::uint16_t fieldId) const
 {
-    return std::make_unique<MultiLineFieldData>(std::initializer_list<std::uint16_t>{kMultiLineNote});
+    return fieldId == kMultiLineNote;
 }
 
 void VendorImportRecord::GetDefaultValue(std::uint16_t fieldId, Util::TString<char>* value)

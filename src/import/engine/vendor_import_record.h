@@ -8,7 +8,7 @@ public:
     static constexpr std::uint16_t kNameField = 1;
 
     bool IsExisted() override;
-    std::unique_ptr<ImportFieldData> CreateFieldData() override;
+    bool IsMultiLineField(std::uint16_t fieldId) const override;
     void GetDefaultValue(std::uint16_t fieldId, Util::TString<char>* value) override;
     bool OnFieldError(std::uint16_t fieldId, const Util::Status& status) override;
     Util::Status CreateApi(std::unique_ptr<Brov::EDLBaseListElement>& api) override;
@@ -19,7 +19,7 @@ public:
     bool ParseLocalizedYesNo(const Util::TString<char>& text, bool* value);
 
 protected:
-    const std::vector<FieldCheck>& Checks() const override;
+    const FieldChecks& Checks() const override;
     Util::Status OwnCheck(std::uint16_t fieldId, const Util::TString<char>& text) override;
     std::uint16_t LastFieldId() const override { return kLastField; }
 

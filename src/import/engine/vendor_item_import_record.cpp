@@ -38,9 +38,9 @@ std::string WithoutGroupSeparators(const Util::TString<char>& text)
 
 } // namespace
 
-std::unique_ptr<ImportFieldData> VendorItemImportRecord::CreateFieldData()
+bool VendorItemImportRecord::IsMultiLineField(std::uint16_t fieldId) const
 {
-    return std::make_unique<MultiLineFieldData>(std::initializer_list<std::uint16_t>{3, 9});
+    return fieldId == 3 || fieldId == 9;
 }
 
 bool VendorItemImportRecord::OnFieldError(std::uint16_t fieldId, const Util::Status& status)
@@ -58,10 +58,10 @@ void VendorItemImportRecord::ForgetFindings()
     m_purchaseUnitId = 0;
     m_loadFailure.SetSuccess();
     // The unit and the vendor type were checked against the vendor and item found before: they are checked again.
-    for (const auto& field : m_fields)
-        if (const std::uint16_t id = field->GetFieldId();
+    for (auto& field : m_fields)
+        if (const std::uint16_t id = field.GetFieldId();
             id == kUnitSetField || id == kUnitField || id == kVendorTypeField)
-            field->SetValidated(false);
+            field.SetValidated(false);
 }
 
 void VendorItemImportRecord::FindRowElements()
@@ -212,17 +212,17 @@ bool VendorItemImportRecord::Validate(bool* openingBalanceFailed)
     if (openingBalanceFailed != nullptr)
         *openingBalanceFailed = false;
     bool valid = true;
-    for (const auto& field : m_fields)
+    for (auto& field : m_fields)
     {
-        if (!field->IsValidated())
+        if (!field.IsValidated())
         {
-            field->SetStatus(CheckField(field->GetFieldId(), field->GetValue(), nullptr));
-            field->SetValidated(true);
+            field.SetStatus(CheckField(field.GetFieldId(), field.GetValue(), nullptr));
+            field.SetValidated(true);
         }
-        if (field->GetStatus().Failed())
+        if (field.GetStatus().Failed())
         {
             valid = false;
-            if (openingBalanceFailed != nullptr && field->GetFieldId() == kCostField)
+            if (openingBalanceFailed != nullptr && field.GetFieldId() == kCostField)
                 *openingBalanceFailed = true;
         }
     }
@@ -331,18 +331,18 @@ Util::Status VendorItemImportRecord::Import()
 {
     bool failed = false;
     Util::Status result;
-    for (const auto& field : m_fields)
+    for (auto& field : m_fields)
     {
-        if (field->GetStatus().Failed() && !OnFieldError(field->GetFieldId(), field->GetStatus()))
-            return field->GetStatus();
-        if (!ShouldImportField(field.get()))
+        if (field.GetStatus().Failed() && !OnFieldError(field.GetFieldId(), field.GetStatus()))
+            return field.GetStatus();
+        if (!ShouldImportField(&field))
             continue;
-        Util::Status written = SetField(field->GetFieldId(), field->GetValue());
+        Util::Status written = SetField(field.GetFieldId(), field.GetValue());
         if (written.Failed())
         {
-            field->SetStatus(written);
+            field.SetStatus(written);
             failed = true;
-            if (!OnFieldError(field->GetFieldId(), written))
+            if (!OnFieldError(field.GetFieldId(), written))
             {
                 result = written;
                 break;

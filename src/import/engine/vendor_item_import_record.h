@@ -16,7 +16,7 @@ public:
     Util::Status Save() override;
     Util::Status Cancel() override { return {}; }
     bool IsExisted() override;
-    std::unique_ptr<ImportFieldData> CreateFieldData() override;
+    bool IsMultiLineField(std::uint16_t fieldId) const override;
     void GetDefaultValue(std::uint16_t, Util::TString<char>*) override {}
     bool OnFieldError(std::uint16_t fieldId, const Util::Status& status) override;
     void ForgetFindings() override;

@@ -73,6 +73,7 @@ TEST_F(Lists, OnlyCustomersHaveJobs)
     EXPECT_FALSE(vendor.parentId) << "a vendor's name is one level, colon and all";
     Save(NameKind::Vendor, "Greenleaf");
     EXPECT_THAT(ErrorOf([&] { Save(NameKind::Customer, "Greenleaf:Job"); }), HasSubstr("only a customer"));
+    EXPECT_FALSE(m_company->FindName("Greenleaf:Job")) << "the refused job is not left behind";
     for (const char* empty : {"", "  ", "Acme:", ":Job", "a: :b"})
         EXPECT_THAT(ErrorOf([&] { Save(NameKind::Customer, empty); }), HasSubstr("needs a name")) << empty;
 }
