@@ -67,7 +67,9 @@ bool CollectionGathering::FilterTxnForCollectionInfo(const HostLetters::OpenTran
         return false;
     }
     const DateType32 dueDate = target.dueDate ? *target.dueDate : (target.usesBilledDate ? kHighestDate : target.date);
-    if (!m_criteria.forTransaction && (!PassesStatus(target.name) || !PassesRange(dueDate)))
+    // Per customer the status is the customer's: an inactive job of an active customer still has its invoices
+    // listed, and an inactive customer's jobs don't.
+    if (!m_criteria.forTransaction && (!PassesStatus(recipient) || !PassesRange(dueDate)))
         return false;
     CWLInvoiceData row;
     row.number = transaction ? transaction->number : target.number;

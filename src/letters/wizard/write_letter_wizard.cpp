@@ -73,7 +73,6 @@ CWizWriteLetter::CWizWriteLetter()
     : m_collectionList(WizardObject::OverdueList, this), m_nameList(WizardObject::NameList, this),
       m_date(GetSystemDate())
 {
-    m_templates.Init(kInvoiceLetter);
 }
 
 CWizWriteLetter::~CWizWriteLetter()

@@ -189,6 +189,34 @@ TEST_F(CollectionTest, NameStatusChoosesActiveOrInactiveNames)
     }
 }
 
+TEST_F(CollectionTest, PerCustomerTheStatusIsTheCustomersAndPerJobTheJobs)
+{
+    m_names.Add(8, "Baker:Shed", NameKind::Customer, 4, true).Add(9, "Cobb:Barn", NameKind::Customer, 5);
+    const std::vector<OpenTransactionData> open{Invoice(8, "B2", 10), Invoice(9, "C2", 10)};
+    struct Case
+    {
+        LetterPer per;
+        NameStatus status;
+        std::vector<std::int32_t> records;
+    };
+    const Case cases[] = {
+        {LetterPer::Customer, NameStatus::ActiveOnly, {4}},
+        {LetterPer::Customer, NameStatus::InactiveOnly, {5}},
+        {LetterPer::Job, NameStatus::ActiveOnly, {9}},
+        {LetterPer::Job, NameStatus::InactiveOnly, {8}},
+    };
+    for (const Case& c : cases)
+    {
+        CollectionCriteria criteria;
+        criteria.letterPer = c.per;
+        criteria.status = c.status;
+        std::vector<std::int32_t> records;
+        for (const auto& recipient : Gather(criteria, open).Recipients())
+            records.push_back(recipient.record);
+        EXPECT_EQ(records, c.records) << static_cast<int>(c.per) << " " << static_cast<int>(c.status);
+    }
+}
+
 TEST_F(CollectionTest, UnappliedPaymentsWarnOnlyForListedCustomers)
 {
     OpenTransactionData credit = Invoice(7, "P", 0);
