@@ -300,8 +300,11 @@ void Worksheet::ChangeStyle(const CellRange& range, const std::function<uint32_t
         }
         if (made.empty())
             continue;
+        // Room for the new cells at once, growing as a vector grows: formats given column by column add a cell to
+        // each row every time, and an exact fit would move the row's cells each time.
         std::vector<Cell>& cells = m_cells.ObtainRow(row).cells;
-        cells.reserve(cells.size() + made.size());
+        if (const size_t needed = cells.size() + made.size(); needed > cells.capacity())
+            cells.reserve(std::max(needed, 2 * cells.capacity()));
         for (const auto& [column, style] : made)
             m_cells.Obtain({row, column}, style);
     }
