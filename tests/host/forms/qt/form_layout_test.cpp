@@ -107,10 +107,10 @@ TEST(FormLayout, EveryFormShowsItsTextsAndPicturesWhole)
     fs::create_directories(folder);
     for (SHORT id : forms)
     {
-        const Forms::FormSpec* spec = Forms::LoadForm(Module(), id);
-        ASSERT_NE(spec, nullptr) << id;
+        const auto* layout = Forms::LoadForm(Module(), id);
+        ASSERT_NE(layout, nullptr) << id;
         SHORT result = 0;
-        Forms::Window window(Module(), *spec, nullptr, nullptr, nullptr, &result);
+        Forms::Window window(Module(), *layout, nullptr, nullptr, nullptr, &result);
         FormsQt::FormDialog dialog(window);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog)) << id;
