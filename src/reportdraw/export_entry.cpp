@@ -2,11 +2,13 @@
 
 #include "include/host/commands/instance.h"
 #include "include/host/forms/messages.h"
+#include "include/host/forms/progress.h"
 #include "include/host/util/message_text.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/excel/constants.h"
 #include "include/platform/windows/hresult.h"
 #include "src/frame/excelhelper/excel_helper.h"
+#include "src/frame/excelhelper/excel_instances.h"
 #include "src/frame/intgutil/office_apps.h"
 #include "src/frame/module_instance.h"
 #include "src/frame/module_targets.h"
@@ -42,7 +44,15 @@ constexpr SHORT kLongExportNotice = 2579;
 constexpr std::int32_t kLongExportSize = 1000;
 constexpr SHORT kProgressCaptions = 1701;
 constexpr SHORT kUpdateNote = 12;
+/// The host's progress message that stays up while the export reaches Excel.
+constexpr SHORT kStartingExcelMessage = 2800;
 constexpr std::size_t kNoteChars = 1024;
+
+struct ProgressMessageCloser
+{
+    void operator()(ProgressMsgTag* message) const { DestroyProgressMessage(message); }
+};
+using OwnedProgressMessage = std::unique_ptr<ProgressMsgTag, ProgressMessageCloser>;
 
 void ShowHostText(SHORT id)
 {
@@ -168,6 +178,15 @@ HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* hold
     made->SetReport(report);
     const std::string path = options ? options->path : "";
     const std::string sheet = worksheetName ? worksheetName : "";
+    OwnedProgressMessage starting;
+    // A start that fails hands out no drawer and leaves no progress message or working window up.
+    const auto failed = [&](HRESULT code) {
+        made.reset();
+        starting.reset();
+        EndWorking();
+        *drawer = nullptr;
+        return code;
+    };
     try
     {
         if (holder && holder->Workbook())
@@ -189,14 +208,15 @@ HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* hold
             }
             if (report && std::max(report->rowCount, report->columnCount) > kLongExportSize)
                 OneTimeMessage(GetModuleInstance(), kLongExportNotice, nullptr, nullptr, nullptr);
+            starting.reset(OpenStartingExcelMessage(kStartingExcelMessage));
             const Xl::Application holding = ExcelHolding(path);
             const Xl::Application application = holding ? holding : AttachExcel();
             if (!application)
-                return kExcelCannotOpenWorkbook;
+                return failed(kExcelCannotOpenWorkbook);
             if (const HRESULT closed = options ? CloseTargetIfOpen(application, *options) : S_OK; FAILED(closed))
             {
                 CReportDrawExcel::ShowMessage(closed, path, sheet);
-                return closed;
+                return failed(closed);
             }
             made->SetApplication(application);
         }
@@ -205,9 +225,11 @@ HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* hold
     catch (const _com_error&)
     {
         CReportDrawExcel::ShowMessage(kExcelCannotOpenWorkbook, path, sheet);
-        return kExcelCannotOpenWorkbook;
+        return failed(kExcelCannotOpenWorkbook);
     }
     made->SetExcelAttached(true);
+    // The drawer closes the message once it starts drawing.
+    made->SetProgress(starting.release());
     *drawer = made.release();
     return S_OK;
 }

@@ -46,6 +46,7 @@ CReportDrawExcel::CReportDrawExcel() = default;
 CReportDrawExcel::~CReportDrawExcel()
 {
     // A drawing that failed or stopped half-way leaves no working window behind.
+    CloseStartingMessage();
     CloseProgress();
 }
 

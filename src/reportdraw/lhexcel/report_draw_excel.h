@@ -206,6 +206,8 @@ private:
     void FinishSheet(int32_t lastRow);
     /// Gives the row-title columns of a new sheet their font.
     void PrepareColumns();
+    /// Takes down the "Starting Microsoft Excel" message that the start of the export left up.
+    void CloseStartingMessage();
     /// The working window, opened once for the whole export.
     void OpenProgress(LONG rows);
     void CloseProgress();

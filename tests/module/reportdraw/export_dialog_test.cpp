@@ -1,6 +1,7 @@
 // The "Send Report to Excel" and "Advanced Excel Options" dialogs, driven as a user drives them, and the check of the
 // workbook that the user names.
 
+#include "attached_module.h"
 #include "host/forms/model/front_end.h"
 #include "host/forms/model/object.h"
 #include "host/forms/model/window.h"
@@ -23,19 +24,8 @@
 #include <map>
 #include <memory>
 
-extern "C" BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
-
 namespace
 {
-
-bool AttachModule()
-{
-    static const bool attached = [] {
-        HMODULE module = LoadLibraryA("lhoxintg.dll");
-        return module != nullptr && DllMain(module, DLL_PROCESS_ATTACH, nullptr) != FALSE;
-    }();
-    return attached;
-}
 
 /// Runs each window through what the test says for its form, and answers messages with OK, keeping their texts.
 class DialogUser final : public Forms::FrontEnd
@@ -82,7 +72,7 @@ class ExportDialog : public testing::Test
 protected:
     ExportDialog()
     {
-        EXPECT_TRUE(AttachModule());
+        EXPECT_TRUE(ExcelReport::AttachModule());
         // The user's settings, with the workbook last used for each report, stay in the test's folder.
         setenv("LEDGERHAWK_SETTINGS", m_folder.Path().c_str(), 1);
         CoInitialize(nullptr);

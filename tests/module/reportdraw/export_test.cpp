@@ -1,6 +1,7 @@
 // A report drawn into a real workbook, saved, and read back by independent readers: the totals must be formulas
 // whose results are the host's figures, on one sheet and across the sheets of a long report.
 
+#include "attached_module.h"
 #include "hand_report.h"
 #include "host/forms/model/front_end.h"
 #include "include/host/module/functions_interface.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -41,9 +43,15 @@ public:
     }
     std::optional<std::string> ChooseFile(const Forms::FileRequest&) override { return std::nullopt; }
     std::optional<std::string> ChooseFolder(const std::string&) override { return std::nullopt; }
+    void ProgressOpened(const Forms::ProgressState& state) override
+    {
+        m_progress.push_back("open " + (state.text.empty() ? state.title : state.text));
+    }
+    void ProgressClosed() override { m_progress.push_back("closed"); }
 
     std::vector<std::string> m_messages;
     std::vector<LONG> m_numbers;
+    std::vector<std::string> m_progress;
     SHORT m_answer = 1;
 };
 
@@ -69,6 +77,7 @@ class ExportTest : public testing::Test
 protected:
     ExportTest()
     {
+        EXPECT_TRUE(ExcelReport::AttachModule());
         CoInitialize(nullptr);
         Forms::SetFrontEnd(&m_frontEnd);
     }
@@ -417,6 +426,43 @@ TEST_F(ExportTest, ReplacingASheetIsConfirmedAndALargeReportAnnounced)
             ExportExcelReportEnd(drawer);
     }
     EXPECT_EQ(Bytes(file), before);
+}
+
+TEST_F(ExportTest, ThatExcelIsStartingShowsUntilTheDrawingBeginsAndNeverOutlivesAFailedStart)
+{
+    const std::string file = UsersWorkbook("book.xlsx");
+    const std::string starting = "open Starting Microsoft Excel. Please wait...";
+    const auto count = [&](const std::string& entry) { return std::ranges::count(m_frontEnd.m_progress, entry); };
+    m_frontEnd.m_progress.clear();
+    auto options = Options(kExcelExistingWorkbook, kExcelExportNewWorksheet, file);
+    CReportDraw* drawer = nullptr;
+    ASSERT_EQ(ExportExcelReport(options.get(), nullptr, nullptr, &m_host, &drawer), S_OK);
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(m_frontEnd.m_progress, std::vector<std::string>{starting});
+    drawer->SetPrefs(options.release());
+    ExcelReport::DrawReport(*drawer, ProfitAndLoss());
+    ExportExcelReportEnd(drawer);
+    // It gives way to the export's own working window, and nothing stays up.
+    ASSERT_GE(m_frontEnd.m_progress.size(), 3u);
+    EXPECT_EQ(m_frontEnd.m_progress[1], "closed");
+    EXPECT_EQ(m_frontEnd.m_progress[2], "open Sending Report to Excel");
+    EXPECT_EQ(count("closed"), static_cast<std::ptrdiff_t>(m_frontEnd.m_progress.size()) - count("closed"));
+
+    // Without an Excel to reach, the start hands out no drawer and takes the message down.
+    const std::string other = UsersWorkbook("other.xlsx");
+    m_frontEnd.m_progress.clear();
+    Com::Faults::MakeAbsent(Excel::kApplicationClass);
+    auto again = Options(kExcelExistingWorkbook, kExcelExportNewWorksheet, other);
+    drawer = reinterpret_cast<CReportDraw*>(&m_host);
+    EXPECT_EQ(ExportExcelReport(again.get(), nullptr, nullptr, &m_host, &drawer), kExcelCannotOpenWorkbook);
+    EXPECT_EQ(drawer, nullptr);
+    EXPECT_EQ(m_frontEnd.m_progress, (std::vector<std::string>{starting, "closed"}));
+    Com::Faults::ClearAll();
+
+    // A workbook that the host made itself is drawn into at once.
+    m_frontEnd.m_progress.clear();
+    ASSERT_TRUE(Export(ProfitAndLoss(), m_folder / "new.xlsx", 0));
+    EXPECT_EQ(count(starting), 0);
 }
 
 TEST_F(ExportTest, ATotalTooLongForAFormulaIsTheHostsFigureMarkedRedWithOneNotice)
