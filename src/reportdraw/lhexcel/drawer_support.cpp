@@ -26,7 +26,7 @@ void ShowErrorText(SHORT id, const std::string& parameter)
     ShowErrorText(id, std::vector<std::string>{parameter});
 }
 
-void ShowErrorText(SHORT id, const std::vector<std::string>& parameters)
+std::string ErrorText(SHORT id, const std::vector<std::string>& parameters)
 {
     char buffer[kMessageChars] = {};
     GetIndStringC(buffer, GetModuleInstance(), kErrorTable, id);
@@ -42,7 +42,12 @@ void ShowErrorText(SHORT id, const std::vector<std::string>& parameters)
         text.replace(at, place.size(), parameters[index]);
         from = at + parameters[index].size();
     }
-    LHWarnMsgO(0, Util::SourceContext(), text.c_str(), false);
+    return text;
+}
+
+void ShowErrorText(SHORT id, const std::vector<std::string>& parameters)
+{
+    LHWarnMsgO(0, Util::SourceContext(), ErrorText(id, parameters).c_str(), false);
 }
 
 void TraceDrawer(Util::TraceLevel level, const std::string& text)

@@ -18,6 +18,8 @@ inline constexpr SHORT kUpdateFailed = 45;
 
 /// The call failed because the Excel process is no longer there.
 bool IsExcelGone(HRESULT code);
+/// A text of the module's error table, with "%1", "%2" and so on replaced by the parameters in order.
+std::string ErrorText(SHORT id, const std::vector<std::string>& parameters);
 /// A warning of the module's error table, with "%1" replaced.
 void ShowErrorText(SHORT id, const std::string& parameter = {});
 /// The same, with "%1", "%2" and so on replaced by the parameters in order.

@@ -1,6 +1,7 @@
 // A total as a live formula. A formula that can't be written gets the host's figure, so that no total is lost;
 // one that is too long for Excel also gets a red background and, once per export, a notice.
 
+#include "include/host/forms/messages.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/windows/hresult.h"
 #include "src/reportdraw/lhexcel/cell_address.h"
@@ -12,6 +13,8 @@ namespace
 {
 
 constexpr int32_t kRedColourIndex = 3;
+/// The host's one-time notice that a formula was too long for Excel; the module gives it its text.
+constexpr SHORT kFormulaTooLongNotice = 2121;
 
 } // namespace
 
@@ -70,7 +73,9 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
         if (!m_tooLongNoticeShown)
         {
             m_tooLongNoticeShown = true;
-            ReportDraw::ShowErrorText(ReportDraw::kFormulaTooLong, ReportDraw::CellText(sheetColumn, sheetRow));
+            const std::string notice =
+                ReportDraw::ErrorText(ReportDraw::kFormulaTooLong, {ReportDraw::CellText(sheetColumn, sheetRow)});
+            OneTimeMessage(nullptr, kFormulaTooLongNotice, nullptr, notice.c_str(), nullptr);
         }
     }
 }

@@ -491,7 +491,11 @@ TEST_F(ExportTest, ATotalTooLongForAFormulaIsTheHostsFigureMarkedRedWithOneNotic
     std::erase(plain, ',');
     // Colour index 3 of the palette, red, is indexed colour 10 in the saved file.
     EXPECT_EQ(Read(file, cells), plain + " solid indexed 10\n" + plain + " solid indexed 10\n");
-    EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
+    // The notice is the host's one-time message, naming the first such cell.
+    EXPECT_EQ(m_frontEnd.m_numbers, std::vector<LONG>{2121});
+    ASSERT_EQ(m_frontEnd.m_messages.size(), 1u);
+    EXPECT_NE(m_frontEnd.m_messages[0].find("The formula for the cell \"B2005\" is too long"), std::string::npos)
+        << m_frontEnd.m_messages[0];
 }
 
 TEST_F(ExportTest, TheReportsOwnRowTitleTextStandsBelowItInLinesAndLosesNoCharacter)
