@@ -144,6 +144,10 @@ TEST_F(ExportDialog, ReplacingASheetOffersTheUsersSheetsAndExportsTheChoice)
     const std::string book = Workbook("book.xlsx", {"Summary", "Data"});
     m_user.steps[1894] = [&](Forms::Window& window) {
         Click(window, 1802);
+        // "How it works" stays beside the update choice, whichever worksheet choice is made.
+        const RECT update = Object(window, 1842).Rect(), link = Object(window, 1834).Rect();
+        EXPECT_EQ(link.left, update.right + 5);
+        EXPECT_EQ(link.top, update.top);
         EXPECT_TRUE(Object(window, 1803).Usable());
         EXPECT_FALSE(Object(window, 1825).Visible());
         EXPECT_TRUE(window.SetText(Object(window, 1803), book));
