@@ -120,9 +120,12 @@ bool CReportDrawExcel::PutTextToBlock(LONG column, int32_t row, const std::strin
         const int32_t index = row - m_firstDataRow;
         if (index < 0 || index > LastIndexOfRange())
             return false;
-        m_textBlock.Open(row, ReportDraw::BlockHeight(index, LastIndexOfRange()), m_dataColumns);
+        // The block spans the data columns where they stand on the sheet: in an update the user's own columns
+        // may stand among them, and those the block never writes.
+        m_textBlock.Open(row, ReportDraw::BlockHeight(index, LastIndexOfRange()),
+                         LastDataColumn() - m_firstDataColumn + 1);
     }
-    return m_textBlock.Put(row, static_cast<int32_t>(column) - 1, text);
+    return m_textBlock.Put(row, SheetColumnOf(column) - m_firstDataColumn, text);
 }
 
 void CReportDrawExcel::FlushTextBlocks()
