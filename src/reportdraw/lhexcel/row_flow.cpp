@@ -166,7 +166,8 @@ unsigned char CReportDrawExcel::AfterTxRow(LONG row, LONG line)
     m_rowHasPercent = false;
     if (m_closeRequested)
     {
-        ReportDraw::TraceDrawer(Util::TraceLevel::Detail, "Company File Close Requested between Excel Export.");
+        ReportDraw::TraceDrawer(Util::TraceLevel::Detail, "Company File Close Requested between Excel Export.",
+                                Util::TraceEvent::Interruption);
         m_closeRequested = false;
         return 0;
     }

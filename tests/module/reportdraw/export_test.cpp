@@ -3,6 +3,7 @@
 
 #include "hand_report.h"
 #include "host/forms/model/front_end.h"
+#include "include/host/core/notify.h"
 #include "include/host/module/functions_interface.h"
 #include "include/platform/com/automation.h"
 #include "include/platform/excel/interfaces.h"
@@ -14,9 +15,11 @@
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 #include "tests/support/files/programs.h"
 #include "tests/support/files/scratch_folder.h"
+#include "tests/support/trace/recording_trace_sink.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -588,6 +591,36 @@ TEST_F(ExportTest, TextBlocksLoseNoCellAcrossSheetsBlocksAndDirectWrites)
         want += line + "\n";
     EXPECT_EQ(Read(file, cells), want);
     EXPECT_TRUE(m_frontEnd.m_messages.empty());
+}
+
+TEST_F(ExportTest, AClosingCompanyFileWaitsForTheNextTransactionRowWhichEndsTheReport)
+{
+    const Testing::RecordingTraceSink trace;
+    const std::string file = m_folder / "closing.xlsx";
+    ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+    ASSERT_NE(holder, nullptr);
+    CReportDraw* drawer = nullptr;
+    auto options = Options(0);
+    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+    drawer->SetPrefs(options.release());
+
+    CNotifyUI otherKind{1};
+    EXPECT_TRUE(SendNotification(otherKind));
+    EXPECT_EQ(drawer->AfterTxRow(0, 0), 1);
+    // The host may not close the file under the drawer; summary rows go on, the next transaction row stops, once.
+    CNotifyDataAboutToCloseSystem closing;
+    EXPECT_FALSE(SendNotification(closing));
+    EXPECT_EQ(drawer->AfterSummaryRow(0, 0), 1);
+    EXPECT_EQ(drawer->AfterTxRow(1, 0), 0);
+    EXPECT_EQ(drawer->AfterTxRow(2, 0), 1);
+    CNotifyUI stop{CNotifyUI::kCloseRequested};
+    EXPECT_FALSE(SendNotification(stop));
+    EXPECT_EQ(drawer->AfterTxRow(3, 0), 0);
+    ExportExcelReportEnd(drawer);
+    ReleaseExcelWorkbook(holder);
+    EXPECT_EQ(std::count(trace.Lines().begin(), trace.Lines().end(),
+                         "0/6 Company File Close Requested between Excel Export."),
+              2);
 }
 
 TEST_F(ExportTest, RowTitlesNearABlocksEndAndOnLaterSheetsAreAllWritten)
