@@ -2,9 +2,12 @@
 // whose results are the host's figures, on one sheet and across the sheets of a long report.
 
 #include "hand_report.h"
+#include "host/company/company.h"
 #include "host/forms/model/front_end.h"
+#include "host/settings/session.h"
 #include "include/host/core/notify.h"
 #include "include/host/module/functions_interface.h"
+#include "include/host/settings/preferences.h"
 #include "include/platform/com/automation.h"
 #include "include/platform/excel/interfaces.h"
 #include "include/platform/excel/workbook.h"
@@ -495,6 +498,7 @@ struct TransactionRow
 {
     std::vector<std::pair<LONG, std::string>> texts;
     std::vector<std::pair<LONG, std::string>> amounts;
+    std::vector<std::pair<LONG, std::string>> durations;
     bool checkMark = false;
 };
 
@@ -539,6 +543,8 @@ void DrawTransactions(CReportDraw& drawer, const std::vector<TransactionRow>& ro
                 drawer.PutDataCell(text.c_str(), kHeaderStyleLeft, 0, kCellText, column, row);
             for (const auto& [column, amount] : cells.amounts)
                 drawer.PutDataCell(amount.c_str(), kHeaderStyleLeft, 0, kCellAmount, column, row);
+            for (const auto& [column, hours] : cells.durations)
+                drawer.PutDataCell(hours.c_str(), kHeaderStyleLeft, 0, kCellDuration, column, row);
             if (cells.checkMark)
                 drawer.PutCellMark(4, 1, row);
             drawer.AfterTxRow(row, row);
@@ -591,6 +597,41 @@ TEST_F(ExportTest, TextBlocksLoseNoCellAcrossSheetsBlocksAndDirectWrites)
         want += line + "\n";
     EXPECT_EQ(Read(file, cells), want);
     EXPECT_TRUE(m_frontEnd.m_messages.empty());
+}
+
+TEST_F(ExportTest, DurationsShowAsTheCompanyShowsTime)
+{
+    // A company that shows time in decimal hours prints 1.50 for an hour and a half; as a time that would read 36:00.
+    struct Case
+    {
+        const char* timeFormat;
+        const char* expected;
+    };
+    const Case cases[] = {{"0", "[h]:mm"}, {"1", "#,##0.00;-#,##0.00 1.5"}};
+    for (const Case& test : cases)
+    {
+        const std::string name = std::string("hours") + test.timeFormat;
+        const auto company = Host::Company::Create(m_folder / (name + ".lhc"), "Hours");
+        const Host::Session session(*company);
+        PrefGetPrefHandle()->SetCompanyText("TimeFormat", test.timeFormat);
+        std::vector<TransactionRow> rows(1);
+        rows[0].durations.push_back({1, std::string(test.timeFormat) == "1" ? "1.50" : "1:30"});
+        const std::string file = m_folder / (name + ".xlsx");
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        CReportDraw* drawer = nullptr;
+        auto options = Options(0);
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        DrawTransactions(*drawer, rows, 1);
+        ASSERT_TRUE(drawer->SaveExcelFile(false));
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+        const std::string shown =
+            Read(file, "c = book.worksheets[0]['A2']\n"
+                       "print(c.number_format, *([c.value] if isinstance(c.value, float) else []))\n");
+        EXPECT_EQ(shown, std::string(test.expected) + "\n") << test.timeFormat;
+    }
 }
 
 TEST_F(ExportTest, AClosingCompanyFileWaitsForTheNextTransactionRowWhichEndsTheReport)
