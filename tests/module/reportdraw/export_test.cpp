@@ -386,6 +386,39 @@ TEST_F(ExportTest, ATargetOpenWithUnsavedChangesIsRefused)
     open.Close(false);
 }
 
+TEST_F(ExportTest, ATargetOpenInAnExcelThatRefusesACallIsLeftAsItWas)
+{
+    const std::string file = UsersWorkbook("held.xlsx");
+    const std::string before = Bytes(file);
+    IDispatchPtr application;
+    ASSERT_EQ(application.CreateInstance(Excel::kApplicationProgId, nullptr, CLSCTX_LOCAL_SERVER), S_OK);
+    const Xl::Workbook open = Xl::Application(application).Workbooks().Open(file);
+    // Excel refuses one call after another (a dialog of its own is up), from reaching the file to closing it: each
+    // refusal gives one message and no drawer; the last ones, of the close itself, say that the file is open.
+    HRESULT last = S_OK;
+    for (unsigned call = 1;; ++call)
+    {
+        ASSERT_LT(call, 100u);
+        Com::Faults::MakeBusy(Excel::kApplicationClass, call);
+        m_frontEnd.m_messages.clear();
+        CReportDraw* drawer = nullptr;
+        CReport host;
+        const HRESULT result = ExportExcelReport(Options(kExcelExistingWorkbook, kExcelExportNewWorksheet, file).get(),
+                                                 nullptr, nullptr, &host, &drawer);
+        Com::Faults::ClearAll();
+        if (SUCCEEDED(result))
+        {
+            ExportExcelReportEnd(drawer);
+            break;
+        }
+        EXPECT_EQ(drawer, nullptr) << call;
+        EXPECT_EQ(m_frontEnd.m_messages.size(), 1u) << call;
+        last = result;
+    }
+    EXPECT_EQ(last, kExcelWorkbookOpen);
+    EXPECT_EQ(Bytes(file), before);
+}
+
 TEST_F(ExportTest, ReplacingASheetIsConfirmedAndALargeReportAnnounced)
 {
     const std::string file = UsersWorkbook("book.xlsx");
