@@ -70,6 +70,8 @@ std::string CReportDrawExcel::FontStyleOf(int section) const
 
 void CReportDrawExcel::SetFontOf(const Xl::Range& range, int section)
 {
+    if (!Util::Ops::Verify(section < kReportFontSections, "section < MAX_SECTIONS"))
+        return;
     int fontSection = section;
     int colourSection = section;
     if (m_lastLineFont >= 0 && section >= 0)
@@ -78,8 +80,8 @@ void CReportDrawExcel::SetFontOf(const Xl::Range& range, int section)
         fontSection = m_lastLineFont;
         m_lastLineFont = -1;
     }
-    if (fontSection < 0 || colourSection < 0 || fontSection >= kReportFontSections ||
-        colourSection >= kReportFontSections)
+    if (!Util::Ops::Verify(fontSection >= 0 && colourSection >= 0, "fontSection >= 0 && colorSection >= 0") ||
+        fontSection >= kReportFontSections)
         return;
     const LOGFONT& font = m_fonts[static_cast<std::size_t>(fontSection)].font;
     if (Flag(kExcelKeepFonts) && font.lfFaceName[0] != '\0')
