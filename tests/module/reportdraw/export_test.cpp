@@ -533,6 +533,8 @@ struct TransactionRow
     std::vector<std::pair<LONG, std::string>> amounts;
     std::vector<std::pair<LONG, std::string>> durations;
     bool checkMark = false;
+    /// Anything else the engine draws in the row, after its cells.
+    std::function<void(CReportDraw&, LONG row)> more;
 };
 
 /// Draws a transaction body in the engine's order, over as many sheets as the drawer's rows need.
@@ -580,6 +582,8 @@ void DrawTransactions(CReportDraw& drawer, const std::vector<TransactionRow>& ro
                 drawer.PutDataCell(hours.c_str(), kHeaderStyleLeft, 0, kCellDuration, column, row);
             if (cells.checkMark)
                 drawer.PutCellMark(4, 1, row);
+            if (cells.more)
+                cells.more(drawer, row);
             drawer.AfterTxRow(row, row);
         }
         drawer.FinishTransBody(drawer.LastRow());
@@ -665,6 +669,35 @@ TEST_F(ExportTest, DurationsShowAsTheCompanyShowsTime)
                        "print(c.number_format, *([c.value] if isinstance(c.value, float) else []))\n");
         EXPECT_EQ(shown, std::string(test.expected) + "\n") << test.timeFormat;
     }
+}
+
+TEST_F(ExportTest, AScaledFigureThatIsItselfAPercentInAColumnOfAmountsIsTheHostsFigure)
+{
+    std::vector<TransactionRow> rows(2);
+    rows[0].amounts = {{1, "10.00"}, {2, "2.00"}};
+    FormulaComponentType components[2] = {{1, 0, nullptr, kFormulaScaled, 0}, {2, 0, nullptr, kFormulaNone, 0}};
+    components[0].next = &components[1];
+    ReportCellFormulaType scaled;
+    scaled.componentCount = 2;
+    scaled.first = components;
+    scaled.horizontal = 1;
+    scaled.pair = 1;
+    char shown[] = "20.0%";
+    rows[1].more = [&](CReportDraw& drawer, LONG row) {
+        drawer.PutFormulaCell(&scaled, shown, 0, kHeaderStyleLeft, kCellPercent, 1, row);
+    };
+    const std::string file = m_folder / "scaled.xlsx";
+    ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+    ASSERT_NE(holder, nullptr);
+    CReportDraw* drawer = nullptr;
+    auto options = Options(0);
+    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+    drawer->SetPrefs(options.release());
+    DrawTransactions(*drawer, rows, 2);
+    ASSERT_TRUE(drawer->SaveExcelFile(false));
+    ExportExcelReportEnd(drawer);
+    ReleaseExcelWorkbook(holder);
+    EXPECT_EQ(Read(file, "print(book.worksheets[0]['A3'].value)\n"), "0.2\n");
 }
 
 TEST_F(ExportTest, AClosingCompanyFileWaitsForTheNextTransactionRowWhichEndsTheReport)
