@@ -140,9 +140,17 @@ HRESULT CloseTargetIfOpen(const Xl::Application& application, const ExcelExportO
         const Xl::Workbook open = OpenWorkbookOf(application, options.path);
         if (!open)
             return S_OK;
-        if (!open.Saved())
+        try
+        {
+            if (!open.Saved())
+                return kExcelWorkbookOpen;
+            open.Close(false);
+        }
+        catch (const _com_error&)
+        {
+            // The user's copy stays open, so the file can't be written.
             return kExcelWorkbookOpen;
-        open.Close(false);
+        }
         return S_OK;
     }
     catch (const _com_error&)

@@ -50,9 +50,9 @@ void ShowErrorText(SHORT id, const std::vector<std::string>& parameters)
     LHWarnMsgO(0, Util::SourceContext(), ErrorText(id, parameters).c_str(), false);
 }
 
-void TraceDrawer(Util::TraceLevel level, const std::string& text)
+void TraceDrawer(Util::TraceLevel level, const std::string& text, Util::TraceEvent event)
 {
-    Util::Ops::MessageFunctor(level, Util::TraceEvent::Failure)("%s", text.c_str());
+    Util::Ops::MessageFunctor(level, event)("%s", text.c_str());
 }
 
 } // namespace ReportDraw

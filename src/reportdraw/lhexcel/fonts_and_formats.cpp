@@ -1,6 +1,7 @@
 // The report's fonts on the cells, and the number formats of its columns: a column takes the format of its first
 // typed cell once per sheet; a cell of another kind gets its own kind's format.
 
+#include "include/host/settings/preferences.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/excel/constants.h"
 #include "src/reportdraw/lhexcel/cell_address.h"
@@ -32,6 +33,8 @@ constexpr const char* kGrouped = "#,##0";
 constexpr const char* kDateFormat = "mm/dd/yyyy";
 constexpr const char* kDateTimeFormat = "mm/dd/yyyy h:mm:ss";
 constexpr const char* kDurationFormat = "[h]:mm";
+/// A duration in decimal hours, for a company that shows time that way.
+constexpr const char* kDecimalHoursFormat = "#,##0.00;-#,##0.00";
 
 /// Weights 500 to 900 in hundreds are bold, everything else is not.
 bool IsBold(LONG weight)
@@ -67,6 +70,8 @@ std::string CReportDrawExcel::FontStyleOf(int section) const
 
 void CReportDrawExcel::SetFontOf(const Xl::Range& range, int section)
 {
+    if (!Util::Ops::Verify(section < kReportFontSections, "section < MAX_SECTIONS"))
+        return;
     int fontSection = section;
     int colourSection = section;
     if (m_lastLineFont >= 0 && section >= 0)
@@ -75,8 +80,8 @@ void CReportDrawExcel::SetFontOf(const Xl::Range& range, int section)
         fontSection = m_lastLineFont;
         m_lastLineFont = -1;
     }
-    if (fontSection < 0 || colourSection < 0 || fontSection >= kReportFontSections ||
-        colourSection >= kReportFontSections)
+    if (!Util::Ops::Verify(fontSection >= 0 && colourSection >= 0, "fontSection >= 0 && colorSection >= 0") ||
+        fontSection >= kReportFontSections)
         return;
     const LOGFONT& font = m_fonts[static_cast<std::size_t>(fontSection)].font;
     if (Flag(kExcelKeepFonts) && font.lfFaceName[0] != '\0')
@@ -136,8 +141,10 @@ const char* CReportDrawExcel::FormatTextOf(CellDataType type) const
         return m_numberFormats[kPercentFormat].c_str();
     case kCellQuantity:
         return m_numberFormats[kQuantityFormat].c_str();
-    case kCellDuration:
-        return kDurationFormat;
+    case kCellDuration: {
+        const PrefsTag* preferences = PrefGetPrefHandle();
+        return preferences && preferences->GetTimeFormatA() != 0 ? kDecimalHoursFormat : kDurationFormat;
+    }
     default:
         return nullptr;
     }

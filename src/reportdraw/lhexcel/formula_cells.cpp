@@ -27,6 +27,11 @@ unsigned char CReportDrawExcel::NeedsFormulaForCashFlowForecast(LONG kind)
 void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* text, SHORT, int style,
                                       CellDataType type, LONG column, LONG row)
 {
+    // The cell's number format comes first: a percent cell in a column of another kind marks its row as holding
+    // one, and a scaled figure is then no formula.
+    const bool described = description && description->componentCount > 0 && description->first;
+    if (described && m_formulasWanted)
+        SetTheNumberFormat(column, SheetIndexOf(row), type);
     ReportDraw::FormulaGeometry geometry;
     geometry.firstDataColumn = m_firstDataColumn;
     geometry.firstDataRow = m_firstDataRow;
@@ -34,7 +39,9 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
     geometry.severalSheets = m_severalRanges;
     geometry.sheetNames = m_dataSheetNames;
     geometry.rowHasPercent = m_rowHasPercent;
-    const auto formula = description ? ReportDraw::BuildFormula(*description, geometry) : std::nullopt;
+    if (InUpdate())
+        geometry.columnOffset = [this](int32_t reportColumn) { return UpdateColumnOffset(reportColumn); };
+    const auto formula = described ? ReportDraw::BuildFormula(*description, geometry) : std::nullopt;
     if (!formula || !m_formulasWanted)
     {
         PutDataCell(text, static_cast<SHORT>(style), 0, type, column, row);
@@ -47,7 +54,6 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
         return;
     const int32_t sheetColumn = SheetColumnOf(column);
     const int32_t sheetRow = SheetRowOf(row);
-    SetTheNumberFormat(column, SheetIndexOf(row), type);
     ForgetBlockedText(sheetColumn, sheetRow);
     try
     {

@@ -6,6 +6,7 @@
 #include "include/host/reports/report.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct FormulaGeometry
     std::vector<std::string> sheetNames;
     /// The row being drawn holds a percent cell.
     bool rowHasPercent = false;
+    /// How far right of its place in a new export a report column (from 1) stands: an update keeps the user's own
+    /// columns among the report's. None outside an update.
+    std::function<int32_t(int32_t)> columnOffset;
 
     int32_t RowsPerSheet() const { return lastUsableRow - firstDataRow + 1; }
 };

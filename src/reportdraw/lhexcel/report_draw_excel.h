@@ -178,7 +178,9 @@ private:
     void FlushRowTitleBlock();
     bool PutTextToBlock(LONG column, int32_t row, const std::string& text);
     void FlushTextBlocks();
-    void WriteBlockRun(int32_t firstSheetColumn, const ReportDraw::BlockRun& run);
+    /// Writes a run of gathered texts; when Excel refuses it as a whole, the trace names the `block` and each text is
+    /// written on its own.
+    void WriteBlockRun(int32_t firstSheetColumn, const ReportDraw::BlockRun& run, const char* block);
     void WriteBlockRunAtOnce(int32_t column, const ReportDraw::BlockRun& run);
     /// A cell written directly: a text gathered for it earlier must not overwrite it.
     void ForgetBlockedText(int32_t column, int32_t row);

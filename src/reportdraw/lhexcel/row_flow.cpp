@@ -47,6 +47,8 @@ int32_t CReportDrawExcel::SheetIndexOf(LONG reportRow) const
 
 void CReportDrawExcel::PrepareRowSection(int32_t index, int font)
 {
+    // Rows take their section's font when the report's fonts are kept and its colour when its colours are, so a
+    // report sent with its colours only shows them on its rows as well as on its titles.
     if (!Flag(kExcelKeepFonts) && !Flag(kExcelKeepColours))
         return;
     if (m_sectionStart < 0)
@@ -166,7 +168,8 @@ unsigned char CReportDrawExcel::AfterTxRow(LONG row, LONG line)
     m_rowHasPercent = false;
     if (m_closeRequested)
     {
-        ReportDraw::TraceDrawer(Util::TraceLevel::Detail, "Company File Close Requested between Excel Export.");
+        ReportDraw::TraceDrawer(Util::TraceLevel::Detail, "Company File Close Requested between Excel Export.",
+                                Util::TraceEvent::Interruption);
         m_closeRequested = false;
         return 0;
     }

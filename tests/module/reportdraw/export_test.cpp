@@ -3,8 +3,12 @@
 
 #include "attached_module.h"
 #include "hand_report.h"
+#include "host/company/company.h"
 #include "host/forms/model/front_end.h"
+#include "host/settings/session.h"
+#include "include/host/core/notify.h"
 #include "include/host/module/functions_interface.h"
+#include "include/host/settings/preferences.h"
 #include "include/platform/com/automation.h"
 #include "include/platform/excel/interfaces.h"
 #include "include/platform/excel/workbook.h"
@@ -15,6 +19,7 @@
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 #include "tests/support/files/programs.h"
 #include "tests/support/files/scratch_folder.h"
+#include "tests/support/trace/recording_trace_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -389,6 +394,39 @@ TEST_F(ExportTest, ATargetOpenWithUnsavedChangesIsRefused)
     open.Close(false);
 }
 
+TEST_F(ExportTest, ATargetOpenInAnExcelThatRefusesACallIsLeftAsItWas)
+{
+    const std::string file = UsersWorkbook("held.xlsx");
+    const std::string before = Bytes(file);
+    IDispatchPtr application;
+    ASSERT_EQ(application.CreateInstance(Excel::kApplicationProgId, nullptr, CLSCTX_LOCAL_SERVER), S_OK);
+    const Xl::Workbook open = Xl::Application(application).Workbooks().Open(file);
+    // Excel refuses one call after another (a dialog of its own is up), from reaching the file to closing it: each
+    // refusal gives one message and no drawer; the last ones, of the close itself, say that the file is open.
+    HRESULT last = S_OK;
+    for (unsigned call = 1;; ++call)
+    {
+        ASSERT_LT(call, 100u);
+        Com::Faults::MakeBusy(Excel::kApplicationClass, call);
+        m_frontEnd.m_messages.clear();
+        CReportDraw* drawer = nullptr;
+        CReport host;
+        const HRESULT result = ExportExcelReport(Options(kExcelExistingWorkbook, kExcelExportNewWorksheet, file).get(),
+                                                 nullptr, nullptr, &host, &drawer);
+        Com::Faults::ClearAll();
+        if (SUCCEEDED(result))
+        {
+            ExportExcelReportEnd(drawer);
+            break;
+        }
+        EXPECT_EQ(drawer, nullptr) << call;
+        EXPECT_EQ(m_frontEnd.m_messages.size(), 1u) << call;
+        last = result;
+    }
+    EXPECT_EQ(last, kExcelWorkbookOpen);
+    EXPECT_EQ(Bytes(file), before);
+}
+
 TEST_F(ExportTest, ReplacingASheetIsConfirmedAndALargeReportAnnounced)
 {
     const std::string file = UsersWorkbook("book.xlsx");
@@ -542,7 +580,10 @@ struct TransactionRow
 {
     std::vector<std::pair<LONG, std::string>> texts;
     std::vector<std::pair<LONG, std::string>> amounts;
+    std::vector<std::pair<LONG, std::string>> durations;
     bool checkMark = false;
+    /// Anything else the engine draws in the row, after its cells.
+    std::function<void(CReportDraw&, LONG row)> more;
 };
 
 /// Draws a transaction body in the engine's order, over as many sheets as the drawer's rows need.
@@ -586,8 +627,12 @@ void DrawTransactions(CReportDraw& drawer, const std::vector<TransactionRow>& ro
                 drawer.PutDataCell(text.c_str(), kHeaderStyleLeft, 0, kCellText, column, row);
             for (const auto& [column, amount] : cells.amounts)
                 drawer.PutDataCell(amount.c_str(), kHeaderStyleLeft, 0, kCellAmount, column, row);
+            for (const auto& [column, hours] : cells.durations)
+                drawer.PutDataCell(hours.c_str(), kHeaderStyleLeft, 0, kCellDuration, column, row);
             if (cells.checkMark)
                 drawer.PutCellMark(4, 1, row);
+            if (cells.more)
+                cells.more(drawer, row);
             drawer.AfterTxRow(row, row);
         }
         drawer.FinishTransBody(drawer.LastRow());
@@ -638,6 +683,100 @@ TEST_F(ExportTest, TextBlocksLoseNoCellAcrossSheetsBlocksAndDirectWrites)
         want += line + "\n";
     EXPECT_EQ(Read(file, cells), want);
     EXPECT_TRUE(m_frontEnd.m_messages.empty());
+}
+
+TEST_F(ExportTest, DurationsShowAsTheCompanyShowsTime)
+{
+    // A company that shows time in decimal hours prints 1.50 for an hour and a half; as a time that would read 36:00.
+    struct Case
+    {
+        const char* timeFormat;
+        const char* expected;
+    };
+    const Case cases[] = {{"0", "[h]:mm"}, {"1", "#,##0.00;-#,##0.00 1.5"}};
+    for (const Case& test : cases)
+    {
+        const std::string name = std::string("hours") + test.timeFormat;
+        const auto company = Host::Company::Create(m_folder / (name + ".lhc"), "Hours");
+        const Host::Session session(*company);
+        PrefGetPrefHandle()->SetCompanyText("TimeFormat", test.timeFormat);
+        std::vector<TransactionRow> rows(1);
+        rows[0].durations.push_back({1, std::string(test.timeFormat) == "1" ? "1.50" : "1:30"});
+        const std::string file = m_folder / (name + ".xlsx");
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        CReportDraw* drawer = nullptr;
+        auto options = Options(0);
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        DrawTransactions(*drawer, rows, 1);
+        ASSERT_TRUE(drawer->SaveExcelFile(false));
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+        const std::string shown =
+            Read(file, "c = book.worksheets[0]['A2']\n"
+                       "print(c.number_format, *([c.value] if isinstance(c.value, float) else []))\n");
+        EXPECT_EQ(shown, std::string(test.expected) + "\n") << test.timeFormat;
+    }
+}
+
+TEST_F(ExportTest, AScaledFigureThatIsItselfAPercentInAColumnOfAmountsIsTheHostsFigure)
+{
+    std::vector<TransactionRow> rows(2);
+    rows[0].amounts = {{1, "10.00"}, {2, "2.00"}};
+    FormulaComponentType components[2] = {{1, 0, nullptr, kFormulaScaled, 0}, {2, 0, nullptr, kFormulaNone, 0}};
+    components[0].next = &components[1];
+    ReportCellFormulaType scaled;
+    scaled.componentCount = 2;
+    scaled.first = components;
+    scaled.horizontal = 1;
+    scaled.pair = 1;
+    char shown[] = "20.0%";
+    rows[1].more = [&](CReportDraw& drawer, LONG row) {
+        drawer.PutFormulaCell(&scaled, shown, 0, kHeaderStyleLeft, kCellPercent, 1, row);
+    };
+    const std::string file = m_folder / "scaled.xlsx";
+    ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+    ASSERT_NE(holder, nullptr);
+    CReportDraw* drawer = nullptr;
+    auto options = Options(0);
+    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+    drawer->SetPrefs(options.release());
+    DrawTransactions(*drawer, rows, 2);
+    ASSERT_TRUE(drawer->SaveExcelFile(false));
+    ExportExcelReportEnd(drawer);
+    ReleaseExcelWorkbook(holder);
+    EXPECT_EQ(Read(file, "print(book.worksheets[0]['A3'].value)\n"), "0.2\n");
+}
+
+TEST_F(ExportTest, AClosingCompanyFileWaitsForTheNextTransactionRowWhichEndsTheReport)
+{
+    const Testing::RecordingTraceSink trace;
+    const std::string file = m_folder / "closing.xlsx";
+    ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+    ASSERT_NE(holder, nullptr);
+    CReportDraw* drawer = nullptr;
+    auto options = Options(0);
+    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+    drawer->SetPrefs(options.release());
+
+    CNotifyUI otherKind{1};
+    EXPECT_TRUE(SendNotification(otherKind));
+    EXPECT_EQ(drawer->AfterTxRow(0, 0), 1);
+    // The host may not close the file under the drawer; summary rows go on, the next transaction row stops, once.
+    CNotifyDataAboutToCloseSystem closing;
+    EXPECT_FALSE(SendNotification(closing));
+    EXPECT_EQ(drawer->AfterSummaryRow(0, 0), 1);
+    EXPECT_EQ(drawer->AfterTxRow(1, 0), 0);
+    EXPECT_EQ(drawer->AfterTxRow(2, 0), 1);
+    CNotifyUI stop{CNotifyUI::kCloseRequested};
+    EXPECT_FALSE(SendNotification(stop));
+    EXPECT_EQ(drawer->AfterTxRow(3, 0), 0);
+    ExportExcelReportEnd(drawer);
+    ReleaseExcelWorkbook(holder);
+    EXPECT_EQ(std::count(trace.Lines().begin(), trace.Lines().end(),
+                         "0/6 Company File Close Requested between Excel Export."),
+              2);
 }
 
 TEST_F(ExportTest, RowTitlesNearABlocksEndAndOnLaterSheetsAreAllWritten)

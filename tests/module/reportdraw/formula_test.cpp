@@ -115,6 +115,17 @@ TEST(Formulas, AScaledFigureInARowOfPercentagesIsTheHostsFigure)
     EXPECT_FALSE(BuildFormula(description.formula, geometry));
 }
 
+TEST(Formulas, InAnUpdateReferencesSkipTheUsersColumnsAmongTheReports)
+{
+    // The user keeps a column of their own (C) between report columns 1 and 2, so those stand in B and D on.
+    FormulaGeometry geometry = OneSheet();
+    geometry.columnOffset = [](std::int32_t column) { return column >= 2 ? 1 : 0; };
+    Description across(Case{"", {{1, 3}, {2, 3}, {3, 3}}, 0, 1, 0, 0, nullptr});
+    EXPECT_EQ(BuildFormula(across.formula, geometry).value_or(""), "=ROUND(B10+SUM(D10:E10),5)");
+    Description down(Case{"", {{2, 0}, {2, 1}}, 1, 0, 0, 0, nullptr});
+    EXPECT_EQ(BuildFormula(down.formula, geometry).value_or(""), "=ROUND(SUM(D7:D8),5)");
+}
+
 TEST(Formulas, AcrossSheetsEveryReferenceNamesItsSheetInQuotes)
 {
     FormulaGeometry geometry = OneSheet();
