@@ -170,7 +170,7 @@ _variant_t Application::RunMacro(const std::string& macro, std::span<const VARIA
     CheckRunning();
     const MacroHandler* handler = HasMacro(macro) ? FindMacro(macro) : nullptr;
     if (!handler)
-        Refuse("Unable to run the specified macro: " + macro);
+        Refuse("Unable to run the macro: " + macro);
     return handler->run(*this, arguments);
 }
 

@@ -102,7 +102,7 @@ void FitColumns(Workbook& workbook, Worksheet& sheet, int32_t first, int32_t las
         StyleMeasure& measure = found->second;
         if (added)
         {
-            const FontSpec& font = styles.Font(styles.Format(cell.style).font);
+            const FontFormat& font = styles.Font(styles.Format(cell.style).font);
             measure.formatCode = styles.FormatCodeOf(cell.style);
             measure.scale = font.size / baseSize * (font.bold ? kBoldWidening : 1);
         }
