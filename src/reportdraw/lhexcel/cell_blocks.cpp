@@ -120,9 +120,12 @@ bool CReportDrawExcel::PutTextToBlock(LONG column, int32_t row, const std::strin
         const int32_t index = row - m_firstDataRow;
         if (index < 0 || index > LastIndexOfRange())
             return false;
-        m_textBlock.Open(row, ReportDraw::BlockHeight(index, LastIndexOfRange()), m_dataColumns);
+        // The block spans the sheet's columns from the first data column to the last, so that a column that is
+        // spaced or kept where an update found it is written where it stands.
+        m_textBlock.Open(row, ReportDraw::BlockHeight(index, LastIndexOfRange()),
+                         std::max(LastDataColumn() - m_firstDataColumn + 1, m_dataColumns));
     }
-    return m_textBlock.Put(row, static_cast<int32_t>(column) - 1, text);
+    return m_textBlock.Put(row, SheetColumnOf(column) - m_firstDataColumn, text);
 }
 
 void CReportDrawExcel::FlushTextBlocks()

@@ -31,6 +31,8 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
     geometry.severalSheets = m_severalRanges;
     geometry.sheetNames = m_dataSheetNames;
     geometry.rowHasPercent = m_rowHasPercent;
+    geometry.sheetColumnOf = [this](int32_t reportColumn) { return SheetColumnOf(reportColumn); };
+    geometry.columnStep = SpacesColumns() ? 2 : 1;
     const auto formula = description ? ReportDraw::BuildFormula(*description, geometry) : std::nullopt;
     if (!formula || !m_formulasWanted)
     {
