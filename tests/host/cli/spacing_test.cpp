@@ -90,9 +90,10 @@ protected:
         return Ledgerhawk(arguments, m_folder.Path());
     }
 
-    ProgramResult ExportBook(const std::vector<std::string>& report, std::vector<std::string> extra = {})
+    ProgramResult ExportBook(const std::vector<std::string>& report, std::vector<std::string> extra = {},
+                             const std::string& sheet = "Report")
     {
-        extra.insert(extra.begin(), {"--to", "book.xlsx", "--sheet", "Report"});
+        extra.insert(extra.begin(), {"--to", "book.xlsx", "--sheet", sheet});
         return Export(report, extra);
     }
 
@@ -111,17 +112,25 @@ protected:
                   {Book()});
     }
 
-    std::string Layout() const { return RunPython(kLayout, {Book(), "Report"}); }
+    std::string Layout(const std::string& sheet = "Report") const { return RunPython(kLayout, {Book(), sheet}); }
 
     /// The report's figures as saved and as LibreOffice calculates them against the books' CSV of the same report.
-    std::string Figures(const std::vector<std::string>& report, int lastColumn)
+    std::string Figures(const std::vector<std::string>& report, int lastColumn, const std::string& sheet = "Report")
     {
         std::vector<std::string> toCsv = report;
         toCsv.insert(toCsv.end(), {"--to", "books.csv"});
         EXPECT_EQ(Export(toCsv).status, 0);
         const std::filesystem::path calculated = RecalculateWithLibreOffice(Book(), m_folder / "lo");
         return RunPython(kSameFigures,
-                         {m_folder / "books.csv", "Report", std::to_string(lastColumn), Book(), calculated.string()});
+                         {m_folder / "books.csv", sheet, std::to_string(lastColumn), Book(), calculated.string()});
+    }
+
+    /// The row of the report's sheet whose title in column B is the text; 0 when none is.
+    int RowOf(const std::string& title) const
+    {
+        return std::stoi(RunPython("import sys, openpyxl\nsheet = openpyxl.load_workbook(sys.argv[1])['Report']\n"
+                                   "print(next((c.row for c in sheet['B'] if c.value == sys.argv[2]), 0))\n",
+                                   {Book(), title}));
     }
 
     void ExpectSound() const
@@ -187,6 +196,67 @@ TEST_F(Spacing, EachReportHasANarrowEmptyColumnBetweenItsDataColumnsAndTheBooksF
             << spaced.columns;
         EXPECT_EQ(Figures(spaced.report, LastColumnOf(spaced.columns)), "True True \n") << spaced.columns;
     }
+}
+
+TEST_F(Spacing, AnUpdateKeepsTheColumnsApartWithTheUsersWorkAndHasTheBooksNewFigures)
+{
+    struct Sheet
+    {
+        const char* name;
+        const SpacedReport& spaced;
+    };
+    const Sheet sheets[] = {{"Report", kReports[0]}, {"Balance", kReports[2]}, {"Detail", kReports[3]}};
+    for (const Sheet& sheet : sheets)
+        ASSERT_EQ(ExportBook(sheet.spaced.report, sheet.spaced.options, sheet.name).status, 0) << sheet.name;
+    const int rent = RowOf("Rent");
+    ASSERT_GT(rent, 0);
+    // The user marks Rent's February figure, doubles its total beside the report and widens March.
+    const std::string row = std::to_string(rent);
+    Edit("sheet['E" + row + "'].font = Font(bold=True)\nsheet['E" + row +
+         "'].fill = PatternFill('solid', fgColor='FFFFFF00')\nsheet['R" + row + "'] = '=O" + row +
+         "*2'\nsheet.column_dimensions['G'].width = 20\n");
+    // A new account comes in above Rent, and Rent's February grows.
+    Post("A1,2026-01-20,journal,,Advertising,250.00,\nA1,2026-01-20,journal,,Checking,-250.00,\n"
+         "A2,2026-02-12,journal,,Rent,100.00,\nA2,2026-02-12,journal,,Checking,-100.00,\n");
+
+    // The choice stored with the sheet holds over the update's own.
+    for (const Sheet& sheet : sheets)
+    {
+        std::vector<std::string> update = {"--update", "--option", "spacing=off"};
+        const ProgramResult updated = ExportBook(sheet.spaced.report, update, sheet.name);
+        ASSERT_EQ(updated.status, 0) << updated.err;
+        ExpectSound();
+        EXPECT_EQ(Layout(sheet.name), std::string("columns ") + sheet.spaced.columns +
+                                          "\nspacers [2.21] True\nformulas True []\nfilter None\nstored TRUE\n")
+            << sheet.name;
+        EXPECT_EQ(Figures(sheet.spaced.report, LastColumnOf(sheet.spaced.columns), sheet.name), "True True \n")
+            << sheet.name;
+    }
+    const std::string moved = std::to_string(RowOf("Rent"));
+    ASSERT_EQ(std::stoi(moved), rent + 1);
+    EXPECT_EQ(RunPython("import sys, openpyxl\nsheet = openpyxl.load_workbook(sys.argv[1])['Report']\n"
+                        "cells = openpyxl.load_workbook(sys.argv[2], data_only=True)['Report']\n"
+                        "row = int(sys.argv[3])\n"
+                        "print(sheet.cell(row, 18).value, cells.cell(row, 18).value == 2 * cells.cell(row, 15).value)\n"
+                        "print(sheet.cell(row, 5).font.b, sheet.cell(row, 5).fill.fgColor.rgb,\n"
+                        "      sheet.cell(row - 1, 5).fill.fgColor.rgb, round(sheet.column_dimensions['G'].width))\n",
+                        {Book(), RecalculateWithLibreOffice(Book(), m_folder / "calculated").string(), moved}),
+              "=O" + moved + "*2 True\nTrue FFFFFF00 00000000 20\n");
+}
+
+TEST_F(Spacing, AnUpdateOfASheetExportedWithoutSpacingLeavesItsColumnsSideBySide)
+{
+    ASSERT_EQ(ExportBook(kByMonth, {"--option", "spacing=off"}).status, 0);
+    Post("A1,2026-03-10,journal,,Advertising,250.00,\nA1,2026-03-10,journal,,Checking,-250.00,\n");
+    const char* sideBySide = "columns C D E F G H I\nspacers [] True\nformulas True []\nfilter None\nstored FALSE\n";
+    const ProgramResult updated = ExportBook(kByMonth, {"--update", "--option", "spacing=on"});
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    EXPECT_EQ(Layout(), sideBySide);
+    const ProgramResult rebuilt = Ledgerhawk({"update", m_company, "book.xlsx", "--sheet", "Report"}, m_folder.Path());
+    ASSERT_EQ(rebuilt.status, 0) << rebuilt.err;
+    ExpectSound();
+    EXPECT_EQ(Layout(), sideBySide);
+    EXPECT_EQ(Figures(kByMonth, LastColumnOf("I")), "True True \n");
 }
 
 } // namespace
