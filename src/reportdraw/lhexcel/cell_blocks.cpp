@@ -124,10 +124,10 @@ bool CReportDrawExcel::PutTextToBlock(LONG column, int32_t row, const std::strin
         const int32_t index = row - m_firstDataRow;
         if (index < 0 || index > LastIndexOfRange())
             return false;
-        // The block spans the data columns where they stand on the sheet: in an update the user's own columns
-        // may stand among them, and those the block never writes.
+        // The block spans the sheet's columns from the first data column to the last, so that a column that is
+        // spaced or kept where an update found it is written where it stands.
         m_textBlock.Open(row, ReportDraw::BlockHeight(index, LastIndexOfRange()),
-                         LastDataColumn() - m_firstDataColumn + 1);
+                         std::max(LastDataColumn() - m_firstDataColumn + 1, m_dataColumns));
     }
     return m_textBlock.Put(row, SheetColumnOf(column) - m_firstDataColumn, text);
 }

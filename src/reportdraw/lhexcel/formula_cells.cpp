@@ -39,9 +39,9 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
     geometry.severalSheets = m_severalRanges;
     geometry.sheetNames = m_dataSheetNames;
     geometry.rowHasPercent = m_rowHasPercent;
-    if (InUpdate())
-        geometry.columnOffset = [this](int32_t reportColumn) { return UpdateColumnOffset(reportColumn); };
-    const auto formula = described ? ReportDraw::BuildFormula(*description, geometry) : std::nullopt;
+    geometry.sheetColumnOf = [this](int32_t reportColumn) { return SheetColumnOf(reportColumn); };
+    geometry.columnStep = SpacesColumns() ? 2 : 1;
+    const auto formula = description ? ReportDraw::BuildFormula(*description, geometry) : std::nullopt;
     if (!formula || !m_formulasWanted)
     {
         PutDataCell(text, static_cast<SHORT>(style), 0, type, column, row);

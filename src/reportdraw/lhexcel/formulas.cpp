@@ -55,7 +55,7 @@ public:
 private:
     int32_t SheetColumn(const FormulaComponentType& c) const
     {
-        return m_g.firstDataColumn - 1 + c.column + (m_g.columnOffset ? m_g.columnOffset(c.column) : 0);
+        return m_g.sheetColumnOf ? m_g.sheetColumnOf(c.column) : m_g.firstDataColumn - 1 + c.column;
     }
 
     /// The cell of a component, kept in the first component's column (vertical) or row (horizontal).
@@ -85,8 +85,8 @@ private:
             return false;
         if (m_d.vertical)
             return next.row == last.row + 1;
-        // Columns adjacent in the report but apart on the sheet (a column of the user's between them) stay apart.
-        return m_d.horizontal && next.column == last.column + 1 && SheetColumn(next) == SheetColumn(last) + 1;
+        return m_d.horizontal && next.column == last.column + 1 &&
+               SheetColumn(next) - SheetColumn(last) == m_g.columnStep;
     }
 
     /// Adds the range that starts at `c` (and moves `c` to its last component); false ends the walk.

@@ -26,9 +26,12 @@ struct FormulaGeometry
     std::vector<std::string> sheetNames;
     /// The row being drawn holds a percent cell.
     bool rowHasPercent = false;
-    /// How far right of its place in a new export a report column (from 1) stands: an update keeps the user's own
-    /// columns among the report's. None outside an update.
-    std::function<int32_t(int32_t)> columnOffset;
+    /// Where each data column (from 1) stands on the sheet, when not right after the one before: spaced apart, or
+    /// kept where an update found it.
+    std::function<int32_t(int32_t)> sheetColumnOf;
+    /// How far apart neighbouring data columns stand when nothing else lies between them: 2 with a spacer after
+    /// each. A sum runs across neighbours only, so that it never takes in a column of the user's.
+    int32_t columnStep = 1;
 
     int32_t RowsPerSheet() const { return lastUsableRow - firstDataRow + 1; }
 };

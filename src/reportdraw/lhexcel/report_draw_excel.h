@@ -153,8 +153,22 @@ private:
     int32_t LastDataColumn() const { return SheetColumnOf(m_dataColumns); }
     int32_t SheetColumnOf(LONG reportColumn) const
     {
-        return m_firstDataColumn - 1 + reportColumn + UpdateColumnOffset(reportColumn);
+        return SpacedColumn(m_firstDataColumn - 1 + static_cast<int32_t>(reportColumn) +
+                            UpdateColumnOffset(reportColumn));
     }
+    /// Whether the data columns stand apart now: with space between columns asked for, in the parts of a new
+    /// export that place data columns. An update keeps the columns where the earlier export put them.
+    bool SpacesColumns() const { return m_columnSpacing && Flag(kExcelSpaceBetweenColumns) && !InUpdate(); }
+    /// A sheet column as it stands when the data columns are spaced: each after the first moves right by the
+    /// spacers before it.
+    int32_t SpacedColumn(int32_t column) const
+    {
+        return column > m_firstDataColumn && SpacesColumns() ? 2 * column - m_firstDataColumn : column;
+    }
+    /// The narrow empty column after each data column but the last.
+    void SetSpacerWidths();
+    /// Hides the filter's arrows over the columns that hold no data column of the report.
+    void HideSpacerArrows(const Xl::Range& filtered, int32_t firstColumn, int32_t lastColumn);
     Xl::Range Cell(int32_t column, int32_t row) const;
     /// Writes a text as it stands; `numberCell` says that the cell has a number format whatever its column.
     void WriteText(int32_t column, int32_t row, const std::string& text, bool numberCell = false);
@@ -313,6 +327,11 @@ private:
     /// Per data column, from 1: the kind of its first typed cell on the current sheet.
     std::vector<ColumnFormat> m_columnFormats;
     int32_t m_checkMarkColumn = 0;
+    /// The report column of the last column title, where a two-titles text goes.
+    LONG m_titleColumn = 0;
+    /// The part being drawn places data columns (the header, the titles, the body), so that space between columns
+    /// applies to it; the row titles and the spacers themselves are placed without.
+    bool m_columnSpacing = false;
 
     // The open row section: its first index and font section, or none.
     int32_t m_sectionStart = -1;

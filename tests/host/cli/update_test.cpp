@@ -52,8 +52,9 @@ protected:
     Update()
     {
         EXPECT_EQ(Ledgerhawk({"new", m_company, "--sample"}).status, 0);
-        const ProgramResult exported =
-            Ledgerhawk({"export", m_company, "profit-and-loss", "--by", "month", "--to", "book.xlsx"}, m_folder.Path());
+        const ProgramResult exported = Ledgerhawk(
+            {"export", m_company, "profit-and-loss", "--by", "month", "--to", "book.xlsx", "--option", "spacing=off"},
+            m_folder.Path());
         EXPECT_EQ(exported.status, 0) << exported.err;
     }
 
@@ -142,9 +143,9 @@ TEST_F(Update, MonthsAddedAndDroppedAtTheEndKeepTheOtherColumnsAndMoveTheTotal)
 {
     // A month's id holds its place among the months, so months come and go at the end of the period here.
     const auto exportMonths = [&](const std::string& through, bool update) {
-        std::vector<std::string> arguments = {"export", m_company, "profit-and-loss", "--by",
-                                              "month",  "--from",  "2026-01-01",      "--through",
-                                              through,  "--to",    "book.xlsx"};
+        std::vector<std::string> arguments = {"export",    m_company,    "profit-and-loss", "--by",  "month",
+                                              "--from",    "2026-01-01", "--through",       through, "--to",
+                                              "book.xlsx", "--option",   "spacing=off"};
         if (update)
             arguments.insert(arguments.end(), {"--sheet", "Sheet1", "--update"});
         return Ledgerhawk(arguments, m_folder.Path());
@@ -264,8 +265,8 @@ TEST_F(Update, AChartOnTheSheetAndOtherSheetsSurvive)
 TEST_F(Update, ANewCustomerColumnGoesInAmongTheOthersWhichKeepTheirTitlesAndFormats)
 {
     std::filesystem::remove(Book());
-    const std::vector<std::string> byCustomer = {"export",   m_company, "profit-and-loss", "--by",
-                                                 "customer", "--to",    "book.xlsx"};
+    const std::vector<std::string> byCustomer = {"export", m_company,   "profit-and-loss", "--by",       "customer",
+                                                 "--to",   "book.xlsx", "--option",        "spacing=off"};
     ASSERT_EQ(Ledgerhawk(byCustomer, m_folder.Path()).status, 0);
     ASSERT_THAT(Dump(), HasSubstr("H1=Harbourview Hotel"));
     ASSERT_THAT(Dump(), HasSubstr("I1=S\u00f8ren \u00c5berg"));

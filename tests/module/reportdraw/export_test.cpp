@@ -272,6 +272,57 @@ TEST_F(ExportTest, ALongReportSpansSheetsAndItsTotalsReachAcrossThem)
     EXPECT_EQ(Read(file, "print('%.2f' % book['LH_Data_Page3']['B4'].value)", true), expected);
 }
 
+TEST_F(ExportTest, SpacedColumnsStandApartOnEverySheetAndTheirTotalsReachAcrossTheSheets)
+{
+    ExcelServer::Settings().sheetRows = 10;
+    HandReport report;
+    report.headerOnSheet = false;
+    report.columns = {"Jan", "Feb", "Mar"};
+    std::vector<LONG> all;
+    for (int i = 0; i < 20; ++i)
+    {
+        report.rows.push_back(
+            {"Account " + std::to_string(i),
+             0,
+             {std::to_string(i) + ".25", std::to_string(i * 3) + ".50", std::to_string(100 - i) + ".00"},
+             {},
+             {},
+             true});
+        all.push_back(i);
+    }
+    report.rows.push_back({"Total", 0, {}, all, std::vector<std::uint8_t>(all.size(), 0), true});
+    const std::string file = m_folder / "spaced.xlsx";
+    ASSERT_TRUE(Export(report, file, kExcelSpaceBetweenColumns | kExcelAutoFitColumns | kExcelAutoFilter));
+
+    // Each sheet has its titles in B, D and F, and the narrow columns between them stay narrow and empty.
+    const char* layout = "for s in book.worksheets:\n"
+                         "    print(s.title, s['B1'].value, s['D1'].value, s['F1'].value,\n"
+                         "          [round(s.column_dimensions[c].width, 2) for c in 'CE'],\n"
+                         "          all(s[c + str(r)].value is None for c in 'CEG' for r in range(1, 12)),\n"
+                         "          [f.colId for f in s.auto_filter.filterColumn if f.hiddenButton])\n"
+                         "print(book['LH_Data_Page3']['F4'].value)\n";
+    EXPECT_EQ(Read(file, layout), "LH_Data_Page3 Jan Feb Mar [2.21, 2.21] True [1, 3]\n"
+                                  "LH_Data_Page2 Jan Feb Mar [2.21, 2.21] True [1, 3]\n"
+                                  "LH_Data_Page1 Jan Feb Mar [2.21, 2.21] True [1, 3]\n"
+                                  "=ROUND(SUM(LH_Data_Page1!F2:F10,LH_Data_Page2!F2:F10,LH_Data_Page3!F2:F3),5)\n");
+    std::string expected;
+    for (size_t column = 0; column < report.columns.size(); ++column)
+        expected += ExcelReport::HostTotal(report, report.rows.back(), column) + " ";
+    std::erase(expected, ',');
+    EXPECT_EQ(Read(file, "print(*('%.2f' % book['LH_Data_Page3'][c + '4'].value for c in 'BDF'), end=' ')", true),
+              expected);
+
+    // A report of one data column has nothing to space.
+    report.columns = {"Amount"};
+    for (HandRow& row : report.rows)
+        row.figures.resize(std::min<size_t>(row.figures.size(), 1));
+    const std::string single = m_folder / "single.xlsx";
+    ASSERT_TRUE(Export(report, single, kExcelSpaceBetweenColumns));
+    EXPECT_EQ(Read(single, "print(sorted(c for s in book.worksheets for c, d in s.column_dimensions.items()\n"
+                           "             if d.customWidth and d.width < 3))"),
+              "[]\n");
+}
+
 TEST_F(ExportTest, AReportReplacedOnItsFirstDataPageTakesItsLaterPagesAgain)
 {
     ExcelServer::Settings().sheetRows = 10;
