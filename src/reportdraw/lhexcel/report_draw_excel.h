@@ -138,6 +138,8 @@ private:
     static constexpr int32_t kRowHeightMargin = 7;
     /// The width of the narrow column between two data columns, or of an untitled first data column.
     static constexpr double kSpacerWidth = 1.5;
+    /// The longest range text that Excel takes.
+    static constexpr std::size_t kRangeTextChars = 255;
     static constexpr uint16_t kHeaderCentred = 1;
     static constexpr uint16_t kHeaderSideOnSheet = 2;
     /// The width of a narrow indent column of the row titles, in characters.
@@ -185,6 +187,8 @@ private:
 
     // Row sections and heights.
     void PrepareRowSection(int32_t index, int font);
+    /// The range texts of a section's rows from the column on, without the spacers of spaced columns.
+    std::vector<std::string> SectionRanges(int32_t firstColumn, int32_t firstRow, int32_t lastRow) const;
     void DoubleRowHeight(int32_t index, SHORT height);
 
     // Texts gathered into blocks.

@@ -47,9 +47,9 @@ print()
 )py";
 
 /// The layout of the report's data columns, found by the names of their titles: their letters; whether the columns
-/// between them are 1.5 wide and empty; whether every formula of the report refers to data columns only (a range
-/// across a row may run over spacers between its ends); the filter's fields whose arrows are hidden; and the stored
-/// choice of spacing.
+/// between them are 1.5 wide and empty, and when asked whether they are without even a format; whether every formula of
+/// the report refers to data columns only (a range across a row may run over spacers between its ends); the filter's
+/// fields whose arrows are hidden; and the stored choice of spacing.
 constexpr const char* kLayout = R"py(
 import re, sys, openpyxl
 from openpyxl.utils import column_index_from_string as index, get_column_letter as letter
@@ -63,6 +63,8 @@ print('columns', ' '.join(letter(c) for c in columns))
 spacers = [c for c in range(columns[0], columns[-1] + 1) if c not in columns]
 print('spacers', sorted({round(sheet.column_dimensions[letter(c)].width, 2) for c in spacers}),
       all(sheet.cell(r, c).value is None for c in spacers for r in range(1, sheet.max_row + 1)))
+if len(sys.argv) > 3:
+    print('unformatted', not any(sheet.cell(r, c).has_style for c in spacers for r in range(1, sheet.max_row + 1)))
 formulas = [cell.value for row in sheet.iter_rows() for cell in row
             if isinstance(cell.value, str) and cell.value.startswith('=') and cell.column <= columns[-1]]
 touched = {index(m) for f in formulas for m in re.findall(r'\$?([A-Z]+)\$?\d+', f)}
@@ -112,7 +114,13 @@ protected:
                   {Book()});
     }
 
-    std::string Layout(const std::string& sheet = "Report") const { return RunPython(kLayout, {Book(), sheet}); }
+    std::string Layout(const std::string& sheet = "Report", bool formats = false) const
+    {
+        std::vector<std::string> arguments = {Book(), sheet};
+        if (formats)
+            arguments.push_back("formats");
+        return RunPython(kLayout, arguments);
+    }
 
     /// The report's figures as saved and as LibreOffice calculates them against the books' CSV of the same report.
     std::string Figures(const std::vector<std::string>& report, int lastColumn, const std::string& sheet = "Report")
@@ -190,9 +198,11 @@ TEST_F(Spacing, EachReportHasANarrowEmptyColumnBetweenItsDataColumnsAndTheBooksF
         const ProgramResult exported = ExportBook(spaced.report, options);
         ASSERT_EQ(exported.status, 0) << exported.err;
         ExpectSound();
-        EXPECT_EQ(Layout(), std::string("columns ") + spaced.columns +
-                                "\nspacers [2.21] True\nformulas True []\nfilter True " + spaced.hiddenArrows +
-                                "\nstored TRUE\n")
+        // A new export leaves the spacers without even a format, so that they cost the sheet nothing.
+        EXPECT_EQ(Layout("Report", true),
+                  std::string("columns ") + spaced.columns +
+                      "\nspacers [2.21] True\nunformatted True\nformulas True []\nfilter True " + spaced.hiddenArrows +
+                      "\nstored TRUE\n")
             << spaced.columns;
         EXPECT_EQ(Figures(spaced.report, LastColumnOf(spaced.columns)), "True True \n") << spaced.columns;
     }
