@@ -8,6 +8,7 @@
 #include "src/reportdraw/lhexcel/drawer_support.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace
@@ -31,6 +32,12 @@ enum NumberFormatKind
 
 constexpr const char* kGrouped = "#,##0";
 constexpr const char* kDateFormat = "mm/dd/yyyy";
+/// The user's long form of a date, by the host's number for it; another number gives kDateFormat.
+constexpr std::array<const char*, 16> kLongDateFormats = {
+    "mm/dd/yy",   "mmm d, yy",  "mmmm d, yy",  "mmm d, yyyy",  "mmmm d, yyyy", "dd/mm/yy",
+    "dd mmm, yy", "d mmmm, yy", "d mmm, yyyy", "d mmmm, yyyy", "yyyy-mm-dd",   "yy/mm/dd",
+    "dd/mm/yyyy", "mm/dd/yyyy", "m/d/yyyy",    "mmmm yyyy",
+};
 constexpr const char* kDateTimeFormat = "mm/dd/yyyy h:mm:ss";
 constexpr const char* kDurationFormat = "[h]:mm";
 /// A duration in decimal hours, for a company that shows time that way.
@@ -133,8 +140,12 @@ const char* CReportDrawExcel::FormatTextOf(CellDataType type) const
         return m_numberFormats[kAmountFormat].c_str();
     case kCellInteger:
         return m_numberFormats[kIntegerFormat].c_str();
-    case kCellDate:
-        return kDateFormat;
+    case kCellDate: {
+        const std::int32_t form = GetLongDateFormat();
+        return form >= 0 && form < static_cast<std::int32_t>(kLongDateFormats.size())
+                   ? kLongDateFormats[static_cast<std::size_t>(form)]
+                   : kDateFormat;
+    }
     case kCellDateTime:
         return kDateTimeFormat;
     case kCellPercent:
