@@ -28,6 +28,8 @@ enum NumberFormatKind
     kIntegerFormat,
     kQuantityFormat,
     kPercentFormat,
+    kDateFormatKind,
+    kDurationFormatKind,
 };
 
 constexpr const char* kGrouped = "#,##0";
@@ -130,6 +132,13 @@ void CReportDrawExcel::BuildNumberFormats()
     m_numberFormats[kIntegerFormat] = NumberFormatText(m_numberFormatBits, "");
     m_numberFormats[kQuantityFormat] = NumberFormatText(m_numberFormatBits, whole ? "" : ".00###");
     m_numberFormats[kPercentFormat] = NumberFormatText(m_numberFormatBits, whole ? "%" : ".0#%");
+    const std::int32_t form = GetLongDateFormat();
+    m_numberFormats[kDateFormatKind] = form >= 0 && form < static_cast<std::int32_t>(kLongDateFormats.size())
+                                           ? kLongDateFormats[static_cast<std::size_t>(form)]
+                                           : kDateFormat;
+    const PrefsTag* preferences = PrefGetPrefHandle();
+    m_numberFormats[kDurationFormatKind] =
+        preferences && preferences->GetTimeFormatA() != 0 ? kDecimalHoursFormat : kDurationFormat;
 }
 
 const char* CReportDrawExcel::FormatTextOf(CellDataType type) const
@@ -140,22 +149,16 @@ const char* CReportDrawExcel::FormatTextOf(CellDataType type) const
         return m_numberFormats[kAmountFormat].c_str();
     case kCellInteger:
         return m_numberFormats[kIntegerFormat].c_str();
-    case kCellDate: {
-        const std::int32_t form = GetLongDateFormat();
-        return form >= 0 && form < static_cast<std::int32_t>(kLongDateFormats.size())
-                   ? kLongDateFormats[static_cast<std::size_t>(form)]
-                   : kDateFormat;
-    }
+    case kCellDate:
+        return m_numberFormats[kDateFormatKind].c_str();
     case kCellDateTime:
         return kDateTimeFormat;
     case kCellPercent:
         return m_numberFormats[kPercentFormat].c_str();
     case kCellQuantity:
         return m_numberFormats[kQuantityFormat].c_str();
-    case kCellDuration: {
-        const PrefsTag* preferences = PrefGetPrefHandle();
-        return preferences && preferences->GetTimeFormatA() != 0 ? kDecimalHoursFormat : kDurationFormat;
-    }
+    case kCellDuration:
+        return m_numberFormats[kDurationFormatKind].c_str();
     default:
         return nullptr;
     }
