@@ -88,11 +88,26 @@ bool ReplaceConfirmed()
     return answer != 0 && answer != 2;
 }
 
-/// The running Excel, or a new one; a failure has been reported to the user.
-Xl::Application AttachExcel()
+/// Whether Excel answers for its version, and only that is too old.
+bool OnlyTooOld(Excel::_ApplicationPtr& application)
+{
+    try
+    {
+        return !ExcelHelper::CheckApplicationVersion(application);
+    }
+    catch (const _com_error&)
+    {
+        return false;
+    }
+}
+
+/// The running Excel, or a new one; a failure has been reported to the user. With `evenTooOld` an Excel that is
+/// only too old, which the user has been told, is taken all the same: the export goes as far as that Excel lets it.
+Xl::Application AttachExcel(bool evenTooOld = false)
 {
     Excel::_ApplicationPtr application;
-    if (!ExcelHelper::GetExcelApplication(application) || !application)
+    const bool passed = ExcelHelper::GetExcelApplication(application);
+    if (!application || (!passed && !(evenTooOld && OnlyTooOld(application))))
         return Xl::Application();
     return Xl::Application(IDispatchPtr(application));
 }
@@ -198,7 +213,7 @@ HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* hold
             if (report && std::max(report->rowCount, report->columnCount) > kLongExportSize)
                 OneTimeMessage(GetModuleInstance(), kLongExportNotice, nullptr, nullptr, nullptr);
             const Xl::Application holding = ExcelHolding(path);
-            const Xl::Application application = holding ? holding : AttachExcel();
+            const Xl::Application application = holding ? holding : AttachExcel(true);
             if (!application)
                 return kExcelCannotOpenWorkbook;
             if (const HRESULT closed = options ? CloseTargetIfOpen(application, *options) : S_OK; FAILED(closed))

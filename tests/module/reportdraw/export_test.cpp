@@ -420,6 +420,21 @@ TEST_F(ExportTest, ATargetOpenInAnExcelThatRefusesACallIsLeftAsItWas)
     EXPECT_EQ(Bytes(file), before);
 }
 
+TEST_F(ExportTest, AnExcelTooOldIsNamedOnceAndTheExportStillGoesAsFarAsItCan)
+{
+    // Excel is not one the module supports: asked whether it is there, the answer is no; an export is told so once,
+    // and goes on with it as far as that Excel lets it.
+    const std::string file = UsersWorkbook("old.xlsx");
+    Com::Faults::MakeOld(Excel::kApplicationClass, "7.0");
+    EXPECT_FALSE(IsExcelAvailable());
+    EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
+    m_frontEnd.m_messages.clear();
+    EXPECT_TRUE(ExportInto(ProfitAndLoss(), file, kHeaderOnSheet));
+    Com::Faults::ClearAll();
+    EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
+    EXPECT_EQ(Read(file, "print(book.worksheets[0]['B8'].value)"), "=ROUND(SUM(B6:B7),5)\n");
+}
+
 TEST_F(ExportTest, ReplacingASheetIsConfirmedAndALargeReportAnnounced)
 {
     const std::string file = UsersWorkbook("book.xlsx");
