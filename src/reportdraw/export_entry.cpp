@@ -257,6 +257,10 @@ ExcelWorkbookHolder* CreateNewExcelFile(const char* path, char* firstSheetName)
         const Xl::Workbook opened = application.Workbooks().Open(path);
         auto holder = std::make_unique<ExcelWorkbookHolder>(opened.GetInterfacePtr());
         opened.GetInterfacePtr()->AddRef();
+        // The report goes into the first sheet; any others that Excel gives a new workbook are hidden.
+        const Xl::Sheets sheets = opened.Worksheets();
+        for (int32_t i = 2, count = sheets.Count(); i <= count; ++i)
+            sheets.Item(i).SetVisible(Excel::xlSheetHidden);
         if (firstSheetName)
         {
             const std::string name = opened.ActiveSheet().Name();
