@@ -98,11 +98,26 @@ bool ReplaceConfirmed()
     return answer != 0 && answer != 2;
 }
 
-/// The running Excel, or a new one; a failure has been reported to the user.
-Xl::Application AttachExcel()
+/// Whether Excel answers for its version, and only that is too old.
+bool OnlyTooOld(Excel::_ApplicationPtr& application)
+{
+    try
+    {
+        return !ExcelHelper::CheckApplicationVersion(application);
+    }
+    catch (const _com_error&)
+    {
+        return false;
+    }
+}
+
+/// The running Excel, or a new one; a failure has been reported to the user. With `evenTooOld` an Excel that is
+/// only too old, which the user has been told, is taken all the same: the export goes as far as that Excel lets it.
+Xl::Application AttachExcel(bool evenTooOld = false)
 {
     Excel::_ApplicationPtr application;
-    if (!ExcelHelper::GetExcelApplication(application) || !application)
+    const bool passed = ExcelHelper::GetExcelApplication(application);
+    if (!application || (!passed && !(evenTooOld && OnlyTooOld(application))))
         return Xl::Application();
     return Xl::Application(IDispatchPtr(application));
 }
@@ -218,7 +233,7 @@ HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* hold
                 OneTimeMessage(GetModuleInstance(), kLongExportNotice, nullptr, nullptr, nullptr);
             starting.reset(OpenStartingExcelMessage(kStartingExcelMessage));
             const Xl::Application holding = ExcelHolding(path);
-            const Xl::Application application = holding ? holding : AttachExcel();
+            const Xl::Application application = holding ? holding : AttachExcel(true);
             if (!application)
                 return failed(kExcelCannotOpenWorkbook);
             if (const HRESULT closed = options ? CloseTargetIfOpen(application, *options) : S_OK; FAILED(closed))
@@ -264,6 +279,10 @@ ExcelWorkbookHolder* CreateNewExcelFile(const char* path, char* firstSheetName)
         const Xl::Workbook opened = application.Workbooks().Open(path);
         auto holder = std::make_unique<ExcelWorkbookHolder>(opened.GetInterfacePtr());
         opened.GetInterfacePtr()->AddRef();
+        // The report goes into the first sheet; any others that Excel gives a new workbook are hidden.
+        const Xl::Sheets sheets = opened.Worksheets();
+        for (int32_t i = 2, count = sheets.Count(); i <= count; ++i)
+            sheets.Item(i).SetVisible(Excel::xlSheetHidden);
         if (firstSheetName)
         {
             const std::string name = opened.ActiveSheet().Name();

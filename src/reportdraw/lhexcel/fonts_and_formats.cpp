@@ -8,6 +8,7 @@
 #include "src/reportdraw/lhexcel/drawer_support.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace
@@ -27,10 +28,18 @@ enum NumberFormatKind
     kIntegerFormat,
     kQuantityFormat,
     kPercentFormat,
+    kDateFormatKind,
+    kDurationFormatKind,
 };
 
 constexpr const char* kGrouped = "#,##0";
 constexpr const char* kDateFormat = "mm/dd/yyyy";
+/// The user's long form of a date, by the host's number for it; another number gives kDateFormat.
+constexpr std::array<const char*, 16> kLongDateFormats = {
+    "mm/dd/yy",   "mmm d, yy",  "mmmm d, yy",  "mmm d, yyyy",  "mmmm d, yyyy", "dd/mm/yy",
+    "dd mmm, yy", "d mmmm, yy", "d mmm, yyyy", "d mmmm, yyyy", "yyyy-mm-dd",   "yy/mm/dd",
+    "dd/mm/yyyy", "mm/dd/yyyy", "m/d/yyyy",    "mmmm yyyy",
+};
 constexpr const char* kDateTimeFormat = "mm/dd/yyyy h:mm:ss";
 constexpr const char* kDurationFormat = "[h]:mm";
 /// A duration in decimal hours, for a company that shows time that way.
@@ -123,6 +132,13 @@ void CReportDrawExcel::BuildNumberFormats()
     m_numberFormats[kIntegerFormat] = NumberFormatText(m_numberFormatBits, "");
     m_numberFormats[kQuantityFormat] = NumberFormatText(m_numberFormatBits, whole ? "" : ".00###");
     m_numberFormats[kPercentFormat] = NumberFormatText(m_numberFormatBits, whole ? "%" : ".0#%");
+    const std::int32_t form = GetLongDateFormat();
+    m_numberFormats[kDateFormatKind] = form >= 0 && form < static_cast<std::int32_t>(kLongDateFormats.size())
+                                           ? kLongDateFormats[static_cast<std::size_t>(form)]
+                                           : kDateFormat;
+    const PrefsTag* preferences = PrefGetPrefHandle();
+    m_numberFormats[kDurationFormatKind] =
+        preferences && preferences->GetTimeFormatA() != 0 ? kDecimalHoursFormat : kDurationFormat;
 }
 
 const char* CReportDrawExcel::FormatTextOf(CellDataType type) const
@@ -134,17 +150,15 @@ const char* CReportDrawExcel::FormatTextOf(CellDataType type) const
     case kCellInteger:
         return m_numberFormats[kIntegerFormat].c_str();
     case kCellDate:
-        return kDateFormat;
+        return m_numberFormats[kDateFormatKind].c_str();
     case kCellDateTime:
         return kDateTimeFormat;
     case kCellPercent:
         return m_numberFormats[kPercentFormat].c_str();
     case kCellQuantity:
         return m_numberFormats[kQuantityFormat].c_str();
-    case kCellDuration: {
-        const PrefsTag* preferences = PrefGetPrefHandle();
-        return preferences && preferences->GetTimeFormatA() != 0 ? kDecimalHoursFormat : kDurationFormat;
-    }
+    case kCellDuration:
+        return m_numberFormats[kDurationFormatKind].c_str();
     default:
         return nullptr;
     }

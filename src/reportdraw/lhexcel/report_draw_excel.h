@@ -321,8 +321,10 @@ private:
     std::array<int32_t, 3> m_headerLineHeights{};
     uint16_t m_headerFlags = 0;
     uint16_t m_numberFormatBits = 0;
-    /// The number formats of amounts, integers, quantities and percentages, after the report's number-format bits.
-    std::array<std::string, 4> m_numberFormats;
+    /// The number formats of amounts, integers, quantities and percentages, after the report's number-format bits,
+    /// and of dates and durations, after the user's and the company's preferences.
+    static constexpr std::size_t kNumberFormatKinds = 6;
+    std::array<std::string, kNumberFormatKinds> m_numberFormats;
     struct ColumnFormat
     {
         CellDataType type = static_cast<CellDataType>(0);

@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 namespace
 {
@@ -478,6 +479,21 @@ TEST_F(ExportTest, ATargetOpenInAnExcelThatRefusesACallIsLeftAsItWas)
     EXPECT_EQ(Bytes(file), before);
 }
 
+TEST_F(ExportTest, AnExcelTooOldIsNamedOnceAndTheExportStillGoesAsFarAsItCan)
+{
+    // Excel is not one the module supports: asked whether it is there, the answer is no; an export is told so once,
+    // and goes on with it as far as that Excel lets it.
+    const std::string file = UsersWorkbook("old.xlsx");
+    Com::Faults::MakeOld(Excel::kApplicationClass, "7.0");
+    EXPECT_FALSE(IsExcelAvailable());
+    EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
+    m_frontEnd.m_messages.clear();
+    EXPECT_TRUE(ExportInto(ProfitAndLoss(), file, kHeaderOnSheet));
+    Com::Faults::ClearAll();
+    EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
+    EXPECT_EQ(Read(file, "print(book.worksheets[0]['B8'].value)"), "=ROUND(SUM(B6:B7),5)\n");
+}
+
 TEST_F(ExportTest, ReplacingASheetIsConfirmedAndALargeReportAnnounced)
 {
     const std::string file = UsersWorkbook("book.xlsx");
@@ -798,6 +814,43 @@ TEST_F(ExportTest, AScaledFigureThatIsItselfAPercentInAColumnOfAmountsIsTheHosts
     ExportExcelReportEnd(drawer);
     ReleaseExcelWorkbook(holder);
     EXPECT_EQ(Read(file, "print(book.worksheets[0]['A3'].value)\n"), "0.2\n");
+}
+
+TEST_F(ExportTest, DatesShowInTheUsersLongForm)
+{
+    struct Case
+    {
+        std::optional<std::int32_t> form;
+        const char* expected;
+    };
+    const Case cases[] = {{std::nullopt, "mm/dd/yyyy"}, {9, "d mmmm, yyyy"}, {0, "mm/dd/yy"}, {20, "mm/dd/yyyy"}};
+    int made = 0;
+    for (const Case& test : cases)
+    {
+        const std::string name = "dates" + std::to_string(made++);
+        const auto company = Host::Company::Create(m_folder / (name + ".lhc"), "Dates");
+        const Host::Session session(*company);
+        if (test.form)
+            PrefGetPrefHandle()->SetUserNumber("LongDateFormat", *test.form);
+        std::vector<TransactionRow> rows(1);
+        rows[0].more = [](CReportDraw& drawer, LONG row) {
+            drawer.PutDataCell("03/31/2026", kHeaderStyleLeft, 0, kCellDate, 1, row);
+        };
+        const std::string file = m_folder / (name + ".xlsx");
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        CReportDraw* drawer = nullptr;
+        auto options = Options(0);
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        DrawTransactions(*drawer, rows, 1);
+        ASSERT_TRUE(drawer->SaveExcelFile(false));
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+        EXPECT_EQ(Read(file, "c = book.worksheets[0]['A2']\nprint(c.number_format, c.value.date())\n"),
+                  std::string(test.expected) + " 2026-03-31\n")
+            << test.form.value_or(-1);
+    }
 }
 
 TEST_F(ExportTest, AClosingCompanyFileWaitsForTheNextTransactionRowWhichEndsTheReport)
