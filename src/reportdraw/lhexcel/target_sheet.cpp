@@ -11,6 +11,9 @@ namespace
 {
 
 constexpr const char* kDataPagePrefix = "LH_Data_Page";
+constexpr SHORT kCannotOpenDataFile = 3;
+constexpr SHORT kCannotOpenFile = 4;
+constexpr SHORT kCannotOpenSheet = 31;
 
 } // namespace
 
@@ -48,10 +51,8 @@ void CReportDrawExcel::OpenTargetSheet()
         m_madeWorkbook = !existing;
         if (existing && !Flag(kExcelExistingWorksheet))
             m_worksheet = m_workbook.Worksheets().AddBefore(m_workbook.ActiveSheet());
-        else if (existing)
-            // The options name the chosen sheet; without a name there, the one the export was started with.
-            SetWorksheetName(m_options->worksheetName[0] != '\0' ? std::string(m_options->worksheetName)
-                                                                 : m_worksheetName);
+        else if (existing && !FetchChosenSheet())
+            return;
     }
     if (!m_worksheet)
         m_worksheet = m_workbook.ActiveSheet();
@@ -62,6 +63,7 @@ void CReportDrawExcel::OpenTargetSheet()
     {
         // The failure has been shown; nothing is drawn or saved.
         m_failed = true;
+        CloseOpenedWorkbook();
         return;
     }
     m_worksheetReady = true;
@@ -106,11 +108,65 @@ unsigned char CReportDrawExcel::CreateAndSetActiveWorksheet(int range)
     {
         // The target can't be opened or written: one message, and nothing more is drawn or saved.
         m_failed = true;
-        ShowMessage(kExcelCannotOpenWorkbook, m_options ? m_options->path : "", m_worksheetName);
+        if (m_options && m_options->mode == kExcelExportReplaceWorksheet)
+            ReportDraw::ShowErrorText(kCannotOpenFile, m_options->path);
+        else
+            ReportDraw::ShowErrorText(kCannotOpenDataFile);
     }
+    if (!made)
+        CloseOpenedWorkbook();
     if (made)
         PrepareColumns();
     return made ? 1 : 0;
+}
+
+bool CReportDrawExcel::FetchChosenSheet()
+{
+    // The options name the chosen sheet; without a name there, the one the export was started with.
+    const std::string chosen = m_options->worksheetName[0] != '\0' ? m_options->worksheetName : m_worksheetName;
+    if (chosen.empty())
+    {
+        m_worksheet = m_workbook.Worksheets().AddBefore(m_workbook.ActiveSheet());
+        return true;
+    }
+    m_worksheetName = chosen;
+    try
+    {
+        m_worksheet = m_workbook.Worksheets().Item(chosen);
+    }
+    catch (const _com_error& error)
+    {
+        if (ReportDraw::IsExcelGone(error.Error()))
+            throw;
+        m_worksheet = Xl::Worksheet();
+    }
+    if (m_worksheet)
+        return true;
+    // No other sheet of the user's is emptied or renamed in the missing one's place.
+    ReportDraw::ShowErrorText(kCannotOpenSheet, chosen + " in " + m_options->path);
+    m_failed = true;
+    CloseOpenedWorkbook();
+    return false;
+}
+
+void CReportDrawExcel::CloseOpenedWorkbook()
+{
+    if (!m_workbook || m_suppliedWorkbook)
+        return;
+    try
+    {
+        // The workbook stays as it is on disk; nothing of this export is kept in it.
+        m_workbook.Close(false);
+    }
+    catch (const _com_error& error)
+    {
+        ReportDraw::TraceDrawer(Util::TraceLevel::Failure,
+                                "_CBI_: LHEXCEL::Exception occured while closing the Excel Workbook.COM Error - " +
+                                    std::string(error.ErrorMessage()));
+    }
+    m_worksheet = Xl::Worksheet();
+    m_workbook = Xl::Workbook();
+    m_worksheetReady = false;
 }
 
 void CReportDrawExcel::NoteDataPages()

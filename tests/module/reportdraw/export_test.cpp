@@ -7,6 +7,7 @@
 #include "include/platform/com/automation.h"
 #include "include/platform/excel/interfaces.h"
 #include "include/platform/excel/workbook.h"
+#include "include/platform/windows/modules.h"
 #include "office/excel/excel_registration.h"
 #include "office/excel/server_settings.h"
 #include "platform/com/server_faults.h"
@@ -21,6 +22,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+
+extern "C" BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
 
 namespace
 {
@@ -46,6 +49,16 @@ public:
     std::vector<LONG> m_numbers;
     SHORT m_answer = 1;
 };
+
+/// Loads the module as the host does, so that its messages carry their texts.
+bool AttachModule()
+{
+    static const bool attached = [] {
+        HMODULE module = LoadLibraryA("lhoxintg.dll");
+        return module != nullptr && DllMain(module, DLL_PROCESS_ATTACH, nullptr) != FALSE;
+    }();
+    return attached;
+}
 
 HandReport ProfitAndLoss()
 {
@@ -115,13 +128,16 @@ protected:
         return saved;
     }
 
-    /// Exports into the workbook that the options name, as a new sheet of it. Answers whether it saved.
-    bool ExportInto(const HandReport& report, const std::string& file, std::uint32_t flags)
+    /// Exports into the workbook that the options name, as a new sheet of it or in place of the sheet named.
+    /// Answers whether it saved.
+    bool ExportInto(const HandReport& report, const std::string& file, std::uint32_t flags,
+                    const std::string& replacing = {})
     {
         CReportDraw* drawer = nullptr;
         CReport host;
-        const std::uint32_t into = flags | kExcelExistingWorkbook;
-        auto options = Options(into, kExcelExportNewWorksheet, file);
+        const std::uint32_t into = flags | kExcelExistingWorkbook | (replacing.empty() ? 0u : kExcelExistingWorksheet);
+        auto options = Options(into, replacing.empty() ? kExcelExportNewWorksheet : kExcelExportReplaceWorksheet, file);
+        replacing.copy(options->worksheetName, sizeof(options->worksheetName) - 1);
         const HRESULT started = ExportExcelReport(options.get(), nullptr, nullptr, &host, &drawer);
         bool saved = false;
         if (started == S_OK && drawer)
@@ -173,6 +189,8 @@ protected:
     }
 
     static constexpr std::uint32_t kHeaderOnSheet = kExcelHeaderOnScreen | kExcelKeepFonts | kExcelAutoFitColumns;
+    /// The host's one-time question before a sheet is replaced.
+    static constexpr LONG kReplaceQuestion = 2200;
 
     AnsweringFrontEnd m_frontEnd;
     CReport m_host;
@@ -343,20 +361,41 @@ TEST_F(ExportTest, TargetsThatCantBeWrittenGiveOneMessageAndStayAsTheyWere)
     {
         const char* what;
         std::function<std::string()> make;
+        /// The sheet to replace; none for a new sheet.
+        std::string replacing;
+        /// The one message, with "%1" for the file's path.
+        std::string message;
     };
+    ASSERT_TRUE(AttachModule());
+    const auto damaged = [&] { return m_folder.Write("damaged.xlsx", "PK\x03\x04 not a workbook at all"); };
     const Target targets[] = {
-        {"a damaged workbook", [&] { return m_folder.Write("damaged.xlsx", "PK\x03\x04 not a workbook at all"); }},
+        {"a damaged workbook", damaged, {}, "Excel could not open the data file."},
+        {"a damaged workbook replaced", damaged, "Sheet1", "Excel could not open the specified file %1."},
+        // The user's own sheet is neither emptied nor renamed for a sheet that isn't there.
+        {"a sheet that isn't there", [&] { return UsersWorkbook("book.xlsx"); }, "Missing",
+         "Excel could not open the specified worksheet Missing in %1."},
     };
     for (const Target& target : targets)
     {
         const std::string file = target.make();
         const std::string before = Bytes(file);
+        const auto files = std::distance(std::filesystem::directory_iterator(m_folder.Path()), {});
         m_frontEnd.m_messages.clear();
-        EXPECT_FALSE(ExportInto(ProfitAndLoss(), file, kHeaderOnSheet)) << target.what;
-        EXPECT_EQ(m_frontEnd.m_messages.size(), 1u) << target.what;
+        m_frontEnd.m_numbers.clear();
+        EXPECT_FALSE(ExportInto(ProfitAndLoss(), file, kHeaderOnSheet, target.replacing)) << target.what;
+        std::vector<std::string> shown;
+        for (std::size_t i = 0; i < m_frontEnd.m_messages.size(); ++i)
+            if (m_frontEnd.m_numbers[i] != kReplaceQuestion)
+                shown.push_back(m_frontEnd.m_messages[i]);
+        std::string message = target.message;
+        if (const auto at = message.find("%1"); at != std::string::npos)
+            message.replace(at, 2, file);
+        EXPECT_EQ(shown, std::vector<std::string>{message}) << target.what;
         EXPECT_EQ(Bytes(file), before) << target.what;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 1) << target.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), files) << target.what;
     }
+    // Nothing of the failed exports stays open: the user's workbook takes a new sheet.
+    EXPECT_TRUE(ExportInto(ProfitAndLoss(), m_folder / "book.xlsx", kHeaderOnSheet));
 }
 
 TEST_F(ExportTest, ATargetOpenWithUnsavedChangesIsRefused)
