@@ -322,27 +322,35 @@ TEST_F(ExportTest, AReportReplacedOnItsFirstDataPageTakesItsLaterPagesAgain)
 
 TEST_F(ExportTest, ExcelDyingHalfWayShowsOneMessageAndSavesNothing)
 {
-    const std::string file = m_folder / "dying.xlsx";
-    ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
-    ASSERT_NE(holder, nullptr);
-    std::ifstream before(file, std::ios::binary);
-    const std::string original((std::istreambuf_iterator<char>(before)), {});
-    CReportDraw* drawer = nullptr;
-    CReport host;
-    auto options = Options(kHeaderOnSheet);
-    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &host, &drawer), S_OK);
-    drawer->SetPrefs(options.release());
-    Com::Faults::MakeDead(Excel::kApplicationClass, 30);
-    Com::Faults::MakeDead(Excel::kWorkbookClass, 30);
-    ExcelReport::DrawReport(*drawer, ProfitAndLoss());
-    EXPECT_FALSE(drawer->SaveExcelFile(false));
-    ExportExcelReportEnd(drawer);
-    ReleaseExcelWorkbook(holder);
-    Com::Faults::ClearAll();
+    ASSERT_TRUE(AttachModule());
+    // Each of the answers that mean that the Excel process has gone.
+    constexpr HRESULT kObjectRequired = static_cast<HRESULT>(0x800A01A8);
+    for (const HRESULT answer : {RPC_S_SERVER_UNAVAILABLE, RPC_S_CALL_FAILED, RPC_S_CALL_FAILED_DNE, kObjectRequired})
+    {
+        const std::string file = m_folder / "dying.xlsx";
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        const std::string original = Bytes(file);
+        m_frontEnd.m_messages.clear();
+        CReportDraw* drawer = nullptr;
+        CReport host;
+        auto options = Options(kHeaderOnSheet);
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        Com::Faults::MakeDead(Excel::kApplicationClass, 30, answer);
+        Com::Faults::MakeDead(Excel::kWorkbookClass, 30, answer);
+        ExcelReport::DrawReport(*drawer, ProfitAndLoss());
+        EXPECT_FALSE(drawer->SaveExcelFile(false)) << answer;
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+        Com::Faults::ClearAll();
 
-    EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
-    std::ifstream after(file, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), original);
+        EXPECT_EQ(m_frontEnd.m_messages,
+                  std::vector<std::string>{"Ledgerhawk cannot export to the Excel file because the Excel program was "
+                                           "terminated outside of Ledgerhawk. Try exporting again."})
+            << answer;
+        EXPECT_EQ(Bytes(file), original) << answer;
+    }
 }
 
 TEST_F(ExportTest, ANewSheetInTheUsersWorkbookLeavesItsOtherSheets)
