@@ -197,6 +197,7 @@ private:
     void GuardedCell(const char* what, const std::function<void()>& step);
     void OnExcelFailure(const char* what, HRESULT code);
     void OpenTargetSheet();
+    Xl::Workbook AddWorkbookOfOneSheet();
     /// Takes the existing sheet that the options chose; false, with the failure shown, when there is none.
     bool FetchChosenSheet();
     /// Closes, unsaved, a workbook that this export opened or made for itself.

@@ -47,7 +47,7 @@ void CReportDrawExcel::OpenTargetSheet()
         const bool existing =
             m_options && m_options->path[0] != '\0' && (Flag(kExcelExistingWorkbook) || Flag(kExcelExistingWorksheet));
         const Xl::Workbooks workbooks = m_application.Workbooks();
-        m_workbook = existing ? workbooks.Open(m_options->path) : workbooks.Add();
+        m_workbook = existing ? workbooks.Open(m_options->path) : AddWorkbookOfOneSheet();
         m_madeWorkbook = !existing;
         if (existing && !Flag(kExcelExistingWorksheet))
             m_worksheet = m_workbook.Worksheets().AddBefore(m_workbook.ActiveSheet());
@@ -118,6 +118,25 @@ unsigned char CReportDrawExcel::CreateAndSetActiveWorksheet(int range)
     if (made)
         PrepareColumns();
     return made ? 1 : 0;
+}
+
+Xl::Workbook CReportDrawExcel::AddWorkbookOfOneSheet()
+{
+    // The report goes on the one sheet, whatever number of sheets the user's Excel gives a new workbook; the
+    // user's number is put back afterwards.
+    const int32_t usual = m_application.SheetsInNewWorkbook();
+    m_application.SetSheetsInNewWorkbook(1);
+    try
+    {
+        m_application.Workbooks().Add();
+    }
+    catch (const _com_error&)
+    {
+        m_application.SetSheetsInNewWorkbook(usual);
+        throw;
+    }
+    m_application.SetSheetsInNewWorkbook(usual);
+    return m_application.ActiveWorkbook();
 }
 
 bool CReportDrawExcel::FetchChosenSheet()

@@ -11,6 +11,7 @@
 #include "office/excel/excel_registration.h"
 #include "office/excel/server_settings.h"
 #include "platform/com/server_faults.h"
+#include "src/frame/excelhelper/excel_helper.h"
 #include "src/frame/module_targets.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 #include "tests/support/files/programs.h"
@@ -351,6 +352,29 @@ TEST_F(ExportTest, ExcelDyingHalfWayShowsOneMessageAndSavesNothing)
             << answer;
         EXPECT_EQ(Bytes(file), original) << answer;
     }
+}
+
+TEST_F(ExportTest, ANewWorkbookHasTheReportsSheetOnlyWhateverExcelGivesOne)
+{
+    Excel::_ApplicationPtr running;
+    ASSERT_TRUE(ExcelHelper::GetExcelApplication(running));
+    const Xl::Application excel{IDispatchPtr(running)};
+    excel.SetSheetsInNewWorkbook(3);
+    // The user's Excel, which the export attaches to.
+    excel.SetUserControl(true);
+    const std::string file = m_folder / "made.xlsx";
+    CReportDraw* drawer = nullptr;
+    CReport host;
+    auto options = Options(0, kExcelExportNewWorksheet, file);
+    ASSERT_EQ(ExportExcelReport(options.get(), nullptr, nullptr, &host, &drawer), S_OK);
+    drawer->SetPrefs(options.release());
+    ExcelReport::DrawReport(*drawer, ProfitAndLoss());
+    EXPECT_TRUE(drawer->SaveExcelFile(true));
+    ExportExcelReportEnd(drawer);
+
+    EXPECT_EQ(Read(file, "print(book.sheetnames, book.worksheets[0]['A3'].value)"), "['Sheet1'] Sales\n");
+    EXPECT_EQ(excel.SheetsInNewWorkbook(), 3);
+    excel.Quit();
 }
 
 TEST_F(ExportTest, ANewSheetInTheUsersWorkbookLeavesItsOtherSheets)
