@@ -11,6 +11,7 @@
 #include "office/excel/excel_registration.h"
 #include "office/excel/server_settings.h"
 #include "platform/com/server_faults.h"
+#include "src/frame/excelhelper/automation.h"
 #include "src/frame/excelhelper/excel_helper.h"
 #include "src/frame/module_targets.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
@@ -556,6 +557,44 @@ TEST_F(ExportTest, CellsOfAReportWithIdentitiesGetHiddenNames)
           "LH_ROW_10000 Sheet1!$A$5 True 0", "LH_ROW_10808 Sheet1!$A$13 True 0",
           "LH_DATA_0 Sheet1!$6:$6,Sheet1!$7:$7,Sheet1!$8:$8,Sheet1!$10:$10,"})
         EXPECT_NE(listed.find(expected), std::string::npos) << expected << " in\n" << listed;
+}
+
+TEST_F(ExportTest, OnlyAReportWithIdentitiesKeepsItsDefinitionInTheSheet)
+{
+    const std::string stored = "the report's definition";
+    m_host.storedDefinition.assign(stored.begin(), stored.end());
+    for (const std::uint32_t rowAxis : {1u, 70u})
+    {
+        ReportDefTag definition;
+        definition.rowAxisType = rowAxis;
+        for (size_t i = 0; i < ProfitAndLoss().rows.size(); ++i)
+            definition.rowItems.push_back({static_cast<std::int32_t>(100 + i)});
+        m_host.definition = &definition;
+        const std::string file = m_folder / ("kept" + std::to_string(rowAxis) + ".xlsx");
+        ASSERT_TRUE(Export(ProfitAndLoss(), file, kHeaderOnSheet));
+
+        Excel::_WorkbookPtr book;
+        ASSERT_TRUE(ExcelHelper::GetWorkbook(CString(file.c_str()), book));
+        Excel::_WorksheetPtr sheet;
+        ASSERT_TRUE(ExcelHelper::GetWorksheet(book, CString("Sheet1"), sheet));
+        std::string blob(64, '\0');
+        LONG decoded = 0;
+        const bool filter =
+            ExcelHelper::ReadLargeData(sheet, CString("FILTER"), blob.data(), static_cast<LONG>(blob.size()), &decoded);
+        std::array<char, 24> header{};
+        const bool headed = ExcelHelper::ReadLargeData(sheet, CString("HEADER"), header.data(), 24);
+        ExcelAutomation::As<Xl::Workbook>(book).Close(false);
+        // Row axis 70 gives the cells no identities, and such a report can't be exported into its sheet again.
+        EXPECT_EQ(filter, rowAxis == 1) << rowAxis;
+        EXPECT_EQ(headed, rowAxis == 1) << rowAxis;
+        if (filter)
+        {
+            EXPECT_EQ(blob.substr(0, static_cast<size_t>(decoded)), stored);
+        }
+        EXPECT_EQ(Read(file, "print(*(n.attr_text for n in book.defined_names.definedName if n.name == "
+                             "'LHMETADATASIZE'))"),
+                  rowAxis == 1 ? std::to_string(stored.size()) + "\n" : "0\n");
+    }
 }
 
 /// One row of a transaction body: texts by data column, and figures written as amounts.
