@@ -198,6 +198,8 @@ private:
     void OnExcelFailure(const char* what, HRESULT code);
     void OpenTargetSheet();
     Xl::Workbook AddWorkbookOfOneSheet();
+    /// Adds the export's sheet to the workbook it opened; false, with the failure shown, when Excel refuses.
+    bool AddSheetToOpenedWorkbook();
     /// Takes the existing sheet that the options chose; false, with the failure shown, when there is none.
     bool FetchChosenSheet();
     /// Closes, unsaved, a workbook that this export opened or made for itself.

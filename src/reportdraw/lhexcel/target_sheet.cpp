@@ -14,6 +14,10 @@ constexpr const char* kDataPagePrefix = "LH_Data_Page";
 constexpr SHORT kCannotOpenDataFile = 3;
 constexpr SHORT kCannotOpenFile = 4;
 constexpr SHORT kCannotOpenSheet = 31;
+constexpr SHORT kCannotAddSheet = 32;
+constexpr SHORT kProtectedTarget = 38;
+/// Excel's general failure, as for a protected workbook.
+constexpr HRESULT kExcelGeneralFailure = static_cast<HRESULT>(0x800A03EC);
 
 } // namespace
 
@@ -42,6 +46,9 @@ void CReportDrawExcel::OpenTargetSheet()
 {
     if (m_worksheetReady && m_worksheet)
         return;
+    // Excel stays out of sight while the report is drawn; saving or showing the workbook brings it back.
+    if (m_application)
+        m_application.SetVisible(false);
     if (!m_workbook)
     {
         const bool existing =
@@ -49,9 +56,9 @@ void CReportDrawExcel::OpenTargetSheet()
         const Xl::Workbooks workbooks = m_application.Workbooks();
         m_workbook = existing ? workbooks.Open(m_options->path) : AddWorkbookOfOneSheet();
         m_madeWorkbook = !existing;
-        if (existing && !Flag(kExcelExistingWorksheet))
-            m_worksheet = m_workbook.Worksheets().AddBefore(m_workbook.ActiveSheet());
-        else if (existing && !FetchChosenSheet())
+        if (existing && !Flag(kExcelExistingWorksheet) && !AddSheetToOpenedWorkbook())
+            return;
+        if (existing && Flag(kExcelExistingWorksheet) && !FetchChosenSheet())
             return;
     }
     if (!m_worksheet)
@@ -137,6 +144,27 @@ Xl::Workbook CReportDrawExcel::AddWorkbookOfOneSheet()
     }
     m_application.SetSheetsInNewWorkbook(usual);
     return m_application.ActiveWorkbook();
+}
+
+bool CReportDrawExcel::AddSheetToOpenedWorkbook()
+{
+    try
+    {
+        m_worksheet = m_workbook.Worksheets().AddBefore(m_workbook.ActiveSheet());
+        return true;
+    }
+    catch (const _com_error& error)
+    {
+        if (ReportDraw::IsExcelGone(error.Error()))
+            throw;
+        if (error.Error() == kExcelGeneralFailure)
+            ReportDraw::ShowErrorText(kProtectedTarget);
+        else
+            ReportDraw::ShowErrorText(kCannotAddSheet, m_options->path);
+    }
+    m_failed = true;
+    CloseOpenedWorkbook();
+    return false;
 }
 
 bool CReportDrawExcel::FetchChosenSheet()

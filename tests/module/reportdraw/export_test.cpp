@@ -355,14 +355,14 @@ TEST_F(ExportTest, ExcelDyingHalfWayShowsOneMessageAndSavesNothing)
     }
 }
 
-TEST_F(ExportTest, ANewWorkbookHasTheReportsSheetOnlyWhateverExcelGivesOne)
+TEST_F(ExportTest, AWorkbookMadeForTheReportHasItsOneSheetAndExcelIsHiddenWhileItIsDrawn)
 {
     Excel::_ApplicationPtr running;
     ASSERT_TRUE(ExcelHelper::GetExcelApplication(running));
     const Xl::Application excel{IDispatchPtr(running)};
     excel.SetSheetsInNewWorkbook(3);
-    // The user's Excel, which the export attaches to.
-    excel.SetUserControl(true);
+    // The user's Excel, shown, which the export attaches to.
+    excel.SetVisible(true);
     const std::string file = m_folder / "made.xlsx";
     CReportDraw* drawer = nullptr;
     CReport host;
@@ -370,7 +370,9 @@ TEST_F(ExportTest, ANewWorkbookHasTheReportsSheetOnlyWhateverExcelGivesOne)
     ASSERT_EQ(ExportExcelReport(options.get(), nullptr, nullptr, &host, &drawer), S_OK);
     drawer->SetPrefs(options.release());
     ExcelReport::DrawReport(*drawer, ProfitAndLoss());
+    EXPECT_FALSE(excel.Visible()) << "Excel is hidden while the report is drawn";
     EXPECT_TRUE(drawer->SaveExcelFile(true));
+    EXPECT_TRUE(excel.Visible());
     ExportExcelReportEnd(drawer);
 
     EXPECT_EQ(Read(file, "print(book.sheetnames, book.worksheets[0]['A3'].value)"), "['Sheet1'] Sales\n");
