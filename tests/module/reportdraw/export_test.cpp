@@ -840,4 +840,59 @@ TEST_F(ExportTest, TheSheetAndItsPageAreLaidOutAsTheOptionsAsk)
     }
 }
 
+TEST_F(ExportTest, ThePageFooterHoldsThePageNumberAndTheTextOnOppositeSidesOrBothCentred)
+{
+    ASSERT_TRUE(AttachModule());
+    struct Case
+    {
+        SHORT style;
+        bool pageNumber;
+        const char* text;
+        SHORT position;
+        const char* footer;
+    };
+    // The footer's font: italic of weight 500, which counts as bold.
+    const std::string code = "&\"Times,Bold Italic\"&9 ";
+    const Case cases[] = {
+        {3, true, "Confidential & draft", 2, "&L{}p &P of &N&R{}Confidential && draft"},
+        {3, true, "Confidential & draft", 3, "&C{}p &P of &N\n{}Confidential && draft"},
+        {7, true, nullptr, 5, "&R{}Page &P of &N"},
+        {4, true, "", 3, "&C{}<&P of &N>"},
+        {2, false, "Draft", 5, "&L{}Draft"},
+    };
+    for (const Case& c : cases)
+    {
+        std::array<ReportFontSection, kReportFontSections> fonts{};
+        std::snprintf(fonts[8].font.lfFaceName, sizeof fonts[8].font.lfFaceName, "Times");
+        fonts[8].font.lfHeight = -9;
+        fonts[8].font.lfWeight = 500;
+        fonts[8].font.lfItalic = 1;
+        const std::string file = m_folder / ("footer" + std::to_string(&c - cases) + ".xlsx");
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        CReportDraw* drawer = nullptr;
+        auto options = Options(kHeaderOnSheet);
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        drawer->StoreFonts(fonts);
+        ExcelReport::DrawReport(*drawer, ProfitAndLoss());
+        std::string text = c.text ? c.text : "";
+        drawer->SetFooterFormat(c.text ? text.data() : nullptr, c.style, c.pageNumber, 1, c.position);
+        ASSERT_TRUE(drawer->SaveExcelFile(false));
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+
+        std::string expected = c.footer;
+        for (auto at = expected.find("{}"); at != std::string::npos; at = expected.find("{}"))
+            expected.replace(at, 2, code);
+        const std::string footer = Testing::RunPython(
+            "import zipfile, sys, re, html\nz = zipfile.ZipFile(sys.argv[1])\n"
+            "for n in z.namelist():\n"
+            "    m = re.search('<oddFooter[^>]*>(.*?)</oddFooter>', z.read(n).decode(errors='replace'), re.S)\n"
+            "    if m: print(html.unescape(m.group(1)))",
+            {file});
+        EXPECT_EQ(footer, expected + "\n") << c.position << " " << c.style;
+    }
+}
+
 } // namespace
