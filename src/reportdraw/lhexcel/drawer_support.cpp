@@ -12,13 +12,24 @@ namespace
 
 constexpr HRESULT kCallFailedDidNotExecute = static_cast<HRESULT>(0x800706BF);
 constexpr HRESULT kServerUnavailable = static_cast<HRESULT>(0x800706BA);
+constexpr HRESULT kCallFailed = static_cast<HRESULT>(0x800706BE);
+/// Automation error 424, "Object required": Excel's objects went with it.
+constexpr HRESULT kObjectRequired = static_cast<HRESULT>(0x800A01A8);
 constexpr std::size_t kMessageChars = 1024;
 
 } // namespace
 
 bool IsExcelGone(HRESULT code)
 {
-    return code == kCallFailedDidNotExecute || code == kServerUnavailable;
+    if (code == kObjectRequired)
+    {
+        TraceDrawer(Util::TraceLevel::Failure, "_CBI_: LHEXCEL::Invalid Excel Handle.");
+        return true;
+    }
+    if (code != kCallFailedDidNotExecute && code != kServerUnavailable && code != kCallFailed)
+        return false;
+    TraceDrawer(Util::TraceLevel::Failure, "LHEXCEL::Invalid Excel Handle.");
+    return true;
 }
 
 void ShowErrorText(SHORT id, const std::string& parameter)

@@ -217,6 +217,13 @@ private:
     void GuardedCell(const char* what, const std::function<void()>& step);
     void OnExcelFailure(const char* what, HRESULT code);
     void OpenTargetSheet();
+    Xl::Workbook AddWorkbookOfOneSheet();
+    /// Adds the export's sheet to the workbook it opened; false, with the failure shown, when Excel refuses.
+    bool AddSheetToOpenedWorkbook();
+    /// Takes the existing sheet that the options chose; false, with the failure shown, when there is none.
+    bool FetchChosenSheet();
+    /// Closes, unsaved, a workbook that this export opened or made for itself.
+    void CloseOpenedWorkbook();
     void NameDataSheet(int range);
     /// Notes, with the first sheet, whether the workbook holds data pages or the chosen sheet is the first of them.
     void NoteDataPages();

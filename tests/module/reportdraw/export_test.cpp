@@ -12,9 +12,12 @@
 #include "include/platform/com/automation.h"
 #include "include/platform/excel/interfaces.h"
 #include "include/platform/excel/workbook.h"
+#include "include/platform/windows/modules.h"
 #include "office/excel/excel_registration.h"
 #include "office/excel/server_settings.h"
 #include "platform/com/server_faults.h"
+#include "src/frame/excelhelper/automation.h"
+#include "src/frame/excelhelper/excel_helper.h"
 #include "src/frame/module_targets.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 #include "tests/support/files/programs.h"
@@ -29,6 +32,8 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+
+extern "C" BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
 
 namespace
 {
@@ -60,6 +65,16 @@ public:
     std::vector<std::string> m_progress;
     SHORT m_answer = 1;
 };
+
+/// Loads the module as the host does, so that its messages carry their texts.
+bool AttachModule()
+{
+    static const bool attached = [] {
+        HMODULE module = LoadLibraryA("lhoxintg.dll");
+        return module != nullptr && DllMain(module, DLL_PROCESS_ATTACH, nullptr) != FALSE;
+    }();
+    return attached;
+}
 
 HandReport ProfitAndLoss()
 {
@@ -130,13 +145,16 @@ protected:
         return saved;
     }
 
-    /// Exports into the workbook that the options name, as a new sheet of it. Answers whether it saved.
-    bool ExportInto(const HandReport& report, const std::string& file, std::uint32_t flags)
+    /// Exports into the workbook that the options name, as a new sheet of it or in place of the sheet named.
+    /// Answers whether it saved.
+    bool ExportInto(const HandReport& report, const std::string& file, std::uint32_t flags,
+                    const std::string& replacing = {})
     {
         CReportDraw* drawer = nullptr;
         CReport host;
-        const std::uint32_t into = flags | kExcelExistingWorkbook;
-        auto options = Options(into, kExcelExportNewWorksheet, file);
+        const std::uint32_t into = flags | kExcelExistingWorkbook | (replacing.empty() ? 0u : kExcelExistingWorksheet);
+        auto options = Options(into, replacing.empty() ? kExcelExportNewWorksheet : kExcelExportReplaceWorksheet, file);
+        replacing.copy(options->worksheetName, sizeof(options->worksheetName) - 1);
         const HRESULT started = ExportExcelReport(options.get(), nullptr, nullptr, &host, &drawer);
         bool saved = false;
         if (started == S_OK && drawer)
@@ -188,6 +206,8 @@ protected:
     }
 
     static constexpr std::uint32_t kHeaderOnSheet = kExcelHeaderOnScreen | kExcelKeepFonts | kExcelAutoFitColumns;
+    /// The host's one-time question before a sheet is replaced.
+    static constexpr LONG kReplaceQuestion = 2200;
 
     AnsweringFrontEnd m_frontEnd;
     CReport m_host;
@@ -370,27 +390,60 @@ TEST_F(ExportTest, AReportReplacedOnItsFirstDataPageTakesItsLaterPagesAgain)
 
 TEST_F(ExportTest, ExcelDyingHalfWayShowsOneMessageAndSavesNothing)
 {
-    const std::string file = m_folder / "dying.xlsx";
-    ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
-    ASSERT_NE(holder, nullptr);
-    std::ifstream before(file, std::ios::binary);
-    const std::string original((std::istreambuf_iterator<char>(before)), {});
+    ASSERT_TRUE(AttachModule());
+    // Each of the answers that mean that the Excel process has gone.
+    constexpr HRESULT kObjectRequired = static_cast<HRESULT>(0x800A01A8);
+    for (const HRESULT answer : {RPC_S_SERVER_UNAVAILABLE, RPC_S_CALL_FAILED, RPC_S_CALL_FAILED_DNE, kObjectRequired})
+    {
+        const std::string file = m_folder / "dying.xlsx";
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        const std::string original = Bytes(file);
+        m_frontEnd.m_messages.clear();
+        CReportDraw* drawer = nullptr;
+        CReport host;
+        auto options = Options(kHeaderOnSheet);
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        Com::Faults::MakeDead(Excel::kApplicationClass, 30, answer);
+        Com::Faults::MakeDead(Excel::kWorkbookClass, 30, answer);
+        ExcelReport::DrawReport(*drawer, ProfitAndLoss());
+        EXPECT_FALSE(drawer->SaveExcelFile(false)) << answer;
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+        Com::Faults::ClearAll();
+
+        EXPECT_EQ(m_frontEnd.m_messages,
+                  std::vector<std::string>{"Ledgerhawk cannot export to the Excel file because the Excel program was "
+                                           "terminated outside of Ledgerhawk. Try exporting again."})
+            << answer;
+        EXPECT_EQ(Bytes(file), original) << answer;
+    }
+}
+
+TEST_F(ExportTest, AWorkbookMadeForTheReportHasItsOneSheetAndExcelIsHiddenWhileItIsDrawn)
+{
+    Excel::_ApplicationPtr running;
+    ASSERT_TRUE(ExcelHelper::GetExcelApplication(running));
+    const Xl::Application excel{IDispatchPtr(running)};
+    excel.SetSheetsInNewWorkbook(3);
+    // The user's Excel, shown, which the export attaches to.
+    excel.SetVisible(true);
+    const std::string file = m_folder / "made.xlsx";
     CReportDraw* drawer = nullptr;
     CReport host;
-    auto options = Options(kHeaderOnSheet);
-    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &host, &drawer), S_OK);
+    auto options = Options(0, kExcelExportNewWorksheet, file);
+    ASSERT_EQ(ExportExcelReport(options.get(), nullptr, nullptr, &host, &drawer), S_OK);
     drawer->SetPrefs(options.release());
-    Com::Faults::MakeDead(Excel::kApplicationClass, 30);
-    Com::Faults::MakeDead(Excel::kWorkbookClass, 30);
     ExcelReport::DrawReport(*drawer, ProfitAndLoss());
-    EXPECT_FALSE(drawer->SaveExcelFile(false));
+    EXPECT_FALSE(excel.Visible()) << "Excel is hidden while the report is drawn";
+    EXPECT_TRUE(drawer->SaveExcelFile(true));
+    EXPECT_TRUE(excel.Visible());
     ExportExcelReportEnd(drawer);
-    ReleaseExcelWorkbook(holder);
-    Com::Faults::ClearAll();
 
-    EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
-    std::ifstream after(file, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), original);
+    EXPECT_EQ(Read(file, "print(book.sheetnames, book.worksheets[0]['A3'].value)"), "['Sheet1'] Sales\n");
+    EXPECT_EQ(excel.SheetsInNewWorkbook(), 3);
+    excel.Quit();
 }
 
 TEST_F(ExportTest, ANewSheetInTheUsersWorkbookLeavesItsOtherSheets)
@@ -409,20 +462,41 @@ TEST_F(ExportTest, TargetsThatCantBeWrittenGiveOneMessageAndStayAsTheyWere)
     {
         const char* what;
         std::function<std::string()> make;
+        /// The sheet to replace; none for a new sheet.
+        std::string replacing;
+        /// The one message, with "%1" for the file's path.
+        std::string message;
     };
+    ASSERT_TRUE(AttachModule());
+    const auto damaged = [&] { return m_folder.Write("damaged.xlsx", "PK\x03\x04 not a workbook at all"); };
     const Target targets[] = {
-        {"a damaged workbook", [&] { return m_folder.Write("damaged.xlsx", "PK\x03\x04 not a workbook at all"); }},
+        {"a damaged workbook", damaged, {}, "Excel could not open the data file."},
+        {"a damaged workbook replaced", damaged, "Sheet1", "Excel could not open the specified file %1."},
+        // The user's own sheet is neither emptied nor renamed for a sheet that isn't there.
+        {"a sheet that isn't there", [&] { return UsersWorkbook("book.xlsx"); }, "Missing",
+         "Excel could not open the specified worksheet Missing in %1."},
     };
     for (const Target& target : targets)
     {
         const std::string file = target.make();
         const std::string before = Bytes(file);
+        const auto files = std::distance(std::filesystem::directory_iterator(m_folder.Path()), {});
         m_frontEnd.m_messages.clear();
-        EXPECT_FALSE(ExportInto(ProfitAndLoss(), file, kHeaderOnSheet)) << target.what;
-        EXPECT_EQ(m_frontEnd.m_messages.size(), 1u) << target.what;
+        m_frontEnd.m_numbers.clear();
+        EXPECT_FALSE(ExportInto(ProfitAndLoss(), file, kHeaderOnSheet, target.replacing)) << target.what;
+        std::vector<std::string> shown;
+        for (std::size_t i = 0; i < m_frontEnd.m_messages.size(); ++i)
+            if (m_frontEnd.m_numbers[i] != kReplaceQuestion)
+                shown.push_back(m_frontEnd.m_messages[i]);
+        std::string message = target.message;
+        if (const auto at = message.find("%1"); at != std::string::npos)
+            message.replace(at, 2, file);
+        EXPECT_EQ(shown, std::vector<std::string>{message}) << target.what;
         EXPECT_EQ(Bytes(file), before) << target.what;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 1) << target.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), files) << target.what;
     }
+    // Nothing of the failed exports stays open: the user's workbook takes a new sheet.
+    EXPECT_TRUE(ExportInto(ProfitAndLoss(), m_folder / "book.xlsx", kHeaderOnSheet));
 }
 
 TEST_F(ExportTest, ATargetOpenWithUnsavedChangesIsRefused)
@@ -640,6 +714,44 @@ TEST_F(ExportTest, CellsOfAReportWithIdentitiesGetHiddenNames)
           "LH_ROW_10000 Sheet1!$A$5 True 0", "LH_ROW_10808 Sheet1!$A$13 True 0",
           "LH_DATA_0 Sheet1!$6:$6,Sheet1!$7:$7,Sheet1!$8:$8,Sheet1!$10:$10,"})
         EXPECT_NE(listed.find(expected), std::string::npos) << expected << " in\n" << listed;
+}
+
+TEST_F(ExportTest, OnlyAReportWithIdentitiesKeepsItsDefinitionInTheSheet)
+{
+    const std::string stored = "the report's definition";
+    m_host.storedDefinition.assign(stored.begin(), stored.end());
+    for (const std::uint32_t rowAxis : {1u, 70u})
+    {
+        ReportDefTag definition;
+        definition.rowAxisType = rowAxis;
+        for (size_t i = 0; i < ProfitAndLoss().rows.size(); ++i)
+            definition.rowItems.push_back({static_cast<std::int32_t>(100 + i)});
+        m_host.definition = &definition;
+        const std::string file = m_folder / ("kept" + std::to_string(rowAxis) + ".xlsx");
+        ASSERT_TRUE(Export(ProfitAndLoss(), file, kHeaderOnSheet));
+
+        Excel::_WorkbookPtr book;
+        ASSERT_TRUE(ExcelHelper::GetWorkbook(CString(file.c_str()), book));
+        Excel::_WorksheetPtr sheet;
+        ASSERT_TRUE(ExcelHelper::GetWorksheet(book, CString("Sheet1"), sheet));
+        std::string blob(64, '\0');
+        LONG decoded = 0;
+        const bool filter =
+            ExcelHelper::ReadLargeData(sheet, CString("FILTER"), blob.data(), static_cast<LONG>(blob.size()), &decoded);
+        std::array<char, 24> header{};
+        const bool headed = ExcelHelper::ReadLargeData(sheet, CString("HEADER"), header.data(), 24);
+        ExcelAutomation::As<Xl::Workbook>(book).Close(false);
+        // Row axis 70 gives the cells no identities, and such a report can't be exported into its sheet again.
+        EXPECT_EQ(filter, rowAxis == 1) << rowAxis;
+        EXPECT_EQ(headed, rowAxis == 1) << rowAxis;
+        if (filter)
+        {
+            EXPECT_EQ(blob.substr(0, static_cast<size_t>(decoded)), stored);
+        }
+        EXPECT_EQ(Read(file, "print(*(n.attr_text for n in book.defined_names.definedName if n.name == "
+                             "'LHMETADATASIZE'))"),
+                  rowAxis == 1 ? std::to_string(stored.size()) + "\n" : "0\n");
+    }
 }
 
 /// One row of a transaction body: texts by data column, and figures written as amounts.
@@ -1018,6 +1130,61 @@ TEST_F(ExportTest, TheSheetAndItsPageAreLaidOutAsTheOptionsAsk)
             {file});
         // The footer text stands opposite the page number's place, its ampersand doubled.
         EXPECT_EQ(footer, "&R&\"Arial,Regular\"&10 Confidential && draft\n");
+    }
+}
+
+TEST_F(ExportTest, ThePageFooterHoldsThePageNumberAndTheTextOnOppositeSidesOrBothCentred)
+{
+    ASSERT_TRUE(AttachModule());
+    struct Case
+    {
+        SHORT style;
+        bool pageNumber;
+        const char* text;
+        SHORT position;
+        const char* footer;
+    };
+    // The footer's font: italic of weight 500, which counts as bold.
+    const std::string code = "&\"Times,Bold Italic\"&9 ";
+    const Case cases[] = {
+        {3, true, "Confidential & draft", 2, "&L{}p &P of &N&R{}Confidential && draft"},
+        {3, true, "Confidential & draft", 3, "&C{}p &P of &N\n{}Confidential && draft"},
+        {7, true, nullptr, 5, "&R{}Page &P of &N"},
+        {4, true, "", 3, "&C{}<&P of &N>"},
+        {2, false, "Draft", 5, "&L{}Draft"},
+    };
+    for (const Case& c : cases)
+    {
+        std::array<ReportFontSection, kReportFontSections> fonts{};
+        std::snprintf(fonts[8].font.lfFaceName, sizeof fonts[8].font.lfFaceName, "Times");
+        fonts[8].font.lfHeight = -9;
+        fonts[8].font.lfWeight = 500;
+        fonts[8].font.lfItalic = 1;
+        const std::string file = m_folder / ("footer" + std::to_string(&c - cases) + ".xlsx");
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        CReportDraw* drawer = nullptr;
+        auto options = Options(kHeaderOnSheet);
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        drawer->StoreFonts(fonts);
+        ExcelReport::DrawReport(*drawer, ProfitAndLoss());
+        std::string text = c.text ? c.text : "";
+        drawer->SetFooterFormat(c.text ? text.data() : nullptr, c.style, c.pageNumber, 1, c.position);
+        ASSERT_TRUE(drawer->SaveExcelFile(false));
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+
+        std::string expected = c.footer;
+        for (auto at = expected.find("{}"); at != std::string::npos; at = expected.find("{}"))
+            expected.replace(at, 2, code);
+        const std::string footer = Testing::RunPython(
+            "import zipfile, sys, re, html\nz = zipfile.ZipFile(sys.argv[1])\n"
+            "for n in z.namelist():\n"
+            "    m = re.search('<oddFooter[^>]*>(.*?)</oddFooter>', z.read(n).decode(errors='replace'), re.S)\n"
+            "    if m: print(html.unescape(m.group(1)))",
+            {file});
+        EXPECT_EQ(footer, expected + "\n") << c.position << " " << c.style;
     }
 }
 
