@@ -63,7 +63,7 @@ public:
         std::erase_if(m_windows, [&](TemplateWindow* window) {
             if (!window->Session().Shows(application))
                 return false;
-            window->TemplateGone();
+            window->Gone();
             window->deleteLater();
             return true;
         });

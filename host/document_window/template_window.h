@@ -4,21 +4,18 @@
 // the desktop's word processor has open, offers the add-in's merge fields to insert, and saves the template back to
 // its own file, also when the user closes it.
 
+#include "host/desktop/working_copy_window.h"
 #include "host/document_window/template_session.h"
-
-#include <QWidget>
 
 #include <memory>
 
-class QLabel;
 class QListWidget;
 class QPushButton;
-class QTimer;
 
 namespace DocumentWindow
 {
 
-class TemplateWindow final : public QWidget
+class TemplateWindow final : public Desktop::WorkingCopyWindow
 {
     Q_OBJECT
 
@@ -27,24 +24,20 @@ public:
     ~TemplateWindow() override;
 
     TemplateSession& Session() { return *m_session; }
-    /// The template went away by other means (its word processor quit): the window closes too.
-    void TemplateGone();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool CopyIsGone() override { return m_session->IsGone(); }
+    /// Closing is how the user says the template is done: what it holds goes back to its file.
+    bool MayClose() override;
+    void EndSession() override { m_session->Close(); }
+
     void InsertClicked();
     void SaveClicked();
-    void Report(const Outcome& outcome, const QString& done);
 
     std::unique_ptr<TemplateSession> m_session;
     std::vector<WordServer::MenuItem> m_fields;
     QListWidget* m_list = nullptr;
     QPushButton* m_insert = nullptr;
-    QLabel* m_status = nullptr;
-    QTimer* m_watch = nullptr;
-    bool m_closing = false;
 };
 
 } // namespace DocumentWindow

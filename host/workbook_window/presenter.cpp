@@ -56,7 +56,7 @@ public:
         std::erase_if(m_windows, [&](TemplateWindow* window) {
             if (!window->Session().Shows(application))
                 return false;
-            window->WorkbookGone();
+            window->Gone();
             window->deleteLater();
             return true;
         });

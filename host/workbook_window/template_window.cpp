@@ -1,14 +1,11 @@
 #include "host/workbook_window/template_window.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace WorkbookWindow
@@ -17,45 +14,20 @@ namespace WorkbookWindow
 namespace
 {
 
-constexpr int kWatchIntervalMs = 500;
 constexpr int kWindowWidth = 480;
-
-QString Native(const std::filesystem::path& path)
-{
-    return QDir::toNativeSeparators(QString::fromStdString(path.string()));
-}
 
 } // namespace
 
-TemplateWindow::TemplateWindow(std::unique_ptr<WorkingCopySession> session, bool opened) : m_session(std::move(session))
+TemplateWindow::TemplateWindow(std::unique_ptr<WorkingCopySession> session, bool opened)
+    : WorkingCopyWindow(QString::fromStdString(session->Title()) + " - Ledgerhawk", kWindowWidth),
+      m_session(std::move(session))
 {
-    setWindowTitle(QString::fromStdString(m_session->Title()) + " - Ledgerhawk");
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    // The host's own dialog waits while the spreadsheet is open: the window must take the user's input before it.
-    setWindowModality(Qt::ApplicationModal);
-    setMinimumWidth(kWindowWidth);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(opened ? tr("Your spreadsheet is open in your spreadsheet program.")
-                                      : tr("Open this spreadsheet in your spreadsheet program:"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    layout->addWidget(heading);
-
-    auto* path = new QLabel(Native(m_session->WorkingCopy()));
-    path->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    path->setWordWrap(true);
-    layout->addWidget(path);
-
-    auto* hint = new QLabel(tr("Type or paste your data below the headings of the sheet \"Data\", and save it there. "
-                               "Then click Add My Data."));
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
-
-    m_status = new QLabel;
-    m_status->setWordWrap(true);
-    layout->addWidget(m_status);
+    AddIntroduction(opened ? tr("Your spreadsheet is open in your spreadsheet program.")
+                           : tr("Open this spreadsheet in your spreadsheet program:"),
+                    m_session->WorkingCopy(),
+                    tr("Type or paste your data below the headings of the sheet \"Data\", and save it there. "
+                       "Then click Add My Data."));
+    AddStatusLine();
 
     auto* buttons = new QHBoxLayout;
     auto* save = new QPushButton(tr("&Save"));
@@ -66,20 +38,12 @@ TemplateWindow::TemplateWindow(std::unique_ptr<WorkingCopySession> session, bool
     buttons->addWidget(save);
     buttons->addWidget(m_add);
     buttons->addWidget(close);
-    layout->addLayout(buttons);
+    Layout().addLayout(buttons);
 
     connect(save, &QPushButton::clicked, this, &TemplateWindow::SaveClicked);
     connect(m_add, &QPushButton::clicked, this, &TemplateWindow::AddClicked);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-
-    m_watch = new QTimer(this);
-    connect(m_watch, &QTimer::timeout, this, [this] {
-        if (m_session->IsGone())
-            WorkbookGone();
-        else
-            m_session->NoticeTyping();
-    });
-    m_watch->start(kWatchIntervalMs);
+    StartWatching();
 }
 
 TemplateWindow::~TemplateWindow() = default;
@@ -97,13 +61,8 @@ std::filesystem::path TemplateWindow::ChooseName()
 
 void TemplateWindow::Report(const SaveOutcome& outcome)
 {
-    if (!outcome.problem.empty())
-    {
-        m_status->setText(QString::fromStdString(outcome.problem));
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(outcome.problem));
-    }
-    else if (!outcome.saved.empty())
-        m_status->setText(tr("Saved as %1").arg(Native(outcome.saved)));
+    WorkingCopyWindow::Report(outcome.problem,
+                              outcome.saved.empty() ? QString() : tr("Saved as %1").arg(Native(outcome.saved)));
 }
 
 void TemplateWindow::SaveClicked()
@@ -125,7 +84,7 @@ void TemplateWindow::AddClicked()
     Report(outcome);
 }
 
-bool TemplateWindow::ConfirmClose()
+bool TemplateWindow::MayClose()
 {
     if (!m_session->HasUnsavedTyping())
         return true;
@@ -149,31 +108,6 @@ bool TemplateWindow::ConfirmClose()
     QMessageBox::information(this, windowTitle(),
                              tr("Your changes stay in the working copy:\n%1").arg(Native(m_session->WorkingCopy())));
     return true;
-}
-
-void TemplateWindow::closeEvent(QCloseEvent* event)
-{
-    if (m_closing)
-    {
-        event->accept();
-        return;
-    }
-    if (!m_session->IsGone() && !ConfirmClose())
-    {
-        event->ignore();
-        return;
-    }
-    m_closing = true;
-    m_watch->stop();
-    m_session->Close();
-    event->accept();
-}
-
-void TemplateWindow::WorkbookGone()
-{
-    m_closing = true;
-    m_watch->stop();
-    close();
 }
 
 } // namespace WorkbookWindow

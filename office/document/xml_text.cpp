@@ -1,6 +1,7 @@
 #include "office/document/xml_text.h"
 
 #include "office/package/utf8.h"
+#include "office/package/xml.h"
 
 #include <array>
 #include <cstdint>
@@ -107,25 +108,8 @@ std::string XmlSafeText(std::string_view text)
 void AppendEscaped(std::string& out, std::string_view text)
 {
     for (const char c : text)
-    {
-        switch (c)
-        {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
+        if (!AppendEntity(out, c, true))
             out += c;
-        }
-    }
 }
 
 } // namespace Office

@@ -9,6 +9,7 @@
 #include "office/excel/workbook.h"
 #include "office/excel/workbook_presenter.h"
 #include "office/excel/workbooks.h"
+#include "platform/com/given_arguments.h"
 #include "platform/com/server_faults.h"
 #include "platform/windows/processes.h"
 
@@ -25,12 +26,6 @@ constexpr const char* kVersion = "16.0";
 constexpr const char* kCaption = "Excel";
 constexpr const char* kMainWindowClass = "XLMAIN";
 constexpr double kPointsPerInch = 72;
-
-std::vector<Application*>& Instances()
-{
-    static std::vector<Application*> instances;
-    return instances;
-}
 
 void RegisterMainWindowClass()
 {
@@ -74,19 +69,18 @@ const Com::DispatchTable<Application>& Application::Table()
 
 std::vector<Application*> Application::Running()
 {
-    return Instances();
+    return Com::RunningInstance<Application>::All();
 }
 
 Application::Application()
     : m_windowState(Excel::xlNormal), m_calculation(Excel::xlCalculationAutomatic), m_caption(kCaption)
 {
     MakeMainWindow();
-    Instances().push_back(this);
 }
 
 Application::~Application()
 {
-    std::erase(Instances(), this);
+    m_listed.Ended();
     if (m_window)
         DestroyWindow(m_window);
 }
@@ -273,9 +267,7 @@ _variant_t Application::Run(const std::string& macro, const VARIANT& a1, const V
     const std::array<const VARIANT*, 30> all{&a1,  &a2,  &a3,  &a4,  &a5,  &a6,  &a7,  &a8,  &a9,  &a10,
                                              &a11, &a12, &a13, &a14, &a15, &a16, &a17, &a18, &a19, &a20,
                                              &a21, &a22, &a23, &a24, &a25, &a26, &a27, &a28, &a29, &a30};
-    size_t given = all.size();
-    while (given > 0 && IsMissing(*all[given - 1]))
-        --given;
+    const std::span<const VARIANT* const> given = Com::GivenArguments(all);
     // "Book.xlsx!Macro" names the workbook too; the handlers know their macros by the bare name.
     const std::string_view name = std::string_view(macro).substr(macro.rfind('!') + 1);
     std::vector<_com_ptr_t<Workbook>> candidates(m_workbooks.rbegin(), m_workbooks.rend());
@@ -283,7 +275,7 @@ _variant_t Application::Run(const std::string& macro, const VARIANT& a1, const V
         candidates.insert(candidates.begin(), _com_ptr_t<Workbook>(m_active));
     for (const _com_ptr_t<Workbook>& workbook : candidates)
         if (const MacroHandler* handler = FindMacro(name, *workbook))
-            return handler->run(*workbook, std::span<const VARIANT* const>(all.data(), given));
+            return handler->run(*workbook, given);
     Refuse("Cannot run the macro '" + macro + "'. The macro may not be available in this workbook.");
 }
 
@@ -295,7 +287,7 @@ void Application::Quit()
     while (!m_workbooks.empty())
         m_workbooks.back()->CloseNow();
     m_running = false;
-    std::erase(Instances(), this);
+    m_listed.Ended();
     if (m_activeCookie != 0)
         RevokeActiveObject(std::exchange(m_activeCookie, 0), nullptr);
     DestroyWindow(std::exchange(m_window, nullptr));

@@ -6,6 +6,7 @@
 #include "include/platform/com/dispatch_object.h"
 #include "include/platform/excel/interfaces.h"
 #include "include/platform/windows/window.h"
+#include "platform/com/running_instances.h"
 
 #include <string>
 #include <vector>
@@ -87,6 +88,7 @@ private:
     DWORD m_process = 0;
     int32_t m_books = 0;
     DWORD m_activeCookie = 0;
+    Com::RunningInstance<Application> m_listed{this};
 };
 
 } // namespace ExcelServer

@@ -57,13 +57,13 @@ std::string_view NameOf(int32_t style, int32_t weight)
 /// The edge of each cell that a border of the range is drawn on, with the cells that carry it.
 struct EdgeCells
 {
-    Office::BorderEdge Office::BorderSpec::*edge;
+    Office::BorderEdge Office::BorderFormat::*edge;
     Office::CellRange cells;
 };
 
 std::optional<EdgeCells> CellsOf(int32_t index, const Office::CellRange& area)
 {
-    using Edges = Office::BorderSpec;
+    using Edges = Office::BorderFormat;
     const Office::CellRange& a = area;
     switch (index)
     {
@@ -105,7 +105,7 @@ void ChangeEdge(Range& range, int32_t index, Change change)
             continue;
         sheet.ChangeStyle(target->cells, [&](uint32_t style) {
             Office::CellFormat format = styles.Format(style);
-            Office::BorderSpec border = styles.Border(format.border);
+            Office::BorderFormat border = styles.Border(format.border);
             change(border.*(target->edge));
             if (index == Excel::xlDiagonalDown)
                 border.diagonalDown = !(border.diagonal.style.empty());
@@ -243,7 +243,7 @@ _variant_t Border::Color()
 void Border::SetColor(int32_t bgr)
 {
     m_range->Sheet();
-    const Office::ColorSpec color = ColorOfBgr(bgr);
+    const Office::StyleColor color = ColorOfBgr(bgr);
     ChangeEdge(*m_range, m_index, [&](Office::BorderEdge& edge) {
         edge.color = color;
         if (edge.style.empty())

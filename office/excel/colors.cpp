@@ -46,17 +46,17 @@ uint32_t RgbOfBgr(int32_t bgr)
     return (value & 0xFF) << 16 | (value & 0xFF00) | ((value >> 16) & 0xFF);
 }
 
-std::optional<uint32_t> RgbOf(const Office::ColorSpec& color)
+std::optional<uint32_t> RgbOf(const Office::StyleColor& color)
 {
     switch (color.kind)
     {
-    case Office::ColorSpec::Kind::Rgb:
+    case Office::StyleColor::Kind::Rgb:
         return color.argb & kRgbMask;
-    case Office::ColorSpec::Kind::Indexed:
+    case Office::StyleColor::Kind::Indexed:
         if (color.index >= 0 && static_cast<size_t>(color.index) < kPalette.size())
             return kPalette[static_cast<size_t>(color.index)];
         return std::nullopt;
-    case Office::ColorSpec::Kind::Theme:
+    case Office::StyleColor::Kind::Theme:
         if (color.index >= 0 && static_cast<size_t>(color.index) < kTheme.size())
             return kTheme[static_cast<size_t>(color.index)];
         return std::nullopt;
@@ -79,20 +79,20 @@ int64_t Distance(uint32_t a, uint32_t b)
 
 } // namespace
 
-int32_t BgrOf(const Office::ColorSpec& color, int32_t fallback)
+int32_t BgrOf(const Office::StyleColor& color, int32_t fallback)
 {
     const std::optional<uint32_t> rgb = RgbOf(color);
     return rgb ? BgrOfRgb(*rgb) : fallback;
 }
 
-Office::ColorSpec ColorOfBgr(int32_t bgr)
+Office::StyleColor ColorOfBgr(int32_t bgr)
 {
     if (bgr < 0 || static_cast<uint32_t>(bgr) > kRgbMask)
         Refuse("The colour is out of range");
-    return Office::ColorSpec::Rgb(kOpaque | RgbOfBgr(bgr));
+    return Office::StyleColor::Rgb(kOpaque | RgbOfBgr(bgr));
 }
 
-int32_t ColorIndexOf(const Office::ColorSpec& color)
+int32_t ColorIndexOf(const Office::StyleColor& color)
 {
     const std::optional<uint32_t> rgb = RgbOf(color);
     if (!rgb)
@@ -109,12 +109,12 @@ int32_t ColorIndexOf(const Office::ColorSpec& color)
     return best;
 }
 
-Office::ColorSpec ColorOfIndex(int32_t index)
+Office::StyleColor ColorOfIndex(int32_t index)
 {
     if (index < 1 || index > kLastColorIndex)
         Refuse("The colour index is out of range");
-    Office::ColorSpec color;
-    color.kind = Office::ColorSpec::Kind::Indexed;
+    Office::StyleColor color;
+    color.kind = Office::StyleColor::Kind::Indexed;
     color.index = index + kFirstIndexed - 1;
     return color;
 }

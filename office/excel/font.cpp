@@ -34,7 +34,7 @@ constexpr double kSmallestSize = 1;
 constexpr double kLargestSize = 409;
 constexpr int32_t kAutomaticColor = 0;
 
-std::string StyleName(const Office::FontSpec& font)
+std::string StyleName(const Office::FontFormat& font)
 {
     if (font.bold && font.italic)
         return "Bold Italic";
@@ -84,7 +84,7 @@ void Font::Change(Changer change)
 {
     m_range->Sheet();
     ChangeFormat(*m_range, [&](Office::StyleSheet& styles, Office::CellFormat& format) {
-        Office::FontSpec font = styles.Font(format.font);
+        Office::FontFormat font = styles.Font(format.font);
         change(font);
         if (!(font == styles.Font(format.font)))
             format.font = styles.InternFont(font);
@@ -93,39 +93,39 @@ void Font::Change(Changer change)
 
 _variant_t Font::Bold()
 {
-    return Read([](const Office::FontSpec& font) { return _variant_t(font.bold); });
+    return Read([](const Office::FontFormat& font) { return _variant_t(font.bold); });
 }
 
 void Font::SetBold(bool bold)
 {
-    Change([&](Office::FontSpec& font) { font.bold = bold; });
+    Change([&](Office::FontFormat& font) { font.bold = bold; });
 }
 
 _variant_t Font::Italic()
 {
-    return Read([](const Office::FontSpec& font) { return _variant_t(font.italic); });
+    return Read([](const Office::FontFormat& font) { return _variant_t(font.italic); });
 }
 
 void Font::SetItalic(bool italic)
 {
-    Change([&](Office::FontSpec& font) { font.italic = italic; });
+    Change([&](Office::FontFormat& font) { font.italic = italic; });
 }
 
 _variant_t Font::Size()
 {
-    return Read([](const Office::FontSpec& font) { return _variant_t(font.size); });
+    return Read([](const Office::FontFormat& font) { return _variant_t(font.size); });
 }
 
 void Font::SetSize(double points)
 {
     if (!(points >= kSmallestSize && points <= kLargestSize))
         Refuse("Unable to set the Size property of the Font class");
-    Change([&](Office::FontSpec& font) { font.size = points; });
+    Change([&](Office::FontFormat& font) { font.size = points; });
 }
 
 _variant_t Font::Name()
 {
-    return Read([](const Office::FontSpec& font) { return _variant_t(font.name.c_str()); });
+    return Read([](const Office::FontFormat& font) { return _variant_t(font.name.c_str()); });
 }
 
 void Font::SetName(const std::string& name)
@@ -133,7 +133,7 @@ void Font::SetName(const std::string& name)
     // An empty name leaves the font as it is, as the user's font box does.
     if (name.empty())
         return;
-    Change([&](Office::FontSpec& font) {
+    Change([&](Office::FontFormat& font) {
         font.name = name;
         font.scheme.clear(); // a named font no longer follows the theme's
     });
@@ -141,31 +141,31 @@ void Font::SetName(const std::string& name)
 
 _variant_t Font::Color()
 {
-    return Read([](const Office::FontSpec& font) { return _variant_t(BgrOf(font.color, kAutomaticColor)); });
+    return Read([](const Office::FontFormat& font) { return _variant_t(BgrOf(font.color, kAutomaticColor)); });
 }
 
 void Font::SetColor(int32_t bgr)
 {
-    const Office::ColorSpec color = ColorOfBgr(bgr);
-    Change([&](Office::FontSpec& font) { font.color = color; });
+    const Office::StyleColor color = ColorOfBgr(bgr);
+    Change([&](Office::FontFormat& font) { font.color = color; });
 }
 
 _variant_t Font::ColorIndex()
 {
-    return Read([](const Office::FontSpec& font) { return _variant_t(ColorIndexOf(font.color)); });
+    return Read([](const Office::FontFormat& font) { return _variant_t(ColorIndexOf(font.color)); });
 }
 
 void Font::SetColorIndex(int32_t index)
 {
-    Office::ColorSpec color;
+    Office::StyleColor color;
     if (index != Excel::xlAutomatic && index != Excel::xlNone)
         color = ColorOfIndex(index);
-    Change([&](Office::FontSpec& font) { font.color = color; });
+    Change([&](Office::FontFormat& font) { font.color = color; });
 }
 
 _variant_t Font::FontStyle()
 {
-    return Read([](const Office::FontSpec& font) { return _variant_t(StyleName(font).c_str()); });
+    return Read([](const Office::FontFormat& font) { return _variant_t(StyleName(font).c_str()); });
 }
 
 void Font::SetFontStyle(const std::string& style)
@@ -173,7 +173,7 @@ void Font::SetFontStyle(const std::string& style)
     const std::string folded = Office::FoldCase(style);
     const bool bold = folded.find("BOLD") != std::string::npos;
     const bool italic = folded.find("ITALIC") != std::string::npos || folded.find("OBLIQUE") != std::string::npos;
-    Change([&](Office::FontSpec& font) {
+    Change([&](Office::FontFormat& font) {
         font.bold = bold;
         font.italic = italic;
     });
@@ -181,7 +181,7 @@ void Font::SetFontStyle(const std::string& style)
 
 _variant_t Font::Underline()
 {
-    return Read([](const Office::FontSpec& font) {
+    return Read([](const Office::FontFormat& font) {
         for (const UnderlineName& entry : kUnderlines)
             if (entry.name == font.underline)
                 return _variant_t(entry.value);
@@ -194,7 +194,7 @@ void Font::SetUnderline(int32_t style)
     for (const UnderlineName& entry : kUnderlines)
         if (entry.value == style)
         {
-            Change([&](Office::FontSpec& font) { font.underline = entry.name; });
+            Change([&](Office::FontFormat& font) { font.underline = entry.name; });
             return;
         }
     Refuse("Unable to set the Underline property of the Font class");
@@ -202,22 +202,22 @@ void Font::SetUnderline(int32_t style)
 
 _variant_t Font::Strikethrough()
 {
-    return Read([](const Office::FontSpec& font) { return _variant_t(font.strike); });
+    return Read([](const Office::FontFormat& font) { return _variant_t(font.strike); });
 }
 
 void Font::SetStrikethrough(bool on)
 {
-    Change([&](Office::FontSpec& font) { font.strike = on; });
+    Change([&](Office::FontFormat& font) { font.strike = on; });
 }
 
 _variant_t Font::Superscript()
 {
-    return Read([](const Office::FontSpec& font) { return _variant_t(font.vertAlign == "superscript"); });
+    return Read([](const Office::FontFormat& font) { return _variant_t(font.vertAlign == "superscript"); });
 }
 
 void Font::SetSuperscript(bool on)
 {
-    Change([&](Office::FontSpec& font) {
+    Change([&](Office::FontFormat& font) {
         if (on)
             font.vertAlign = "superscript";
         else if (font.vertAlign == "superscript")
@@ -227,12 +227,12 @@ void Font::SetSuperscript(bool on)
 
 _variant_t Font::Subscript()
 {
-    return Read([](const Office::FontSpec& font) { return _variant_t(font.vertAlign == "subscript"); });
+    return Read([](const Office::FontFormat& font) { return _variant_t(font.vertAlign == "subscript"); });
 }
 
 void Font::SetSubscript(bool on)
 {
-    Change([&](Office::FontSpec& font) {
+    Change([&](Office::FontFormat& font) {
         if (on)
             font.vertAlign = "subscript";
         else if (font.vertAlign == "subscript")

@@ -36,19 +36,19 @@ constexpr std::array kPatterns{
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kAutomaticPatternColor = 0;
 
-bool IsPlain(const Office::FillSpec& fill)
+bool IsPlain(const Office::FillFormat& fill)
 {
     return fill.pattern == "none" || fill.pattern.empty() || fill.pattern == "solid";
 }
 
 /// The colour of the fill: the foreground of a solid fill, the background behind any other pattern.
-Office::ColorSpec& FillColor(Office::FillSpec& fill)
+Office::StyleColor& FillColor(Office::FillFormat& fill)
 {
     return IsPlain(fill) ? fill.foreground : fill.background;
 }
 
 /// The colour of the pattern's lines; a solid fill keeps it aside, in its background.
-Office::ColorSpec& LineColor(Office::FillSpec& fill)
+Office::StyleColor& LineColor(Office::FillFormat& fill)
 {
     return IsPlain(fill) ? fill.background : fill.foreground;
 }
@@ -76,7 +76,7 @@ static _variant_t ReadFill(Range& range, Reader read)
 {
     range.Sheet();
     return CommonProperty(range, [&](const Office::StyleSheet& styles, const Office::CellFormat& format) {
-        Office::FillSpec fill = styles.Fill(format.fill);
+        Office::FillFormat fill = styles.Fill(format.fill);
         return read(fill);
     });
 }
@@ -86,7 +86,7 @@ static void ChangeFill(Range& range, Changer change)
 {
     range.Sheet();
     ChangeFormat(range, [&](Office::StyleSheet& styles, Office::CellFormat& format) {
-        Office::FillSpec fill = styles.Fill(format.fill);
+        Office::FillFormat fill = styles.Fill(format.fill);
         change(fill);
         format.fill = styles.InternFill(fill);
     });
@@ -94,7 +94,7 @@ static void ChangeFill(Range& range, Changer change)
 
 _variant_t Interior::Pattern()
 {
-    return ReadFill(*m_range, [](Office::FillSpec& fill) {
+    return ReadFill(*m_range, [](Office::FillFormat& fill) {
         for (const PatternName& entry : kPatterns)
             if (entry.name == fill.pattern)
                 return _variant_t(entry.value);
@@ -107,9 +107,9 @@ void Interior::SetPattern(int32_t pattern)
     for (const PatternName& entry : kPatterns)
         if (entry.value == pattern)
         {
-            ChangeFill(*m_range, [&](Office::FillSpec& fill) {
+            ChangeFill(*m_range, [&](Office::FillFormat& fill) {
                 if (entry.name == "none")
-                    fill = Office::FillSpec{};
+                    fill = Office::FillFormat{};
                 else
                     fill.pattern = entry.name;
             });
@@ -120,7 +120,7 @@ void Interior::SetPattern(int32_t pattern)
 
 _variant_t Interior::Color()
 {
-    return ReadFill(*m_range, [](Office::FillSpec& fill) {
+    return ReadFill(*m_range, [](Office::FillFormat& fill) {
         if (fill.pattern == "none" || fill.pattern.empty())
             return _variant_t(kWhite);
         return _variant_t(BgrOf(FillColor(fill), kWhite));
@@ -129,8 +129,8 @@ _variant_t Interior::Color()
 
 void Interior::SetColor(int32_t bgr)
 {
-    const Office::ColorSpec color = ColorOfBgr(bgr);
-    ChangeFill(*m_range, [&](Office::FillSpec& fill) {
+    const Office::StyleColor color = ColorOfBgr(bgr);
+    ChangeFill(*m_range, [&](Office::FillFormat& fill) {
         if (fill.pattern == "none" || fill.pattern.empty())
             fill.pattern = "solid";
         FillColor(fill) = color;
@@ -139,19 +139,19 @@ void Interior::SetColor(int32_t bgr)
 
 _variant_t Interior::PatternColor()
 {
-    return ReadFill(*m_range,
-                    [](Office::FillSpec& fill) { return _variant_t(BgrOf(LineColor(fill), kAutomaticPatternColor)); });
+    return ReadFill(
+        *m_range, [](Office::FillFormat& fill) { return _variant_t(BgrOf(LineColor(fill), kAutomaticPatternColor)); });
 }
 
 void Interior::SetPatternColor(int32_t bgr)
 {
-    const Office::ColorSpec color = ColorOfBgr(bgr);
-    ChangeFill(*m_range, [&](Office::FillSpec& fill) { LineColor(fill) = color; });
+    const Office::StyleColor color = ColorOfBgr(bgr);
+    ChangeFill(*m_range, [&](Office::FillFormat& fill) { LineColor(fill) = color; });
 }
 
 _variant_t Interior::ColorIndex()
 {
-    return ReadFill(*m_range, [](Office::FillSpec& fill) {
+    return ReadFill(*m_range, [](Office::FillFormat& fill) {
         if (fill.pattern == "none" || fill.pattern.empty())
             return _variant_t(Excel::xlNone);
         return _variant_t(ColorIndexOf(FillColor(fill)));
@@ -162,11 +162,11 @@ void Interior::SetColorIndex(int32_t index)
 {
     if (index == Excel::xlNone)
     {
-        ChangeFill(*m_range, [](Office::FillSpec& fill) { fill = Office::FillSpec{}; });
+        ChangeFill(*m_range, [](Office::FillFormat& fill) { fill = Office::FillFormat{}; });
         return;
     }
-    const Office::ColorSpec color = ColorOfIndex(index);
-    ChangeFill(*m_range, [&](Office::FillSpec& fill) {
+    const Office::StyleColor color = ColorOfIndex(index);
+    ChangeFill(*m_range, [&](Office::FillFormat& fill) {
         if (fill.pattern == "none" || fill.pattern.empty())
             fill.pattern = "solid";
         FillColor(fill) = color;

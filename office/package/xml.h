@@ -19,4 +19,30 @@ std::string SerializeXml(const pugi::xml_document& document);
 /// A new document that starts with the declaration that Office writes.
 pugi::xml_document NewXmlDocument();
 
+/// Appends the entity that stands for a character that markup reserves: &, < and >, and the double quote where
+/// `quote` asks for it (inside a double-quoted attribute). False, with nothing appended, for any other character:
+/// the writers of the two formats differ in what else they escape.
+inline bool AppendEntity(std::string& out, char c, bool quote)
+{
+    switch (c)
+    {
+    case '&':
+        out += "&amp;";
+        return true;
+    case '<':
+        out += "&lt;";
+        return true;
+    case '>':
+        out += "&gt;";
+        return true;
+    case '"':
+        if (!quote)
+            return false;
+        out += "&quot;";
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace Office

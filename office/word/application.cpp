@@ -11,6 +11,7 @@
 #include "office/word/selection.h"
 #include "office/word/server_error.h"
 #include "office/word/window.h"
+#include "platform/com/given_arguments.h"
 #include "platform/com/server_faults.h"
 
 #include <algorithm>
@@ -24,12 +25,6 @@ namespace
 {
 
 constexpr const char* kVersion = "16.0";
-
-std::vector<Application*>& Instances()
-{
-    static std::vector<Application*> instances;
-    return instances;
-}
 
 std::string Lower(std::string_view text)
 {
@@ -65,17 +60,14 @@ const Com::DispatchTable<Application>& Application::Table()
 
 std::vector<Application*> Application::Running()
 {
-    return Instances();
+    return Com::RunningInstance<Application>::All();
 }
 
-Application::Application() : m_windowState(Word::wdWindowStateNormal), m_self(this)
-{
-    Instances().push_back(this);
-}
+Application::Application() : m_windowState(Word::wdWindowStateNormal), m_self(this) {}
 
 Application::~Application()
 {
-    std::erase(Instances(), this);
+    m_listed.Ended();
     for (const _com_ptr_t<Document>& document : m_documents)
         document->Detach();
 }
@@ -156,13 +148,10 @@ _variant_t Application::Run(const std::string& macro, const VARIANT& a1, const V
                             const VARIANT& a24, const VARIANT& a25, const VARIANT& a26, const VARIANT& a27,
                             const VARIANT& a28, const VARIANT& a29, const VARIANT& a30)
 {
-    std::array<const VARIANT*, 30> given{&a1,  &a2,  &a3,  &a4,  &a5,  &a6,  &a7,  &a8,  &a9,  &a10,
-                                         &a11, &a12, &a13, &a14, &a15, &a16, &a17, &a18, &a19, &a20,
-                                         &a21, &a22, &a23, &a24, &a25, &a26, &a27, &a28, &a29, &a30};
-    size_t count = given.size();
-    while (count > 0 && IsMissing(*given[count - 1]))
-        --count;
-    return RunMacro(macro, std::span<const VARIANT* const>(given.data(), count));
+    const std::array<const VARIANT*, 30> all{&a1,  &a2,  &a3,  &a4,  &a5,  &a6,  &a7,  &a8,  &a9,  &a10,
+                                             &a11, &a12, &a13, &a14, &a15, &a16, &a17, &a18, &a19, &a20,
+                                             &a21, &a22, &a23, &a24, &a25, &a26, &a27, &a28, &a29, &a30};
+    return RunMacro(macro, Com::GivenArguments(all));
 }
 
 _variant_t Application::RunMacro(const std::string& macro, std::span<const VARIANT* const> arguments)
@@ -170,7 +159,7 @@ _variant_t Application::RunMacro(const std::string& macro, std::span<const VARIA
     CheckRunning();
     const MacroHandler* handler = HasMacro(macro) ? FindMacro(macro) : nullptr;
     if (!handler)
-        Refuse("Unable to run the specified macro: " + macro);
+        Refuse("Unable to run the macro: " + macro);
     return handler->run(*this, arguments);
 }
 
@@ -192,7 +181,7 @@ void Application::Quit(const VARIANT&, const VARIANT&, const VARIANT&)
     for (const _com_ptr_t<Document>& document : m_documents)
         document->Detach();
     m_documents.clear();
-    std::erase(Instances(), this);
+    m_listed.Ended();
     m_self = nullptr;
 }
 

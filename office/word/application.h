@@ -6,6 +6,7 @@
 
 #include "include/platform/com/dispatch_object.h"
 #include "office/document/word_document.h"
+#include "platform/com/running_instances.h"
 
 #include <pugixml.hpp>
 
@@ -118,6 +119,7 @@ private:
     std::set<std::string> m_macros; ///< in lower case
     /// The instance lives until it quits, as its process would, whoever still holds it.
     _com_ptr_t<Application> m_self;
+    Com::RunningInstance<Application> m_listed{this};
 };
 
 } // namespace WordServer

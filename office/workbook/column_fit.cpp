@@ -121,7 +121,7 @@ private:
         StyleMeasure& measure = found->second;
         if (added)
         {
-            const FontSpec& font = styles.Font(styles.Format(cell.style).font);
+            const FontFormat& font = styles.Font(styles.Format(cell.style).font);
             measure.formatCode = styles.FormatCodeOf(cell.style);
             measure.scale = font.size / m_baseSize * (font.bold ? kBoldWidening : 1);
         }

@@ -24,32 +24,34 @@ void EditFormats(Workbook& workbook, Worksheet& sheet, const CellRange& range,
     });
 }
 
-void EditFonts(Workbook& workbook, Worksheet& sheet, const CellRange& range, const std::function<void(FontSpec&)>& edit)
+void EditFonts(Workbook& workbook, Worksheet& sheet, const CellRange& range,
+               const std::function<void(FontFormat&)>& edit)
 {
     StyleSheet& styles = workbook.Styles();
     EditFormats(workbook, sheet, range, [&](CellFormat& format) {
-        FontSpec font = styles.Font(format.font);
+        FontFormat font = styles.Font(format.font);
         edit(font);
         format.font = styles.InternFont(font);
     });
 }
 
-void EditFills(Workbook& workbook, Worksheet& sheet, const CellRange& range, const std::function<void(FillSpec&)>& edit)
+void EditFills(Workbook& workbook, Worksheet& sheet, const CellRange& range,
+               const std::function<void(FillFormat&)>& edit)
 {
     StyleSheet& styles = workbook.Styles();
     EditFormats(workbook, sheet, range, [&](CellFormat& format) {
-        FillSpec fill = styles.Fill(format.fill);
+        FillFormat fill = styles.Fill(format.fill);
         edit(fill);
         format.fill = styles.InternFill(fill);
     });
 }
 
 void EditBorders(Workbook& workbook, Worksheet& sheet, const CellRange& range,
-                 const std::function<void(BorderSpec&)>& edit)
+                 const std::function<void(BorderFormat&)>& edit)
 {
     StyleSheet& styles = workbook.Styles();
     EditFormats(workbook, sheet, range, [&](CellFormat& format) {
-        BorderSpec border = styles.Border(format.border);
+        BorderFormat border = styles.Border(format.border);
         edit(border);
         format.border = styles.InternBorder(border);
     });

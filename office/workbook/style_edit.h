@@ -1,7 +1,7 @@
 #pragma once
 
 #include "office/workbook/cell_reference.h"
-#include "office/workbook/style_specs.h"
+#include "office/workbook/style_formats.h"
 
 #include <functional>
 
@@ -18,11 +18,11 @@ void EditFormats(Workbook& workbook, Worksheet& sheet, const CellRange& range,
                  const std::function<void(CellFormat&)>& edit);
 /// The same for one part of the format.
 void EditFonts(Workbook& workbook, Worksheet& sheet, const CellRange& range,
-               const std::function<void(FontSpec&)>& edit);
+               const std::function<void(FontFormat&)>& edit);
 void EditFills(Workbook& workbook, Worksheet& sheet, const CellRange& range,
-               const std::function<void(FillSpec&)>& edit);
+               const std::function<void(FillFormat&)>& edit);
 void EditBorders(Workbook& workbook, Worksheet& sheet, const CellRange& range,
-                 const std::function<void(BorderSpec&)>& edit);
+                 const std::function<void(BorderFormat&)>& edit);
 /// Gives the range a number format by its code.
 void SetNumberFormat(Workbook& workbook, Worksheet& sheet, const CellRange& range, std::string_view code);
 

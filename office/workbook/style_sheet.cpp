@@ -80,24 +80,24 @@ size_t Mixed(size_t hash, size_t more)
     return (hash ^ more) * kMultiplier;
 }
 
-size_t QuickHash(const ColorSpec& color)
+size_t QuickHash(const StyleColor& color)
 {
     return Mixed(Mixed(static_cast<size_t>(color.kind), color.argb), static_cast<size_t>(color.index));
 }
 
-size_t QuickHash(const FontSpec& font)
+size_t QuickHash(const FontFormat& font)
 {
     size_t hash = Mixed(std::hash<std::string>()(font.name), std::hash<double>()(font.size));
     hash = Mixed(hash, (font.bold ? 1U : 0U) | (font.italic ? 2U : 0U) | (font.strike ? 4U : 0U));
     return Mixed(Mixed(hash, font.underline.size()), QuickHash(font.color));
 }
 
-size_t QuickHash(const FillSpec& fill)
+size_t QuickHash(const FillFormat& fill)
 {
     return Mixed(Mixed(std::hash<std::string>()(fill.pattern), QuickHash(fill.foreground)), QuickHash(fill.background));
 }
 
-size_t QuickHash(const BorderSpec& border)
+size_t QuickHash(const BorderFormat& border)
 {
     size_t hash = 0;
     for (const BorderEdge* edge : {&border.left, &border.right, &border.top, &border.bottom, &border.diagonal})
@@ -251,32 +251,32 @@ uint32_t StyleSheet::Intern(const CellFormat& format)
     return Add(m_formats, format, WriteCellFormat);
 }
 
-const FontSpec& StyleSheet::Font(uint32_t index) const
+const FontFormat& StyleSheet::Font(uint32_t index) const
 {
     return m_fonts.items[index < m_fonts.items.size() ? index : 0];
 }
 
-uint32_t StyleSheet::InternFont(const FontSpec& font)
+uint32_t StyleSheet::InternFont(const FontFormat& font)
 {
     return Add(m_fonts, font, WriteFont);
 }
 
-const FillSpec& StyleSheet::Fill(uint32_t index) const
+const FillFormat& StyleSheet::Fill(uint32_t index) const
 {
     return m_fills.items[index < m_fills.items.size() ? index : 0];
 }
 
-uint32_t StyleSheet::InternFill(const FillSpec& fill)
+uint32_t StyleSheet::InternFill(const FillFormat& fill)
 {
     return Add(m_fills, fill, WriteFill);
 }
 
-const BorderSpec& StyleSheet::Border(uint32_t index) const
+const BorderFormat& StyleSheet::Border(uint32_t index) const
 {
     return m_borders.items[index < m_borders.items.size() ? index : 0];
 }
 
-uint32_t StyleSheet::InternBorder(const BorderSpec& border)
+uint32_t StyleSheet::InternBorder(const BorderFormat& border)
 {
     return Add(m_borders, border, WriteBorder);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office/workbook/style_specs.h"
+#include "office/workbook/style_formats.h"
 
 #include <pugixml.hpp>
 
@@ -35,12 +35,12 @@ public:
     uint32_t Intern(const CellFormat& format);
     size_t FormatCount() const { return m_formats.items.size(); }
 
-    const FontSpec& Font(uint32_t index) const;
-    uint32_t InternFont(const FontSpec& font);
-    const FillSpec& Fill(uint32_t index) const;
-    uint32_t InternFill(const FillSpec& fill);
-    const BorderSpec& Border(uint32_t index) const;
-    uint32_t InternBorder(const BorderSpec& border);
+    const FontFormat& Font(uint32_t index) const;
+    uint32_t InternFont(const FontFormat& font);
+    const FillFormat& Fill(uint32_t index) const;
+    uint32_t InternFill(const FillFormat& fill);
+    const BorderFormat& Border(uint32_t index) const;
+    uint32_t InternBorder(const BorderFormat& border);
 
     /// The code of a number format: a built-in one by its number, or one of the workbook's own.
     std::string NumberFormatCode(uint32_t id) const;
@@ -79,9 +79,9 @@ private:
 
     pugi::xml_document m_document;
     std::string m_prefix; ///< the prefix of the part's elements ("x:"), when it uses one
-    Pool<FontSpec> m_fonts;
-    Pool<FillSpec> m_fills;
-    Pool<BorderSpec> m_borders;
+    Pool<FontFormat> m_fonts;
+    Pool<FillFormat> m_fills;
+    Pool<BorderFormat> m_borders;
     Pool<CellFormat> m_formats;
     std::map<uint32_t, std::string> m_numberFormats; ///< the workbook's own codes by number
     std::unordered_map<std::string, uint32_t> m_numberFormatIds;

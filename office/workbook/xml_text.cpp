@@ -1,6 +1,7 @@
 #include "office/workbook/xml_text.h"
 
 #include "office/package/utf8.h"
+#include "office/package/xml.h"
 
 #include <charconv>
 #include <cmath>
@@ -50,20 +51,10 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute)
     for (size_t i = 0; i < text.size(); ++i)
     {
         const char c = text[i];
+        if (AppendEntity(out, c, attribute))
+            continue;
         switch (c)
         {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += attribute ? "&quot;" : "\"";
-            break;
         case '\n':
             out += attribute ? "&#10;" : "\n";
             break;

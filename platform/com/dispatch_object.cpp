@@ -145,7 +145,7 @@ HRESULT DispatchTableBase::IdsOfNames(LPOLESTR* names, UINT count, DISPID* ids) 
         });
     if (found == m_byName.end() || CompareNames(m_members[*found].name, name) != 0)
         return DISP_E_UNKNOWNNAME;
-    if (m_class.namesRespectCase && Text::Utf16(m_members[*found].name) != name)
+    if (m_class.namesMatchCase && Text::Utf16(m_members[*found].name) != name)
         return DISP_E_UNKNOWNNAME;
     ids[0] = m_members[*found].id;
     // Our members take their arguments by position only, so a further name is never known.

@@ -26,6 +26,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -52,6 +53,23 @@ constexpr const char* kMissingValue = "**MISSING*INFORMATION**";
 constexpr long kMissingValuesNotice = 2237;
 constexpr const char* kMergeFieldWord = "MERGEFIELD";
 constexpr const char* kFormatSwitch = "\\*";
+
+/// Closes a document of the run once: the member is cleared first, so a document that is closed already is not
+/// asked again.
+void CloseWithoutSaving(IDispatchPtr& member)
+{
+    if (!member)
+        return;
+    const IDispatchPtr document = std::exchange(member, nullptr);
+    try
+    {
+        Dispatch::Call(document, Id::Document::kClose, Word::wdDoNotSaveChanges);
+    }
+    catch (const _com_error&)
+    {
+        // Its Word has ended: nothing is left open.
+    }
+}
 
 void TraceStage(int stage, const Util::SourceContext& where = {})
 {
@@ -502,51 +520,17 @@ void LetterRun::SaveLetters()
 
 void LetterRun::CloseTemplate()
 {
-    // Closed once: a template that is closed already is not asked again.
-    if (!m_template)
-        return;
-    IDispatchPtr document = m_template;
-    m_template = nullptr;
-    try
-    {
-        Dispatch::Call(document, Id::Document::kClose, Word::wdDoNotSaveChanges);
-    }
-    catch (const _com_error&)
-    {
-        // Its Word has ended: nothing is left open.
-    }
+    CloseWithoutSaving(m_template);
 }
 
 void LetterRun::CloseDataDocument()
 {
-    if (!m_data)
-        return;
-    IDispatchPtr document = m_data;
-    m_data = nullptr;
-    try
-    {
-        Dispatch::Call(document, Id::Document::kClose, Word::wdDoNotSaveChanges);
-    }
-    catch (const _com_error&)
-    {
-        // Its Word has ended: nothing is left open.
-    }
+    CloseWithoutSaving(m_data);
 }
 
 void LetterRun::CloseLetters()
 {
-    if (!m_letters)
-        return;
-    IDispatchPtr document = m_letters;
-    m_letters = nullptr;
-    try
-    {
-        Dispatch::Call(document, Id::Document::kClose, Word::wdDoNotSaveChanges);
-    }
-    catch (const _com_error&)
-    {
-        // Its Word has ended: nothing is left open.
-    }
+    CloseWithoutSaving(m_letters);
 }
 
 void LetterRun::RestoreOptions()

@@ -60,7 +60,7 @@ private:
 BOOL FormWinCreate(HINSTANCE module, SHORT formId, FormProc proc, void* owner, LONG, HWND, LONG, LONG, void* refCon,
                    SHORT, SHORT* result, ...)
 {
-    const Forms::FormSpec* layout = Forms::LoadForm(module, formId);
+    const Forms::FormLayout* layout = Forms::LoadForm(module, formId);
     if (layout == nullptr)
         return FALSE;
     Window window(module, *layout, proc, owner, refCon, result);

@@ -6,11 +6,11 @@
 namespace Forms
 {
 
-Manager::Manager(Window& window, HINSTANCE module, const FormSpec& layout, Object* container)
-    : m_window(window), m_module(module), m_spec(layout), m_container(container)
+Manager::Manager(Window& window, HINSTANCE module, const FormLayout& layout, Object* container)
+    : m_window(window), m_module(module), m_layout(layout), m_container(container)
 {
     std::string label;
-    for (const ObjectSpec& child : layout.root.children)
+    for (const ObjectLayout& child : layout.root.children)
     {
         Add(child, nullptr, label);
         label = child.kind == ObjectKind::Label ? child.caption : std::string();
@@ -19,7 +19,7 @@ Manager::Manager(Window& window, HINSTANCE module, const FormSpec& layout, Objec
 
 Manager::~Manager() = default;
 
-void Manager::Add(const ObjectSpec& layout, Object* container, const std::string& lastLabel)
+void Manager::Add(const ObjectLayout& layout, Object* container, const std::string& lastLabel)
 {
     m_objects.push_back(std::make_unique<Object>(*this, layout));
     Object* object = m_objects.back().get();
@@ -30,7 +30,7 @@ void Manager::Add(const ObjectSpec& layout, Object* container, const std::string
     if (layout.caption.empty())
         object->SetLabel(layout.attributes.count("label") ? layout.Attribute("label") : lastLabel);
     std::string label;
-    for (const ObjectSpec& child : layout.children)
+    for (const ObjectLayout& child : layout.children)
     {
         Add(child, object, label);
         label = child.kind == ObjectKind::Label ? child.caption : std::string();

@@ -28,14 +28,14 @@ class Manager final : public FormMgrTag, public SubFormTag
 {
 public:
     /// A window's own form (`container` null) or a sub-form shown in the object `container`.
-    Manager(Window& window, HINSTANCE module, const FormSpec& layout, Object* container);
+    Manager(Window& window, HINSTANCE module, const FormLayout& layout, Object* container);
     ~Manager();
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;
 
     Window& GetWindow() const { return m_window; }
     HINSTANCE Module() const { return m_module; }
-    const FormSpec& Layout() const { return m_spec; }
+    const FormLayout& Layout() const { return m_layout; }
     Object* Container() const { return m_container; }
     /// Sub-forms first, then this form's own objects; null when there is none.
     Object* Find(SHORT id) const;
@@ -52,11 +52,11 @@ public:
     void SetCurrentObject(SHORT id) { m_current = id; }
 
 private:
-    void Add(const ObjectSpec& layout, Object* container, const std::string& lastLabel);
+    void Add(const ObjectLayout& layout, Object* container, const std::string& lastLabel);
 
     Window& m_window;
     HINSTANCE m_module;
-    const FormSpec& m_spec;
+    const FormLayout& m_layout;
     Object* m_container;
     SubFormProc m_subProc = nullptr;
     std::vector<std::unique_ptr<Object>> m_objects;

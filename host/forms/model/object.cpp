@@ -52,7 +52,7 @@ void WriteMemory(void* address, LONG size, LONGLONG value)
 }
 } // namespace
 
-Object::Object(Manager& owner, const ObjectSpec& layout) : m_owner(owner), m_spec(layout), m_title(layout.caption)
+Object::Object(Manager& owner, const ObjectLayout& layout) : m_owner(owner), m_layout(layout), m_title(layout.caption)
 {
     m_visible = !layout.Has("hidden");
     m_enabled = !layout.Has("disabled");
@@ -121,7 +121,7 @@ bool Object::Usable() const
 
 Manager* Object::ActiveSubForm() const
 {
-    auto found = subForms.find(m_spec.kind == ObjectKind::Tabs ? activeTab : 0);
+    auto found = subForms.find(m_layout.kind == ObjectKind::Tabs ? activeTab : 0);
     return found == subForms.end() ? nullptr : found->second.get();
 }
 
@@ -151,7 +151,7 @@ bool Object::HoldsText() const
     case Binding::Mode::Memory:
         return m_binding.text;
     default:
-        return m_spec.kind == ObjectKind::Edit;
+        return m_layout.kind == ObjectKind::Edit;
     }
 }
 

@@ -4,7 +4,7 @@
 // radios, pick lists by item id, list rows) or texts (edits).
 
 #include "host/forms/model/pick_list.h"
-#include "host/forms/model/resource_spec.h"
+#include "host/forms/model/resource_layout.h"
 #include "include/host/forms/forms.h"
 #include "include/host/forms/functor.h"
 
@@ -62,16 +62,16 @@ struct TableColumn
 class Object final : public FormObjTag, public TableTag, public SubTabTag
 {
 public:
-    Object(Manager& owner, const ObjectSpec& layout);
+    Object(Manager& owner, const ObjectLayout& layout);
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     LONGLONG Request(SHORT code, LONGLONG value, LONGLONG reserved) override;
 
-    const ObjectSpec& Layout() const { return m_spec; }
-    SHORT Id() const { return m_spec.id; }
-    ObjectKind Kind() const { return m_spec.kind; }
+    const ObjectLayout& Layout() const { return m_layout; }
+    SHORT Id() const { return m_layout.id; }
+    ObjectKind Kind() const { return m_layout.kind; }
     Manager& Owner() const { return m_owner; }
 
     /// The caption with any title set since; the label before an edit names it.
@@ -98,7 +98,7 @@ public:
     void SetContainer(Object* container) { m_container = container; }
 
     /// The radio's value, or the check box's value when set.
-    LONG RadioValue() const { return m_spec.Number("value").value_or(1); }
+    LONG RadioValue() const { return m_layout.Number("value").value_or(1); }
 
     // Binding and value.
     void Bind(const Binding& binding);
@@ -116,8 +116,8 @@ public:
     PickListTag* List() const { return m_list.get(); }
     /// The object owns the list from now on; a list given again is kept.
     void SetList(PickListTag* list);
-    const std::vector<ColumnSpec>& Columns() const { return m_columns; }
-    void SetColumns(std::vector<ColumnSpec> columns) { m_columns = std::move(columns); }
+    const std::vector<ColumnLayout>& Columns() const { return m_columns; }
+    void SetColumns(std::vector<ColumnLayout> columns) { m_columns = std::move(columns); }
     CTabList* TabList() const { return m_tabList; }
     void SetTabList(CTabList* list) { m_tabList = list; }
 
@@ -138,7 +138,7 @@ private:
     void OnBoundChange();
 
     Manager& m_owner;
-    const ObjectSpec& m_spec;
+    const ObjectLayout& m_layout;
     Object* m_container = nullptr;
     std::string m_title;
     std::string m_label;
@@ -155,7 +155,7 @@ private:
     LONGLONG m_number = 0;
     std::string m_text;
     std::unique_ptr<PickListTag> m_list;
-    std::vector<ColumnSpec> m_columns;
+    std::vector<ColumnLayout> m_columns;
     CTabList* m_tabList = nullptr;
 };
 

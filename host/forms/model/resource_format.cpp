@@ -11,7 +11,7 @@
 // An object line is a kind, an optional id, an optional quoted caption, then key=value attributes and flags.
 // Containers (column, row, group, panel, buttons, tabs) hold the lines up to their `end`; a tab names its form.
 
-#include "host/forms/model/resource_spec.h"
+#include "host/forms/model/resource_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -186,9 +186,9 @@ std::optional<ObjectKind> KindOf(const std::string& word)
     return std::nullopt;
 }
 
-ObjectSpec ParseObject(const Line& line, ObjectKind kind)
+ObjectLayout ParseObject(const Line& line, ObjectKind kind)
 {
-    ObjectSpec object;
+    ObjectLayout object;
     object.kind = kind;
     object.line = line.number;
     std::size_t at = 1;
@@ -211,7 +211,7 @@ ObjectSpec ParseObject(const Line& line, ObjectKind kind)
 }
 
 /// Reads the objects of a container up to its `end`, or to the end of the text for the form itself.
-std::size_t ParseChildren(const std::vector<Line>& lines, std::size_t at, ObjectSpec& container, bool top)
+std::size_t ParseChildren(const std::vector<Line>& lines, std::size_t at, ObjectLayout& container, bool top)
 {
     while (at < lines.size())
     {
@@ -226,7 +226,7 @@ std::size_t ParseChildren(const std::vector<Line>& lines, std::size_t at, Object
         std::optional<ObjectKind> kind = KindOf(word);
         if (!kind)
             Fail(line.number, "unknown kind '" + word + "'");
-        ObjectSpec object = ParseObject(line, *kind);
+        ObjectLayout object = ParseObject(line, *kind);
         ++at;
         if (IsContainer(*kind))
             at = ParseChildren(lines, at, object, false);
@@ -265,29 +265,29 @@ const char* KindName(ObjectKind kind)
     return "?";
 }
 
-bool ObjectSpec::Has(const std::string& flag) const
+bool ObjectLayout::Has(const std::string& flag) const
 {
     return std::find(flags.begin(), flags.end(), flag) != flags.end();
 }
 
-std::optional<LONG> ObjectSpec::Number(const std::string& attribute) const
+std::optional<LONG> ObjectLayout::Number(const std::string& attribute) const
 {
     auto found = attributes.find(attribute);
     return found == attributes.end() ? std::nullopt : ToNumber(found->second);
 }
 
-std::string ObjectSpec::Attribute(const std::string& attribute) const
+std::string ObjectLayout::Attribute(const std::string& attribute) const
 {
     auto found = attributes.find(attribute);
     return found == attributes.end() ? std::string() : found->second;
 }
 
-FormSpec ParseForm(const std::string& text)
+FormLayout ParseForm(const std::string& text)
 {
     std::vector<Line> lines = Lines(text);
     if (lines.empty() || (lines[0].tokens[0].text != "form" && lines[0].tokens[0].text != "pane"))
         Fail(lines.empty() ? 0 : lines[0].number, "the resource must begin with 'form ID' or 'pane ID'");
-    FormSpec form;
+    FormLayout form;
     form.id = ToId(lines[0].tokens.at(1), lines[0].number);
     form.title = QuotedAt(lines[0], 2);
     std::size_t at = 1;
@@ -322,18 +322,18 @@ std::vector<PickListItem> ParsePickList(const std::string& text)
     return items;
 }
 
-std::vector<ColumnSpec> ParseColumnSet(const std::string& text)
+std::vector<ColumnLayout> ParseColumnSet(const std::string& text)
 {
     std::vector<Line> lines = Lines(text);
     Heading(lines, "columns");
-    std::vector<ColumnSpec> columns;
+    std::vector<ColumnLayout> columns;
     for (std::size_t at = 1; at < lines.size(); ++at)
     {
         const Line& line = lines[at];
         if (line.tokens[0].text != "column")
             Fail(line.number, "a column is 'column [ID] \"title\" width=N kind=N max=N [check]'");
-        ObjectSpec layout = ParseObject(line, ObjectKind::Label);
-        ColumnSpec column;
+        ObjectLayout layout = ParseObject(line, ObjectKind::Label);
+        ColumnLayout column;
         column.id = layout.id;
         column.title = layout.caption;
         column.width = layout.Number("width").value_or(0);
@@ -346,11 +346,11 @@ std::vector<ColumnSpec> ParseColumnSet(const std::string& text)
     return columns;
 }
 
-WizardSpec ParseWizard(const std::string& text)
+WizardLayout ParseWizard(const std::string& text)
 {
     std::vector<Line> lines = Lines(text);
     const Line& line = Heading(lines, "wizard");
-    ObjectSpec layout = ParseObject(line, ObjectKind::Label);
+    ObjectLayout layout = ParseObject(line, ObjectKind::Label);
     std::optional<LONG> first = layout.Number("first");
     if (!first)
         Fail(line.number, "a wizard names its first pane: first=ID");

@@ -19,7 +19,7 @@ using Key = std::tuple<HINSTANCE, WORD, WORD>;
 struct Store
 {
     std::map<Key, std::string> registered;
-    std::map<Key, std::unique_ptr<FormSpec>> forms;
+    std::map<Key, std::unique_ptr<FormLayout>> forms;
 };
 
 Store& TheStore()
@@ -87,17 +87,17 @@ std::optional<std::string> FindResourceText(HINSTANCE module, WORD type, WORD id
     return CompiledResource(module, type, id);
 }
 
-const FormSpec* LoadForm(HINSTANCE module, SHORT id)
+const FormLayout* LoadForm(HINSTANCE module, SHORT id)
 {
     Store& store = TheStore();
     Key key{module, ResourceType::Form, static_cast<WORD>(id)};
     auto cached = store.forms.find(key);
     if (cached != store.forms.end())
         return cached->second.get();
-    std::optional<FormSpec> form = Load<FormSpec>(module, ResourceType::Form, id, ParseForm);
+    std::optional<FormLayout> form = Load<FormLayout>(module, ResourceType::Form, id, ParseForm);
     if (!form)
         return nullptr;
-    return (store.forms[key] = std::make_unique<FormSpec>(std::move(*form))).get();
+    return (store.forms[key] = std::make_unique<FormLayout>(std::move(*form))).get();
 }
 
 std::optional<std::vector<PickListItem>> LoadPickList(HINSTANCE module, SHORT id)
@@ -105,18 +105,18 @@ std::optional<std::vector<PickListItem>> LoadPickList(HINSTANCE module, SHORT id
     return Load<std::vector<PickListItem>>(module, ResourceType::PickList, id, ParsePickList);
 }
 
-std::optional<std::vector<ColumnSpec>> LoadColumnSet(HINSTANCE module, SHORT id)
+std::optional<std::vector<ColumnLayout>> LoadColumnSet(HINSTANCE module, SHORT id)
 {
     for (WORD type : ResourceType::kColumnSets)
         if (FindResourceText(module, type, id))
-            return Load<std::vector<ColumnSpec>>(module, type, id, ParseColumnSet);
+            return Load<std::vector<ColumnLayout>>(module, type, id, ParseColumnSet);
     TraceBad(ResourceType::kColumnSets[0], id, "no column set");
     return std::nullopt;
 }
 
-std::optional<WizardSpec> LoadWizard(HINSTANCE module, SHORT id)
+std::optional<WizardLayout> LoadWizard(HINSTANCE module, SHORT id)
 {
-    return Load<WizardSpec>(module, ResourceType::Wizard, id, ParseWizard);
+    return Load<WizardLayout>(module, ResourceType::Wizard, id, ParseWizard);
 }
 
 } // namespace Forms

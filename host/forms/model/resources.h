@@ -4,7 +4,7 @@
 // resources/forms/<type>/<id>.txt under their type and id; hosts and tests without compiled resources register the
 // texts themselves.
 
-#include "host/forms/model/resource_spec.h"
+#include "host/forms/model/resource_layout.h"
 
 #include <optional>
 #include <string>
@@ -29,9 +29,9 @@ void RegisterResourceText(HINSTANCE module, WORD type, WORD id, std::string text
 std::optional<std::string> FindResourceText(HINSTANCE module, WORD type, WORD id);
 
 /// The parsed resources, or null after tracing why not.
-const FormSpec* LoadForm(HINSTANCE module, SHORT id);
+const FormLayout* LoadForm(HINSTANCE module, SHORT id);
 std::optional<std::vector<PickListItem>> LoadPickList(HINSTANCE module, SHORT id);
-std::optional<std::vector<ColumnSpec>> LoadColumnSet(HINSTANCE module, SHORT id);
-std::optional<WizardSpec> LoadWizard(HINSTANCE module, SHORT id);
+std::optional<std::vector<ColumnLayout>> LoadColumnSet(HINSTANCE module, SHORT id);
+std::optional<WizardLayout> LoadWizard(HINSTANCE module, SHORT id);
 
 } // namespace Forms

@@ -44,12 +44,12 @@ void Bucket_AppendObject(Bucket* bucket, const char* text, LONG listType)
 
 struct ColumnSetTag
 {
-    std::vector<Forms::ColumnSpec> columns;
+    std::vector<Forms::ColumnLayout> columns;
 };
 
 ColumnSetTag* LoadColumnResource(HINSTANCE module, SHORT columnSetId)
 {
-    std::optional<std::vector<Forms::ColumnSpec>> columns = Forms::LoadColumnSet(module, columnSetId);
+    std::optional<std::vector<Forms::ColumnLayout>> columns = Forms::LoadColumnSet(module, columnSetId);
     if (!columns)
         return nullptr;
     return new ColumnSetTag{std::move(*columns)};
@@ -70,7 +70,7 @@ void FOListSetColTitle(FormObjTag* list, LONG column, const char* title)
     if (list == nullptr || column < 0)
         return;
     auto& object = static_cast<Forms::Object&>(*list);
-    std::vector<Forms::ColumnSpec> columns = object.Columns();
+    std::vector<Forms::ColumnLayout> columns = object.Columns();
     if (static_cast<std::size_t>(column) >= columns.size())
         return;
     columns[static_cast<std::size_t>(column)].title = title != nullptr ? title : "";
@@ -163,7 +163,7 @@ void CTabList::SetFormObj(FormObjTag* object, HINSTANCE module, SHORT columnSetI
         return;
     auto& bound = static_cast<Forms::Object&>(*m_object);
     bound.SetTabList(this);
-    if (std::optional<std::vector<Forms::ColumnSpec>> columns = Forms::LoadColumnSet(module, columnSetId))
+    if (std::optional<std::vector<Forms::ColumnLayout>> columns = Forms::LoadColumnSet(module, columnSetId))
         bound.SetColumns(std::move(*columns));
 }
 

@@ -38,8 +38,8 @@ void ForEachObject(Manager& manager, const std::function<void(Object&)>& visit)
 }
 } // namespace
 
-Window::Window(HINSTANCE module, const FormSpec& layout, FormProc proc, void* owner, void* refCon, SHORT* result)
-    : m_module(module), m_spec(layout), m_proc(proc), m_owner(owner), m_refCon(refCon), m_result(result),
+Window::Window(HINSTANCE module, const FormLayout& layout, FormProc proc, void* owner, void* refCon, SHORT* result)
+    : m_module(module), m_layout(layout), m_proc(proc), m_owner(owner), m_refCon(refCon), m_result(result),
       m_title(layout.title)
 {
     m_manager = std::make_unique<Manager>(*this, module, layout, nullptr);
@@ -62,7 +62,7 @@ std::string Window::HelpTopic()
 {
     Util::TString<char> topic;
     Send(FormEvent::HelpTopic, nullptr, reinterpret_cast<LONGLONG>(&topic), 0);
-    return topic.IsEmpty() ? m_spec.help : std::string(topic.c_str());
+    return topic.IsEmpty() ? m_layout.help : std::string(topic.c_str());
 }
 
 LONGLONG Window::Send(SHORT event, Object* object, LONGLONG value1, LONGLONG value2)
@@ -96,7 +96,8 @@ bool Window::Open()
             object.rowModel = reinterpret_cast<void*>(object.tableProc(&object, TableEvent::Create, 0, nullptr));
         if (object.Kind() == ObjectKind::SubForm && object.subFormProc != nullptr)
         {
-            const FormSpec* layout = LoadForm(m_module, static_cast<SHORT>(object.Layout().Number("form").value_or(0)));
+            const FormLayout* layout =
+                LoadForm(m_module, static_cast<SHORT>(object.Layout().Number("form").value_or(0)));
             if (layout == nullptr)
                 return;
             auto form = std::make_unique<Manager>(*this, m_module, *layout, &object);
@@ -373,7 +374,7 @@ bool Window::SelectTab(Object& object, SHORT tabId)
 bool Window::ActivateTab(Object& tabs, SHORT tabId)
 {
     auto tab = std::find_if(tabs.Layout().children.begin(), tabs.Layout().children.end(),
-                            [&](const ObjectSpec& child) { return child.id == tabId; });
+                            [&](const ObjectLayout& child) { return child.id == tabId; });
     if (tab == tabs.Layout().children.end() || tabs.subTabProc == nullptr)
         return false;
     LONGLONG procedure = 0;
@@ -388,7 +389,7 @@ bool Window::ActivateTab(Object& tabs, SHORT tabId)
     auto& form = tabs.subForms[tabId];
     if (form == nullptr)
     {
-        const FormSpec* layout = LoadForm(m_module, static_cast<SHORT>(tab->Number("form").value_or(0)));
+        const FormLayout* layout = LoadForm(m_module, static_cast<SHORT>(tab->Number("form").value_or(0)));
         if (layout == nullptr)
             return false;
         form = std::make_unique<Manager>(*this, m_module, *layout, &tabs);

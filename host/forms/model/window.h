@@ -23,14 +23,14 @@ namespace Forms
 class Window final : public FormWinTag
 {
 public:
-    Window(HINSTANCE module, const FormSpec& layout, FormProc proc, void* owner, void* refCon, SHORT* result);
+    Window(HINSTANCE module, const FormLayout& layout, FormProc proc, void* owner, void* refCon, SHORT* result);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     HINSTANCE Module() const { return m_module; }
-    SHORT FormId() const { return m_spec.id; }
-    const FormSpec& Layout() const { return m_spec; }
+    SHORT FormId() const { return m_layout.id; }
+    const FormLayout& Layout() const { return m_layout; }
     Manager& Form() const { return *m_manager; }
     void* RefCon() const { return m_refCon; }
     void* Owner() const { return m_owner; }
@@ -107,7 +107,7 @@ private:
     bool MoveTableToRow(Object& table, LONG row);
 
     HINSTANCE m_module;
-    const FormSpec& m_spec;
+    const FormLayout& m_layout;
     FormProc m_proc;
     void* m_owner;
     void* m_refCon;

@@ -54,8 +54,8 @@ std::string FrameText(SHORT formId, const std::string& title)
 class WizardRun
 {
 public:
-    WizardRun(HINSTANCE module, CWizardIF& wizard, const Forms::WizardSpec& layout)
-        : m_module(module), m_wizard(wizard), m_spec(layout),
+    WizardRun(HINSTANCE module, CWizardIF& wizard, const Forms::WizardLayout& layout)
+        : m_module(module), m_wizard(wizard), m_layout(layout),
           m_frame(Forms::ParseForm(FrameText(layout.id, layout.title)))
     {
         m_wizard.m_run = this;
@@ -99,7 +99,7 @@ public:
             return result;
         m_wizard.OnFirstTimeSetup();
         if (m_wizard.m_pane == 0)
-            ShowPane(m_wizard.GetFirstPane(m_spec.firstPane));
+            ShowPane(m_wizard.GetFirstPane(m_layout.firstPane));
         Forms::Session::Get().Idle();
         if (!window.IsClosed())
             Forms::CurrentFrontEnd().RunModal(window);
@@ -111,7 +111,7 @@ public:
     {
         if (m_pane == nullptr)
         {
-            ShowPane(m_wizard.GetFirstPane(m_spec.firstPane));
+            ShowPane(m_wizard.GetFirstPane(m_layout.firstPane));
             return true;
         }
         SHORT pane = m_wizard.m_pane;
@@ -218,7 +218,7 @@ private:
 
     void ShowPane(SHORT paneId)
     {
-        const Forms::FormSpec* layout = Forms::LoadForm(m_module, paneId);
+        const Forms::FormLayout* layout = Forms::LoadForm(m_module, paneId);
         Forms::Object* holder = m_window->Form().Find(kPaneObject);
         if (layout == nullptr || holder == nullptr)
             return;
@@ -262,8 +262,8 @@ private:
 
     HINSTANCE m_module;
     CWizardIF& m_wizard;
-    Forms::WizardSpec m_spec;
-    Forms::FormSpec m_frame;
+    Forms::WizardLayout m_layout;
+    Forms::FormLayout m_frame;
     Forms::Window* m_window = nullptr;
     Forms::Manager* m_pane = nullptr;
     std::map<SHORT, std::vector<Forms::ObjectSettings>> m_bindings;
@@ -277,7 +277,7 @@ void CWizardIF::DoNext(SHORT next)
 
 SHORT Wizard(HINSTANCE module, SHORT formId, HWND, CWizardIF* wizard, ...)
 {
-    std::optional<Forms::WizardSpec> layout = Forms::LoadWizard(module, formId);
+    std::optional<Forms::WizardLayout> layout = Forms::LoadWizard(module, formId);
     if (!layout || wizard == nullptr)
         return WizardButton::Cancel;
     WizardRun run(module, *wizard, *layout);

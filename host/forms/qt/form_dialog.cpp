@@ -332,7 +332,7 @@ QWidget* FormDialog::Make(Object& object, QWidget* parent)
     }
     case ObjectKind::Tabs: {
         auto* tabs = new QTabWidget(parent);
-        for (const Forms::ObjectSpec& tab : object.Layout().children)
+        for (const Forms::ObjectLayout& tab : object.Layout().children)
             tabs->addTab(new QWidget(tabs), Text(tab.caption));
         connect(tabs, &QTabWidget::currentChanged, this, [this, &object, tabs](int index) {
             if (m_syncing || index < 0)

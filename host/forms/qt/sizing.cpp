@@ -60,7 +60,7 @@ int TextWidth(const QLabel& label, const std::string& text, bool bold)
 
 } // namespace
 
-bool TakesWidth(const Forms::ObjectSpec& object)
+bool TakesWidth(const Forms::ObjectLayout& object)
 {
     switch (object.kind)
     {
@@ -75,7 +75,7 @@ bool TakesWidth(const Forms::ObjectSpec& object)
         return true;
     default:
         return std::any_of(object.children.begin(), object.children.end(),
-                           [](const Forms::ObjectSpec& child) { return TakesWidth(child); });
+                           [](const Forms::ObjectLayout& child) { return TakesWidth(child); });
     }
 }
 
@@ -131,14 +131,14 @@ void PlaceInLayout(Forms::Object& object, QWidget& widget, QBoxLayout& layout)
     layout.addWidget(&widget, grows ? 1 : 0, keepsWidth ? Qt::AlignLeft : Qt::Alignment());
 }
 
-void CloseColumn(const Forms::ObjectSpec& container, QBoxLayout& layout)
+void CloseColumn(const Forms::ObjectLayout& container, QBoxLayout& layout)
 {
     if (container.kind == ObjectKind::Column || container.kind == ObjectKind::Group ||
         container.kind == ObjectKind::Panel)
         layout.addStretch();
 }
 
-void CloseRow(const Forms::ObjectSpec& row, QBoxLayout& layout)
+void CloseRow(const Forms::ObjectLayout& row, QBoxLayout& layout)
 {
     if (row.kind != ObjectKind::Row || TakesWidth(row) || row.children.empty() || layout.count() == 0)
         return;

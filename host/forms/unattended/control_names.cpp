@@ -84,7 +84,7 @@ Forms::Object* FindControl(Forms::Window& window, const std::string& name)
 
 std::optional<SHORT> FindTab(Forms::Object& tabs, const std::string& name)
 {
-    for (const Forms::ObjectSpec& tab : tabs.Layout().children)
+    for (const Forms::ObjectLayout& tab : tabs.Layout().children)
         if (Fold(tab.caption) == Fold(name) || "#" + std::to_string(tab.id) == name)
             return tab.id;
     return std::nullopt;

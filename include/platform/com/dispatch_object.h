@@ -58,13 +58,13 @@ namespace Com
 {
 
 /// What the objects of a table share: the source named in their errors, the registered class (the server) whose
-/// faults on demand apply to their calls (null for objects outside any server), and whether GetIDsOfNames respects
+/// faults on demand apply to their calls (null for objects outside any server), and whether GetIDsOfNames minds
 /// the case of a name, as some callback objects do; by default it ignores it.
 struct DispatchClass
 {
     std::string_view source;
     const CLSID* server = nullptr;
-    bool namesRespectCase = false;
+    bool namesMatchCase = false;
 };
 
 namespace Detail

@@ -51,7 +51,7 @@ public:
                               Excel::_WorksheetPtr& copy);
     static bool CopySheetToWorkbook(Excel::_WorkbookPtr workbook, Excel::_WorksheetPtr sheet,
                                     Excel::_WorksheetPtr& copy);
-    /// Closes without saving the open workbook whose full name is the path, respecting case.
+    /// Closes without saving the open workbook whose full name is the path, matching case.
     static bool CloseWorkbookIfOpen(const char* path, Excel::_ApplicationPtr& app);
     static bool DeleteWorksheet(Excel::_ApplicationPtr app, Excel::_WorksheetPtr sheet);
     static bool InsertColumns(Excel::_WorksheetPtr sheet, LONG firstColumn, LONG count);

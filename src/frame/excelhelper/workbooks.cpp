@@ -33,7 +33,7 @@ bool ExcelHelper::CloseWorkbookIfOpen(const char* path, Excel::_ApplicationPtr& 
     const Util::TString<char> file =
         Util::ReDirectFile::GetRedirectedFileWithSourceInfo(path != nullptr ? path : "", __FILE__, __LINE__);
     const Xl::Workbooks workbooks = As<Xl::Application>(app).Workbooks();
-    // The newest workbook of that name is the one to close; the comparison respects case, as Excel's names do.
+    // The newest workbook of that name is the one to close; the comparison minds case, as Excel's names do.
     for (int32_t index = workbooks.Count(); index >= 1; --index)
     {
         const Xl::Workbook workbook = workbooks.Item(index);

@@ -7,7 +7,7 @@
 /// apostrophes.
 std::string EscapePreviewText(std::string_view text);
 
-/// Plain XML escaping of the five special characters.
+/// Plain XML escaping of the five characters that markup reserves.
 std::string EscapeXmlCharacters(std::string_view text);
 
 /// Whether the text holds one of the five characters that XML escapes.

@@ -69,7 +69,7 @@ TEST_F(Worksheets, DeletingAlwaysPutsTheAlertsBack)
     EXPECT_FALSE(ExcelHelper::DeleteWorksheet(nullptr, last));
 }
 
-TEST_F(Worksheets, ClosingAnOpenWorkbookRespectsCaseAndTakesTheNewest)
+TEST_F(Worksheets, ClosingAnOpenWorkbookMatchesCaseAndTakesTheNewest)
 {
     const std::string file = m_folder / "Ledger.xlsx";
     Book().SaveAs(file);

@@ -230,7 +230,7 @@ public:
     void MarkTemplateReady() {}
 };
 
-TEST(DispatchObject, ATableMayRespectTheCaseOfNames)
+TEST(DispatchObject, ATableMayMatchTheCaseOfNames)
 {
     const _com_ptr_t<Mediator> mediator = Com::Make<Mediator>();
     EXPECT_EQ(Dispatch::IdOfName(mediator, u"MarkTemplateReady"), 2);

@@ -1,4 +1,4 @@
-#include "host/forms/model/resource_spec.h"
+#include "host/forms/model/resource_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace
 
 TEST(FormResource, ReadsRowsColumnsGroupsAndObjects)
 {
-    Forms::FormSpec form = Forms::ParseForm(R"(# a dialog
+    Forms::FormLayout form = Forms::ParseForm(R"(# a dialog
 form 2004 "Duplicate Record Found"
 help HAP_MSIMPORT_DUPLICATES
 text "This record already exists. Would you like to:"
@@ -27,7 +27,7 @@ end
     EXPECT_EQ(form.title, "Duplicate Record Found");
     EXPECT_EQ(form.help, "HAP_MSIMPORT_DUPLICATES");
     ASSERT_EQ(form.root.children.size(), 4u);
-    const Forms::ObjectSpec& group = form.root.children[1];
+    const Forms::ObjectLayout& group = form.root.children[1];
     EXPECT_EQ(group.kind, Forms::ObjectKind::Group);
     ASSERT_EQ(group.children.size(), 2u);
     EXPECT_EQ(group.children[1].caption, "&Replace, \"ignoring\" blanks");
@@ -79,7 +79,7 @@ TEST(FormResource, ReadsPickListsColumnSetsAndWizards)
     EXPECT_EQ(columns[1].id, 150);
     EXPECT_EQ(columns[1].width, 10);
 
-    Forms::WizardSpec wizard = Forms::ParseWizard("wizard 1990 \"Letters and Envelopes\" first=1904");
+    Forms::WizardLayout wizard = Forms::ParseWizard("wizard 1990 \"Letters and Envelopes\" first=1904");
     EXPECT_EQ(wizard.firstPane, 1904);
     EXPECT_EQ(wizard.title, "Letters and Envelopes");
 }

@@ -21,11 +21,11 @@ TEST(Formats, WholeColumnsAndRowsAreFormattedWithoutMakingCells)
         sheet.SetValue({row, 2}, row * 1.5);
     const size_t formatsBefore = workbook.Styles().FormatCount();
 
-    EditFonts(workbook, sheet, {{1, 2}, {kMaxRows, 2}}, [](FontSpec& font) { font.bold = true; });
+    EditFonts(workbook, sheet, {{1, 2}, {kMaxRows, 2}}, [](FontFormat& font) { font.bold = true; });
     SetNumberFormat(workbook, sheet, {{7, 3}, {kMaxRows, 3}}, "#,##0.00");
-    EditFills(workbook, sheet, {{5, 1}, {5, kMaxColumns}}, [](FillSpec& fill) {
+    EditFills(workbook, sheet, {{5, 1}, {5, kMaxColumns}}, [](FillFormat& fill) {
         fill.pattern = "solid";
-        fill.foreground = ColorSpec::Rgb(0xFFFFFF00);
+        fill.foreground = StyleColor::Rgb(0xFFFFFF00);
     });
 
     EXPECT_EQ(sheet.Cells().CellCount(), 3u + 6u) << "only the cells above the formatted part of column C";
@@ -52,8 +52,8 @@ TEST(Formats, ARectangleKeepsEachPlacesLayeredFormatAndMakesCellsOnlyWhereTheFor
     Workbook workbook = Workbook::Create();
     Worksheet& sheet = workbook.AddSheet("Report", 0);
     const StyleSheet& styles = workbook.Styles();
-    EditFonts(workbook, sheet, {{3, 1}, {3, kMaxColumns}}, [](FontSpec& font) { font.bold = true; });
-    EditFonts(workbook, sheet, {{1, 4}, {kMaxRows, 4}}, [](FontSpec& font) { font.italic = true; });
+    EditFonts(workbook, sheet, {{3, 1}, {3, kMaxColumns}}, [](FontFormat& font) { font.bold = true; });
+    EditFonts(workbook, sheet, {{1, 4}, {kMaxRows, 4}}, [](FontFormat& font) { font.italic = true; });
     sheet.SetValue({4, 3}, 2.5);
     sheet.SetValue({2, 6}, std::string("beside"));
     const size_t cellsBefore = sheet.Cells().CellCount();

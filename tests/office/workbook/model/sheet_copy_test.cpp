@@ -18,7 +18,7 @@ void Export(Workbook& workbook)
     Worksheet& sheet = workbook.AddSheet("Report", 0);
     sheet.SetValue({1, 1}, std::string("Total"));
     sheet.SetValue({1, 2}, 5.0);
-    FontSpec bold = workbook.Styles().Font(0);
+    FontFormat bold = workbook.Styles().Font(0);
     bold.bold = true;
     CellFormat format;
     format.font = workbook.Styles().InternFont(bold);

@@ -9,7 +9,7 @@ namespace Office
 {
 
 /// A colour as stored: an ARGB value, a theme colour, an indexed one, or automatic.
-struct ColorSpec
+struct StyleColor
 {
     enum class Kind : uint8_t
     {
@@ -25,11 +25,11 @@ struct ColorSpec
     int32_t index = 0; ///< the theme or palette index
     double tint = 0;
 
-    static ColorSpec Rgb(uint32_t argb) { return {Kind::Rgb, argb}; }
-    bool operator==(const ColorSpec&) const = default;
+    static StyleColor Rgb(uint32_t argb) { return {Kind::Rgb, argb}; }
+    bool operator==(const StyleColor&) const = default;
 };
 
-struct FontSpec
+struct FontFormat
 {
     std::string name = "Calibri";
     double size = 11;
@@ -38,34 +38,34 @@ struct FontSpec
     bool strike = false;
     std::string underline; ///< "", "single", "double", "singleAccounting", "doubleAccounting"
     std::string vertAlign; ///< "", "superscript", "subscript"
-    ColorSpec color;
+    StyleColor color;
     int32_t family = 0;
     int32_t charset = -1;
     std::string scheme;
     std::string other; ///< children we don't model, as written
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontFormat&) const = default;
 };
 
-struct FillSpec
+struct FillFormat
 {
     std::string pattern = "none";
-    ColorSpec foreground;
-    ColorSpec background;
+    StyleColor foreground;
+    StyleColor background;
     std::string gradient; ///< a gradient fill, kept as written; it wins over the pattern
 
-    bool operator==(const FillSpec&) const = default;
+    bool operator==(const FillFormat&) const = default;
 };
 
 struct BorderEdge
 {
     std::string style; ///< "" for none, "thin", "medium", "thick", "double", "dashed", "dotted", "hair"...
-    ColorSpec color;
+    StyleColor color;
 
     bool operator==(const BorderEdge&) const = default;
 };
 
-struct BorderSpec
+struct BorderFormat
 {
     BorderEdge left;
     BorderEdge right;
@@ -76,10 +76,10 @@ struct BorderSpec
     bool diagonalDown = false;
     std::string other; ///< children we don't model (vertical, horizontal), as written
 
-    bool operator==(const BorderSpec&) const = default;
+    bool operator==(const BorderFormat&) const = default;
 };
 
-struct AlignmentSpec
+struct AlignmentFormat
 {
     std::string horizontal; ///< "" for general
     std::string vertical;   ///< "" for bottom
@@ -89,8 +89,8 @@ struct AlignmentSpec
     int32_t textRotation = 0;
     std::string other; ///< attributes we don't model, as written
 
-    bool IsDefault() const { return *this == AlignmentSpec{}; }
-    bool operator==(const AlignmentSpec&) const = default;
+    bool IsDefault() const { return *this == AlignmentFormat{}; }
+    bool operator==(const AlignmentFormat&) const = default;
 };
 
 /// A cell format: which number format, font, fill and border, with alignment and protection.
@@ -101,7 +101,7 @@ struct CellFormat
     uint32_t fill = 0;
     uint32_t border = 0;
     uint32_t styleFormat = 0; ///< the named cell style it is based on
-    AlignmentSpec alignment;
+    AlignmentFormat alignment;
     bool locked = true;
     bool hidden = false;
     bool quotePrefix = false;
@@ -110,15 +110,15 @@ struct CellFormat
     bool operator==(const CellFormat&) const = default;
 };
 
-FontSpec ReadFont(const pugi::xml_node& node);
-FillSpec ReadFill(const pugi::xml_node& node);
-BorderSpec ReadBorder(const pugi::xml_node& node);
+FontFormat ReadFont(const pugi::xml_node& node);
+FillFormat ReadFill(const pugi::xml_node& node);
+BorderFormat ReadBorder(const pugi::xml_node& node);
 CellFormat ReadCellFormat(const pugi::xml_node& node);
 
-/// The element as it is written into the style sheet; equal specs give equal texts.
-std::string WriteFont(const FontSpec& font);
-std::string WriteFill(const FillSpec& fill);
-std::string WriteBorder(const BorderSpec& border);
+/// The element as it is written into the style sheet; equal formats give equal texts.
+std::string WriteFont(const FontFormat& font);
+std::string WriteFill(const FillFormat& fill);
+std::string WriteBorder(const BorderFormat& border);
 std::string WriteCellFormat(const CellFormat& format);
 
 } // namespace Office

@@ -45,14 +45,14 @@ bool IsContainer(ObjectKind kind);
 /// The word that names the kind in a resource.
 const char* KindName(ObjectKind kind);
 
-struct ObjectSpec
+struct ObjectLayout
 {
     ObjectKind kind = ObjectKind::Column;
     SHORT id = 0;
     std::string caption;
     std::map<std::string, std::string> attributes;
     std::vector<std::string> flags;
-    std::vector<ObjectSpec> children;
+    std::vector<ObjectLayout> children;
     int line = 0;
 
     bool Has(const std::string& flag) const;
@@ -60,14 +60,14 @@ struct ObjectSpec
     std::string Attribute(const std::string& attribute) const;
 };
 
-struct FormSpec
+struct FormLayout
 {
     SHORT id = 0;
     std::string title;
     std::string help;
     SHORT previous = 0; ///< wizard panes
     SHORT next = 0;
-    ObjectSpec root;
+    ObjectLayout root;
 };
 
 struct PickListItem
@@ -76,7 +76,8 @@ struct PickListItem
     std::string text;
 };
 
-struct ColumnSpec
+/// A column of a tab list or table, one line of a column set resource.
+struct ColumnLayout
 {
     SHORT id = 0;
     std::string title;
@@ -87,7 +88,7 @@ struct ColumnSpec
     std::string align;
 };
 
-struct WizardSpec
+struct WizardLayout
 {
     SHORT id = 0;
     std::string title;
@@ -101,10 +102,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-FormSpec ParseForm(const std::string& text);
+FormLayout ParseForm(const std::string& text);
 std::vector<PickListItem> ParsePickList(const std::string& text);
-std::vector<ColumnSpec> ParseColumnSet(const std::string& text);
-WizardSpec ParseWizard(const std::string& text);
+std::vector<ColumnLayout> ParseColumnSet(const std::string& text);
+WizardLayout ParseWizard(const std::string& text);
 /// A tab label resource: one line `tablabel ID "caption"`.
 std::string ParseTabLabel(const std::string& text);
 

@@ -1,4 +1,4 @@
-#include "office/workbook/style_specs.h"
+#include "office/workbook/style_formats.h"
 
 #include "office/workbook/xml_text.h"
 
@@ -21,48 +21,48 @@ bool FlagChild(const pugi::xml_node& node)
     return !value || (std::string_view(value.value()) != "0" && std::string_view(value.value()) != "false");
 }
 
-ColorSpec ReadColor(const pugi::xml_node& node)
+StyleColor ReadColor(const pugi::xml_node& node)
 {
-    ColorSpec color;
+    StyleColor color;
     if (!node)
         return color;
     color.tint = node.attribute("tint").as_double();
     if (const pugi::xml_attribute rgb = node.attribute("rgb"))
     {
-        color.kind = ColorSpec::Kind::Rgb;
+        color.kind = StyleColor::Kind::Rgb;
         color.argb = static_cast<uint32_t>(std::strtoul(rgb.value(), nullptr, kHexRadix));
     }
     else if (const pugi::xml_attribute theme = node.attribute("theme"))
     {
-        color.kind = ColorSpec::Kind::Theme;
+        color.kind = StyleColor::Kind::Theme;
         color.index = theme.as_int();
     }
     else if (const pugi::xml_attribute indexed = node.attribute("indexed"))
     {
-        color.kind = ColorSpec::Kind::Indexed;
+        color.kind = StyleColor::Kind::Indexed;
         color.index = indexed.as_int();
     }
     else if (BooleanAttribute(node, "auto"))
-        color.kind = ColorSpec::Kind::Auto;
+        color.kind = StyleColor::Kind::Auto;
     return color;
 }
 
-void WriteColor(std::string& out, const char* element, const ColorSpec& color)
+void WriteColor(std::string& out, const char* element, const StyleColor& color)
 {
-    if (color.kind == ColorSpec::Kind::None)
+    if (color.kind == StyleColor::Kind::None)
         return;
     out.append("<").append(element);
     char buffer[16];
     switch (color.kind)
     {
-    case ColorSpec::Kind::Rgb:
+    case StyleColor::Kind::Rgb:
         std::snprintf(buffer, sizeof buffer, "%08X", color.argb);
         out.append(" rgb=\"").append(buffer).append("\"");
         break;
-    case ColorSpec::Kind::Theme:
+    case StyleColor::Kind::Theme:
         out.append(" theme=\"").append(std::to_string(color.index)).append("\"");
         break;
-    case ColorSpec::Kind::Indexed:
+    case StyleColor::Kind::Indexed:
         out.append(" indexed=\"").append(std::to_string(color.index)).append("\"");
         break;
     default:
@@ -118,9 +118,9 @@ bool IsApplyAttribute(std::string_view name)
 
 } // namespace
 
-FontSpec ReadFont(const pugi::xml_node& node)
+FontFormat ReadFont(const pugi::xml_node& node)
 {
-    FontSpec font;
+    FontFormat font;
     font.bold = FlagChild(ChildNamed(node, "b"));
     font.italic = FlagChild(ChildNamed(node, "i"));
     font.strike = FlagChild(ChildNamed(node, "strike"));
@@ -147,7 +147,7 @@ FontSpec ReadFont(const pugi::xml_node& node)
     return font;
 }
 
-std::string WriteFont(const FontSpec& font)
+std::string WriteFont(const FontFormat& font)
 {
     std::string out = "<font>";
     if (font.bold)
@@ -175,9 +175,9 @@ std::string WriteFont(const FontSpec& font)
     return out + "</font>";
 }
 
-FillSpec ReadFill(const pugi::xml_node& node)
+FillFormat ReadFill(const pugi::xml_node& node)
 {
-    FillSpec fill;
+    FillFormat fill;
     if (const pugi::xml_node gradient = ChildNamed(node, "gradientFill"))
     {
         fill.gradient = NodeXml(gradient);
@@ -190,12 +190,12 @@ FillSpec ReadFill(const pugi::xml_node& node)
     return fill;
 }
 
-std::string WriteFill(const FillSpec& fill)
+std::string WriteFill(const FillFormat& fill)
 {
     if (!fill.gradient.empty())
         return "<fill>" + fill.gradient + "</fill>";
     std::string out = "<fill><patternFill patternType=\"" + EscapedAttribute(fill.pattern) + "\"";
-    if (fill.foreground.kind == ColorSpec::Kind::None && fill.background.kind == ColorSpec::Kind::None)
+    if (fill.foreground.kind == StyleColor::Kind::None && fill.background.kind == StyleColor::Kind::None)
         return out + "/></fill>";
     out += ">";
     WriteColor(out, "fgColor", fill.foreground);
@@ -203,9 +203,9 @@ std::string WriteFill(const FillSpec& fill)
     return out + "</patternFill></fill>";
 }
 
-BorderSpec ReadBorder(const pugi::xml_node& node)
+BorderFormat ReadBorder(const pugi::xml_node& node)
 {
-    BorderSpec border;
+    BorderFormat border;
     border.left = ReadEdge(ChildNamed(node, "left") ? ChildNamed(node, "left") : ChildNamed(node, "start"));
     border.right = ReadEdge(ChildNamed(node, "right") ? ChildNamed(node, "right") : ChildNamed(node, "end"));
     border.top = ReadEdge(ChildNamed(node, "top"));
@@ -219,7 +219,7 @@ BorderSpec ReadBorder(const pugi::xml_node& node)
     return border;
 }
 
-std::string WriteBorder(const BorderSpec& border)
+std::string WriteBorder(const BorderFormat& border)
 {
     std::string out = "<border";
     if (border.diagonalUp)
@@ -253,7 +253,7 @@ CellFormat ReadCellFormat(const pugi::xml_node& node)
     }
     if (const pugi::xml_node alignment = ChildNamed(node, "alignment"))
     {
-        AlignmentSpec& entry = format.alignment;
+        AlignmentFormat& entry = format.alignment;
         for (const pugi::xml_attribute attribute : alignment.attributes())
         {
             const std::string_view name = attribute.name();
@@ -308,7 +308,7 @@ std::string WriteCellFormat(const CellFormat& format)
     out += ">";
     if (!format.alignment.IsDefault())
     {
-        const AlignmentSpec& entry = format.alignment;
+        const AlignmentFormat& entry = format.alignment;
         out += "<alignment";
         if (!entry.horizontal.empty())
             out += " horizontal=\"" + EscapedAttribute(entry.horizontal) + "\"";
