@@ -71,7 +71,6 @@ public:
 
     /// By full name, or else by account number.
     std::optional<AccountRecord> FindAccount(std::string_view nameOrNumber) const;
-    std::optional<AccountRecord> AccountById(std::int64_t id) const;
     std::vector<AccountRecord> Accounts() const;
     void SaveAccount(AccountRecord& account);
 
@@ -84,7 +83,6 @@ public:
     void SaveTerms(TermsRecord& terms);
 
     std::optional<TaxCodeRecord> FindTaxCode(std::string_view name) const;
-    std::vector<TaxCodeRecord> TaxCodes() const;
     void SaveTaxCode(TaxCodeRecord& code);
 
     std::optional<TypeRecord> FindCustomerType(std::string_view fullName) const;
@@ -116,7 +114,6 @@ public:
     std::vector<OpenTransaction> OpenTransactions(Date asOf) const;
 
     std::optional<UserRecord> FindUser(std::string_view name) const;
-    std::optional<UserRecord> UserById(std::int64_t id) const;
     std::vector<UserRecord> Users() const;
     void SaveUser(UserRecord& user);
     void Grant(std::int64_t user, PermissionArea area, std::int32_t subject, std::int32_t action);

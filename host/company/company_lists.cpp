@@ -47,11 +47,6 @@ std::optional<AccountRecord> Company::FindAccount(std::string_view nameOrNumber)
     return byNumber.Step() ? accounts.Get(byNumber.Integer(0)) : std::nullopt;
 }
 
-std::optional<AccountRecord> Company::AccountById(std::int64_t id) const
-{
-    return ListStore(*m_database, Store::kAccounts).Get(id);
-}
-
 std::vector<AccountRecord> Company::Accounts() const
 {
     return ListStore(*m_database, Store::kAccounts).All();
@@ -99,11 +94,6 @@ void Company::SaveTerms(TermsRecord& terms)
 std::optional<TaxCodeRecord> Company::FindTaxCode(std::string_view name) const
 {
     return ListStore(*m_database, Store::kTaxCodes).Find(name);
-}
-
-std::vector<TaxCodeRecord> Company::TaxCodes() const
-{
-    return ListStore(*m_database, Store::kTaxCodes).All();
 }
 
 void Company::SaveTaxCode(TaxCodeRecord& code)

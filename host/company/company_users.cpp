@@ -32,13 +32,6 @@ std::optional<UserRecord> Company::FindUser(std::string_view name) const
     return FirstUser(find);
 }
 
-std::optional<UserRecord> Company::UserById(std::int64_t id) const
-{
-    Sqlite::Statement find(*m_database, std::string(kSelectUsers) + " WHERE id = ?1");
-    find.Bind(1, id);
-    return FirstUser(find);
-}
-
 std::vector<UserRecord> Company::Users() const
 {
     Sqlite::Statement all(*m_database, std::string(kSelectUsers) + " ORDER BY full_key");

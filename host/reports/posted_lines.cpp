@@ -69,14 +69,4 @@ PostedLines::PostedLines(const Company& company, std::optional<Date> from, std::
     }
 }
 
-std::optional<Date> PostedLines::FirstDate() const
-{
-    return m_lines.empty() ? std::nullopt : std::optional<Date>(m_lines.front().transaction->date);
-}
-
-std::optional<Date> PostedLines::LastDate() const
-{
-    return m_lines.empty() ? std::nullopt : std::optional<Date>(m_lines.back().transaction->date);
-}
-
 } // namespace Host::Reports

@@ -43,8 +43,6 @@ public:
     const std::vector<PostedLine>& Lines() const { return m_lines; }
     /// Every account of the books, in the order of their full names.
     const std::vector<AccountRecord>& Accounts() const { return m_accounts; }
-    std::optional<Date> FirstDate() const;
-    std::optional<Date> LastDate() const;
 
 private:
     std::vector<AccountRecord> m_accounts;

@@ -1,7 +1,5 @@
 #include "office/document/section_properties.h"
 
-#include "office/document/wordml.h"
-
 #include <array>
 #include <string_view>
 
@@ -43,11 +41,6 @@ void StartSectionOnNewPage(pugi::xml_node sectionProperties)
     pugi::xml_node type = SectionChild(sectionProperties, "w:type");
     type.remove_attribute("w:val");
     type.append_attribute("w:val") = "nextPage";
-}
-
-pugi::xml_node ParagraphPropertiesForSection(pugi::xml_node paragraph)
-{
-    return WordMl::FirstChildOrNew(paragraph, WordMl::kParagraphProperties);
 }
 
 } // namespace Office

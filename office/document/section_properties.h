@@ -11,8 +11,4 @@ pugi::xml_node SectionChild(pugi::xml_node sectionProperties, const char* name);
 /// Makes the section start on a new page.
 void StartSectionOnNewPage(pugi::xml_node sectionProperties);
 
-/// Puts a w:sectPr into a paragraph's properties, where the schema wants it: after the run properties, before a
-/// recorded change. Returns the paragraph properties.
-pugi::xml_node ParagraphPropertiesForSection(pugi::xml_node paragraph);
-
 } // namespace Office

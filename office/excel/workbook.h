@@ -86,8 +86,6 @@ public:
     void Changed();
     /// The index of a sheet's names, current.
     SheetNameIndex& NamesOf(uint32_t sheetId);
-    /// Counts the changes, so that what was worked out from the workbook can tell when it is out of date.
-    uint64_t Generation() const { return m_generation; }
     /// The index of a sheet's shared formulas, current.
     SharedFormulaIndex& SharedFormulasOf(uint32_t sheetId);
     /// Marks a change made through the index itself, which stays current.

@@ -47,7 +47,6 @@ public:
 
     Office::Worksheet& Sheet();
     const _com_ptr_t<Workbook>& Book() const { return m_workbook; }
-    uint32_t SheetId() const { return m_sheetId; }
 
 private:
     _com_ptr_t<Workbook> m_workbook;

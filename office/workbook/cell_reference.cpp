@@ -48,12 +48,6 @@ bool CellRange::Contains(CellAddress cell) const
     return cell.row >= first.row && cell.row <= last.row && cell.column >= first.column && cell.column <= last.column;
 }
 
-bool CellRange::Intersects(const CellRange& other) const
-{
-    return first.row <= other.last.row && other.first.row <= last.row && first.column <= other.last.column &&
-           other.first.column <= last.column;
-}
-
 int64_t CellRange::CellCount() const
 {
     return int64_t{last.row - first.row + 1} * (last.column - first.column + 1);

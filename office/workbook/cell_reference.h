@@ -28,7 +28,6 @@ struct CellRange
 
     static CellRange Of(CellAddress cell) { return {cell, cell}; }
     bool Contains(CellAddress cell) const;
-    bool Intersects(const CellRange& other) const;
     int64_t CellCount() const;
     bool operator==(const CellRange&) const = default;
 };

@@ -46,17 +46,6 @@ void EditFills(Workbook& workbook, Worksheet& sheet, const CellRange& range,
     });
 }
 
-void EditBorders(Workbook& workbook, Worksheet& sheet, const CellRange& range,
-                 const std::function<void(BorderFormat&)>& edit)
-{
-    StyleSheet& styles = workbook.Styles();
-    EditFormats(workbook, sheet, range, [&](CellFormat& format) {
-        BorderFormat border = styles.Border(format.border);
-        edit(border);
-        format.border = styles.InternBorder(border);
-    });
-}
-
 void SetNumberFormat(Workbook& workbook, Worksheet& sheet, const CellRange& range, std::string_view code)
 {
     const uint32_t id = workbook.Styles().InternNumberFormat(code);

@@ -21,8 +21,6 @@ void EditFonts(Workbook& workbook, Worksheet& sheet, const CellRange& range,
                const std::function<void(FontFormat&)>& edit);
 void EditFills(Workbook& workbook, Worksheet& sheet, const CellRange& range,
                const std::function<void(FillFormat&)>& edit);
-void EditBorders(Workbook& workbook, Worksheet& sheet, const CellRange& range,
-                 const std::function<void(BorderFormat&)>& edit);
 /// Gives the range a number format by its code.
 void SetNumberFormat(Workbook& workbook, Worksheet& sheet, const CellRange& range, std::string_view code);
 

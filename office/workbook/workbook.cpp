@@ -128,16 +128,6 @@ void Workbook::DeleteSheet(size_t index)
     m_sheetsChanged = true;
 }
 
-void Workbook::MoveSheet(size_t from, size_t to)
-{
-    if (from >= m_sheets.size() || to >= m_sheets.size() || from == to)
-        return;
-    std::unique_ptr<Worksheet> moving = std::move(m_sheets[from]);
-    m_sheets.erase(m_sheets.begin() + static_cast<std::ptrdiff_t>(from));
-    m_sheets.insert(m_sheets.begin() + static_cast<std::ptrdiff_t>(to), std::move(moving));
-    m_sheetsChanged = true;
-}
-
 void Workbook::RenameSheet(size_t index, std::string_view name)
 {
     Worksheet& sheet = Sheet(index);

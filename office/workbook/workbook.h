@@ -47,8 +47,6 @@ public:
     /// Whether the workbook is a template (".xltx" content).
     bool IsTemplate() const { return m_template; }
     void SetTemplate(bool isTemplate);
-    /// Whether the workbook holds macros (".xlsm" content); they are kept as they were.
-    bool HasMacros() const { return m_macros; }
 
     size_t SheetCount() const { return m_sheets.size(); }
     Worksheet& Sheet(size_t index) { return *m_sheets.at(index); }
@@ -61,7 +59,6 @@ public:
     Worksheet& AddSheet(std::string_view name, size_t position);
     /// Removes the sheet and the names that belong to it.
     void DeleteSheet(size_t index);
-    void MoveSheet(size_t from, size_t to);
     /// Renames the sheet; formulas and names that refer to it follow.
     void RenameSheet(size_t index, std::string_view name);
     /// A name that no sheet has, from a stem: "Sheet4".

@@ -157,21 +157,6 @@ void Worksheet::SetFormula(CellAddress address, CellFormula formula)
     cell.aux = AddFormula(std::move(formula));
 }
 
-void Worksheet::SetRichText(CellAddress address, std::string text, std::string richMarkup)
-{
-    m_changed = true;
-    Cell& cell = m_cells.Obtain(address, StyleAt(address));
-    Release(cell);
-    cell.kind = CellKind::Text;
-    cell.aux = richMarkup.empty() ? m_strings.Intern(text) : m_strings.AddRead(std::move(text), std::move(richMarkup));
-}
-
-std::string Worksheet::RichMarkupAt(CellAddress address) const
-{
-    const Cell* cell = m_cells.Find(address);
-    return cell && cell->kind == CellKind::Text ? m_strings.RichMarkup(cell->aux) : std::string();
-}
-
 void Worksheet::ClearContents(const CellRange& range)
 {
     m_changed = true;

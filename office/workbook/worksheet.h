@@ -79,10 +79,6 @@ public:
     void SetFormula(CellAddress cell, CellFormula formula);
     /// Sets a plain text, as SetValue does with a text.
     void SetText(CellAddress cell, std::string_view text);
-    /// Sets a text with formatted runs, as they are written inside a shared-string entry.
-    void SetRichText(CellAddress cell, std::string text, std::string richMarkup);
-    /// The markup of a formatted text in the cell; empty for anything else.
-    std::string RichMarkupAt(CellAddress cell) const;
     /// Empties the cells' values and keeps their formats.
     void ClearContents(const CellRange& range);
     /// Removes the cells, values and formats.

@@ -31,7 +31,6 @@ public:
     void BuildMergeFieldList();
 
     IDispatch* Word() const { return m_word; }
-    void DropWord() { m_word = nullptr; }
     const MergeFieldList& Fields() const { return m_fields; }
 
 private:

@@ -11,8 +11,6 @@ class SqliteError : public CompanyError
 public:
     SqliteError(int code, const std::string& text) : CompanyError(text), m_code(code) {}
     int Code() const { return m_code; }
-    /// The primary result code, without the extended bits.
-    int PrimaryCode() const { return m_code & 0xFF; }
 
 private:
     int m_code;
