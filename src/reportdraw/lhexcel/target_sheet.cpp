@@ -1,6 +1,7 @@
 // The worksheet the drawer writes into: the one it was given, one of the workbook that the options name, or a new
 // workbook's; and a further sheet for each row range of a report that outgrows one.
 
+#include "include/host/util/file_redirect.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/excel/constants.h"
 #include "include/platform/excel/workbook.h"
@@ -54,7 +55,10 @@ void CReportDrawExcel::OpenTargetSheet()
         const bool existing =
             m_options && m_options->path[0] != '\0' && (Flag(kExcelExistingWorkbook) || Flag(kExcelExistingWorksheet));
         const Xl::Workbooks workbooks = m_application.Workbooks();
-        m_workbook = existing ? workbooks.Open(m_options->path) : AddWorkbookOfOneSheet();
+        // The host may keep the user's file under another name.
+        const Util::TString<char> file =
+            Util::ReDirectFile::GetRedirectedFileWithSourceInfo(m_options ? m_options->path : "", __FILE__, __LINE__);
+        m_workbook = existing ? workbooks.Open(file.c_str()) : AddWorkbookOfOneSheet();
         m_madeWorkbook = !existing;
         if (existing && !Flag(kExcelExistingWorksheet) && !AddSheetToOpenedWorkbook())
             return;
