@@ -280,16 +280,4 @@ bool SetFilterArrow(Worksheet& sheet, int32_t field, bool visible)
     return true;
 }
 
-bool ShowsFilterArrow(const Worksheet& sheet, int32_t field)
-{
-    if (!AutoFilterOf(sheet))
-        return true;
-    Fragment filter = Load(sheet, "autoFilter");
-    for (pugi::xml_node column = ChildNamed(filter.root, "filterColumn"); column;
-         column = column.next_sibling(column.name()))
-        if (column.attribute("colId").as_int() == field)
-            return !column.attribute("hiddenButton").as_bool();
-    return true;
-}
-
 } // namespace Office

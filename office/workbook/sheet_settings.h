@@ -45,7 +45,5 @@ void ShowAllData(Worksheet& sheet);
 /// Shows or hides the arrow of a column of the sheet's filter, counted from 0; false when the sheet has no filter
 /// or the filter has no such column.
 bool SetFilterArrow(Worksheet& sheet, int32_t field, bool visible);
-/// Whether the filter shows the arrow of that column; true for a sheet without a filter.
-bool ShowsFilterArrow(const Worksheet& sheet, int32_t field);
 
 } // namespace Office
