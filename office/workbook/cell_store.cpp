@@ -10,7 +10,8 @@ namespace
 
 // The index of rows is made once look-ups without it have cost about as much as making it.
 constexpr size_t kLookupsPerIndexedRow = 4;
-// A range of more rows than this is walked through the index of rows, where a step costs less than one in the tree.
+// A range is walked through the index of rows where there is one, or where it has more rows than this: a step there
+// costs less than one in the tree.
 constexpr int32_t kRowsWorthTheIndex = 64;
 
 // Most rows have no gaps, so a column's cell is first looked for at its distance from the row's first cell.
@@ -168,7 +169,8 @@ void CellStore::Walk(const CellRange& range, const Visit& visit)
              cell != cells.end() && cell->column <= range.last.column; ++cell)
             visit(CellAddress{index, cell->column}, *cell);
     };
-    if (range.last.row - range.first.row >= kRowsWorthTheIndex && range.first.row >= 0 && range.last.row <= kMaxRows)
+    const bool indexed = range.first.row >= 0 && range.last.row <= kMaxRows;
+    if (indexed && (m_rowIndexKnown || range.last.row - range.first.row >= kRowsWorthTheIndex))
     {
         if (!m_rowIndexKnown)
             MakeRowIndex();
