@@ -99,6 +99,13 @@ void WorkingCopyWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void WorkingCopyWindow::Present()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 void WorkingCopyWindow::Gone()
 {
     m_closing = true;

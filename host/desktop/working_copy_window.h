@@ -6,8 +6,10 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QTimer;
@@ -19,6 +21,8 @@ namespace Desktop
 class WorkingCopyWindow : public QWidget
 {
 public:
+    /// Shows the window in front of the others, with the input.
+    void Present();
     /// The copy went away by other means (its program quit): the window closes too, asking nothing.
     void Gone();
 
@@ -52,5 +56,18 @@ private:
     QTimer* m_watch = nullptr;
     bool m_closing = false;
 };
+
+/// The application quit: the windows whose copy it held close, and are let go of.
+template <typename Window, typename Application>
+void CloseWindowsOf(std::vector<Window*>& windows, const Application& application)
+{
+    std::erase_if(windows, [&](Window* window) {
+        if (!window->Session().Shows(application))
+            return false;
+        window->Gone();
+        window->deleteLater();
+        return true;
+    });
+}
 
 } // namespace Desktop

@@ -14,7 +14,6 @@
 #include "office/word/document_presenter.h"
 #include "office/word/hand_over.h"
 
-#include <algorithm>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -58,16 +57,7 @@ public:
             OpenLetters(application, document);
     }
 
-    void Quitting(WordServer::Application& application) override
-    {
-        std::erase_if(m_windows, [&](TemplateWindow* window) {
-            if (!window->Session().Shows(application))
-                return false;
-            window->Gone();
-            window->deleteLater();
-            return true;
-        });
-    }
+    void Quitting(WordServer::Application& application) override { Desktop::CloseWindowsOf(m_windows, application); }
 
 private:
     void ShowTemplate(WordServer::Application& application, WordServer::Document& document)
@@ -79,9 +69,7 @@ private:
         const bool opened = session->Write() && session->OpenInDesktop();
         auto* window = new TemplateWindow(std::move(session), opened);
         m_windows.push_back(window);
-        window->show();
-        window->raise();
-        window->activateWindow();
+        window->Present();
     }
 
     void OpenLetters(WordServer::Application& application, WordServer::Document& document)

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <vector>
 
 namespace WorkbookWindow
@@ -39,9 +38,7 @@ public:
         const bool opened = session->Write() && session->OpenInDesktop();
         auto* window = new TemplateWindow(std::move(session), opened);
         m_windows.push_back(window);
-        window->show();
-        window->raise();
-        window->activateWindow();
+        window->Present();
         if (!m_clock)
         {
             // While the window is up, the program's waits let it handle its events.
@@ -53,13 +50,7 @@ public:
 
     void Quitting(ExcelServer::Application& application) override
     {
-        std::erase_if(m_windows, [&](TemplateWindow* window) {
-            if (!window->Session().Shows(application))
-                return false;
-            window->Gone();
-            window->deleteLater();
-            return true;
-        });
+        Desktop::CloseWindowsOf(m_windows, application);
         if (m_windows.empty() && m_clock)
         {
             Platform::InstallClock(m_clock->Inner());

@@ -8,6 +8,21 @@
 namespace ExcelServer
 {
 
+namespace
+{
+
+/// The note that a comment object stands for; a note deleted since refuses every call.
+Office::SheetComment& NoteAt(Workbook& workbook, uint32_t sheetId, Office::CellAddress cell)
+{
+    Office::Worksheet& sheet = workbook.SheetById(sheetId);
+    const auto found = sheet.Comments().find(cell);
+    if (found == sheet.Comments().end())
+        Refuse("The comment has been deleted");
+    return found->second;
+}
+
+} // namespace
+
 const Com::DispatchTable<Comment>& Comment::Table()
 {
     using C = Comment;
@@ -29,11 +44,7 @@ Comment::Comment(_com_ptr_t<Workbook> workbook, uint32_t sheetId, Office::CellAd
 
 Office::SheetComment& Comment::Note()
 {
-    Office::Worksheet& sheet = m_workbook->SheetById(m_sheetId);
-    const auto found = sheet.Comments().find(m_cell);
-    if (found == sheet.Comments().end())
-        Refuse("The comment has been deleted");
-    return found->second;
+    return NoteAt(*m_workbook, m_sheetId, m_cell);
 }
 
 std::string Comment::Text(const VARIANT& text, const VARIANT& start, const VARIANT& overwrite)
@@ -111,11 +122,7 @@ CommentShape::CommentShape(_com_ptr_t<Workbook> workbook, uint32_t sheetId, Offi
 
 Office::SheetComment& CommentShape::Note()
 {
-    Office::Worksheet& sheet = m_workbook->SheetById(m_sheetId);
-    const auto found = sheet.Comments().find(m_cell);
-    if (found == sheet.Comments().end())
-        Refuse("The comment has been deleted");
-    return found->second;
+    return NoteAt(*m_workbook, m_sheetId, m_cell);
 }
 
 void CommentShape::Resize(double Office::SheetComment::*side, double points)
@@ -193,11 +200,7 @@ CommentText::CommentText(_com_ptr_t<Workbook> workbook, uint32_t sheetId, Office
 
 Office::SheetComment& CommentText::Note()
 {
-    Office::Worksheet& sheet = m_workbook->SheetById(m_sheetId);
-    const auto found = sheet.Comments().find(m_cell);
-    if (found == sheet.Comments().end())
-        Refuse("The comment has been deleted");
-    return found->second;
+    return NoteAt(*m_workbook, m_sheetId, m_cell);
 }
 
 IDispatchPtr CommentText::Characters(const VARIANT& start, const VARIANT& length)

@@ -26,7 +26,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
@@ -53,23 +52,6 @@ constexpr const char* kMissingValue = "**MISSING*INFORMATION**";
 constexpr long kMissingValuesNotice = 2237;
 constexpr const char* kMergeFieldWord = "MERGEFIELD";
 constexpr const char* kFormatSwitch = "\\*";
-
-/// Closes a document of the run once: the member is cleared first, so a document that is closed already is not
-/// asked again.
-void CloseWithoutSaving(IDispatchPtr& member)
-{
-    if (!member)
-        return;
-    const IDispatchPtr document = std::exchange(member, nullptr);
-    try
-    {
-        Dispatch::Call(document, Id::Document::kClose, Word::wdDoNotSaveChanges);
-    }
-    catch (const _com_error&)
-    {
-        // Its Word has ended: nothing is left open.
-    }
-}
 
 void TraceStage(int stage, const Util::SourceContext& where = {})
 {
@@ -520,17 +502,17 @@ void LetterRun::SaveLetters()
 
 void LetterRun::CloseTemplate()
 {
-    CloseWithoutSaving(m_template);
+    Letters::CloseUnsaved(m_template);
 }
 
 void LetterRun::CloseDataDocument()
 {
-    CloseWithoutSaving(m_data);
+    Letters::CloseUnsaved(m_data);
 }
 
 void LetterRun::CloseLetters()
 {
-    CloseWithoutSaving(m_letters);
+    Letters::CloseUnsaved(m_letters);
 }
 
 void LetterRun::RestoreOptions()

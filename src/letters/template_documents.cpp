@@ -49,21 +49,6 @@ IDispatchPtr OpenDocument(IDispatch* word, const char* fullPathName)
 }
 
 /// Closes a document of ours without saving it, after a failure; a second failure changes nothing.
-void CloseUnsaved(IDispatchPtr& document)
-{
-    if (!document)
-        return;
-    try
-    {
-        Dispatch::Call(document, Id::Document::kClose, Word::wdDoNotSaveChanges);
-    }
-    catch (const _com_error&)
-    {
-        // The document is gone with its Word already.
-    }
-    document = nullptr;
-}
-
 } // namespace
 
 void SetDocumentLetterType(IDispatch* word, IDispatch* document, LHLetterTypes type)
@@ -98,7 +83,7 @@ unsigned char LHWordCreateNewFile(const char* fullPathName, LHLetterTypes type)
     {
         Trace("CWordApplication::LHWordCreateNewFile failed in Word version = %d.");
         // The new document that could not be saved is nobody's: it goes, and so does a Word left with nothing.
-        CloseUnsaved(document);
+        Letters::CloseUnsaved(document);
         EndWordSession();
         return false;
     }
@@ -160,7 +145,7 @@ void LHWordSetLetterType(const char* fullPathName, LHLetterTypes type)
     {
         if (error.Error() != S_OK)
             MSIntgError(kCannotRetag);
-        CloseUnsaved(document);
+        Letters::CloseUnsaved(document);
         // A session whose Word has quit is of no use to the next operation.
         if (QuitWordIfIdle(word, true))
             ReleaseWordApplication();

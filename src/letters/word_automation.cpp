@@ -1,9 +1,11 @@
 #include "src/letters/word_automation.h"
 
 #include "include/platform/com/com_error.h"
+#include "include/platform/word/constants.h"
 #include "include/platform/word/dispatch_ids.h"
 
 #include <array>
+#include <utility>
 
 namespace Letters
 {
@@ -75,6 +77,21 @@ _variant_t RunMacroOnParent(IDispatch* word, const char* macro, const std::vecto
     if (FAILED(answer))
         _com_issue_error(answer);
     return _variant_t(result, false);
+}
+
+void CloseUnsaved(IDispatchPtr& document)
+{
+    if (!document)
+        return;
+    const IDispatchPtr closing = std::exchange(document, nullptr);
+    try
+    {
+        Dispatch::Call(closing, Word::DispId::Document::kClose, Word::wdDoNotSaveChanges);
+    }
+    catch (const _com_error&)
+    {
+        // Its Word has ended: nothing is left open.
+    }
 }
 
 } // namespace Letters
