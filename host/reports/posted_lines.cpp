@@ -3,6 +3,8 @@
 #include "host/company/company.h"
 
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace Host::Reports
 {
@@ -46,7 +48,9 @@ private:
 PostedLines::PostedLines(const Company& company, std::optional<Date> from, std::optional<Date> through)
     : m_accounts(company.Accounts()), m_transactions(company.Transactions(from, through))
 {
-    std::map<std::string, const AccountRecord*> accounts;
+    // Every line looks up its account by name: hashed, as a report may have a great many lines.
+    std::unordered_map<std::string_view, const AccountRecord*> accounts;
+    accounts.reserve(m_accounts.size());
     for (const AccountRecord& account : m_accounts)
         accounts[account.fullName] = &account;
     CustomerCache customers(company);

@@ -13,6 +13,8 @@ constexpr size_t kLookupsPerIndexedRow = 4;
 // A range is walked through the index of rows where there is one, or where it has more rows than this: a step there
 // costs less than one in the tree.
 constexpr int32_t kRowsWorthTheIndex = 64;
+constexpr size_t kRowsAheadForRow = 8;
+constexpr size_t kRowsAheadForCells = 4;
 
 // Most rows have no gaps, so a column's cell is first looked for at its distance from the row's first cell.
 template <class Cells>
@@ -174,11 +176,19 @@ void CellStore::Walk(const CellRange& range, const Visit& visit)
     {
         if (!m_rowIndexKnown)
             MakeRowIndex();
-        // The index is read afresh at each row, as a visit may add rows.
+        // The index is read afresh at each row, as a visit may add rows. The rows a few ahead are asked for early,
+        // so that a long range waits less for memory: first each row, then its cells.
         for (auto index = static_cast<size_t>(range.first.row);
              index <= static_cast<size_t>(range.last.row) && index < m_rowIndex.size(); ++index)
+        {
+            if (index + kRowsAheadForRow < m_rowIndex.size())
+                __builtin_prefetch(m_rowIndex[index + kRowsAheadForRow]);
+            if (index + kRowsAheadForCells < m_rowIndex.size())
+                if (const Row* ahead = m_rowIndex[index + kRowsAheadForCells])
+                    __builtin_prefetch(ahead->cells.data());
             if (Row* row = m_rowIndex[index])
                 visitRow(static_cast<int32_t>(index), *row);
+        }
         return;
     }
     for (auto row = m_rows.lower_bound(range.first.row); row != m_rows.end() && row->first <= range.last.row; ++row)

@@ -50,16 +50,23 @@ void SharedStrings::AddPlain(uint32_t entry, uint32_t tag, size_t slot)
 
 uint32_t SharedStrings::Intern(std::string_view text)
 {
+    const size_t hash = std::hash<std::string_view>()(text);
+    Recent& recent = m_recent[hash % kRecentTexts];
+    if (recent.entry != kNoEntry && recent.hash == hash && m_entries[recent.entry].text == text)
+        return recent.entry;
     if (m_plain.empty())
         m_plain.resize(kFirstSlots);
-    const uint32_t tag = TagOf(std::hash<std::string_view>()(text));
+    const uint32_t tag = TagOf(hash);
     const size_t slot = SlotOf(text, tag);
-    if (m_plain[slot].entry != kNoEntry)
-        return m_plain[slot].entry;
-    const auto entry = static_cast<uint32_t>(m_entries.size());
-    m_entries.emplace_back(Entry{std::string(text), {}});
-    AddPlain(entry, tag, slot);
-    m_changed = true;
+    uint32_t entry = m_plain[slot].entry;
+    if (entry == kNoEntry)
+    {
+        entry = static_cast<uint32_t>(m_entries.size());
+        m_entries.emplace_back(Entry{std::string(text), {}});
+        AddPlain(entry, tag, slot);
+        m_changed = true;
+    }
+    recent = {hash, entry};
     return entry;
 }
 

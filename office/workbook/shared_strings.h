@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -45,7 +46,17 @@ private:
     };
     static constexpr uint32_t kNoEntry = UINT32_MAX;
 
+    /// The entries that plain texts gave last, by part of their hash: a report writes the same few texts down its
+    /// columns, and finds them here without a trip through the table.
+    struct Recent
+    {
+        size_t hash = 0;
+        uint32_t entry = kNoEntry;
+    };
+    static constexpr size_t kRecentTexts = 64;
+
     std::deque<Entry> m_entries;
+    std::array<Recent, kRecentTexts> m_recent{};
     /// The plain texts by hash, open addressed: a workbook of a million texts looks each up without a node apiece.
     std::vector<Slot> m_plain;
     size_t m_plainCount = 0;
