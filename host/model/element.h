@@ -7,6 +7,7 @@
 #include "host/company/sqlite/database.h"
 #include "include/host/model/list_element.h"
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -102,9 +103,14 @@ public:
         try
         {
             Company& company = OpenCompany();
-            Sqlite::Transaction together(company.Database());
+            // Inside a transaction that is open already, a write of one statement needs no savepoint of its own:
+            // when the statement fails, the company file undoes it alone and the open transaction goes on.
+            std::optional<Sqlite::Transaction> together;
+            if (!WritesOneStatement(record, isNew) || !company.Database().InTransaction())
+                together.emplace(company.Database());
             Write(company, record, isNew);
-            together.Commit();
+            if (together)
+                together->Commit();
         }
         catch (const CompanyError& error)
         {
@@ -124,6 +130,8 @@ protected:
     /// Stores the record (and what a new one brings along, such as an opening balance), inside a transaction that
     /// Save rolls back if this throws.
     virtual void Write(Company& company, Record& record, bool isNew) = 0;
+    /// Whether Write stores the record with one statement that changes the file, whatever else it reads.
+    virtual bool WritesOneStatement(const Record&, bool) const { return false; }
     /// A warning code when a field that was set doesn't apply to the element's type.
     virtual LONG NotApplicable() const { return 0; }
     virtual void OnRestart() {}

@@ -60,6 +60,13 @@ public:
     Util::Status SetNote(const Brov::Text& t) override { return SetText(&NameRecord::note, t); }
     Util::Status SetSalesTaxCode(const Brov::Text& t) override { return SetText(&NameRecord::taxCode, t); }
     Util::Status SetTaxCountry(const Brov::Text& t) override { return SetText(&NameRecord::country, t); }
+
+protected:
+    /// A new name is one insert; an opening balance also posts a journal entry, and an edit may rename the jobs below.
+    bool WritesOneStatement(const NameRecord& record, bool isNew) const override
+    {
+        return isNew && record.openingBalance == 0;
+    }
 };
 
 class Customer final : public NameElement<Brov::EDLCustomer>

@@ -182,6 +182,14 @@ PrefsTag* PrefGetPrefHandle()
     return Host::Session::Current() ? &preferences : nullptr;
 }
 
+std::int32_t GetLongDateFormat()
+{
+    constexpr const char* kLongDateFormat = "LongDateFormat";
+    constexpr std::int32_t kMonthDayYear = 13;
+    const PrefsTag* preferences = PrefGetPrefHandle();
+    return preferences ? preferences->GetUserNumber(kLongDateFormat, kMonthDayYear) : kMonthDayYear;
+}
+
 namespace
 {
 

@@ -129,6 +129,9 @@ public:
 private:
     IDispatchPtr Make(std::vector<Office::CellRange> areas, RangeSpan span = RangeSpan::Cells);
     const Office::CellRange& First() const { return m_areas.front(); }
+    /// AutoFilter for one field of the sheet's filter: its arrow shown or hidden.
+    _variant_t FilterField(const VARIANT& field, const VARIANT& criteria, const VARIANT& criteria2,
+                           const VARIANT& visibleDropDown);
     void WriteText(Office::CellAddress cell, std::string_view text, bool r1c1);
     void WriteVariant(Office::CellAddress cell, const VARIANT& value, bool r1c1);
     void WriteAll(const VARIANT& value, bool r1c1);

@@ -310,11 +310,12 @@ void Range::AutoFit()
     m_workbook->Changed();
 }
 
-_variant_t Range::AutoFilter(const VARIANT& field, const VARIANT&, const VARIANT&, const VARIANT&, const VARIANT&)
+_variant_t Range::AutoFilter(const VARIANT& field, const VARIANT& criteria, const VARIANT&, const VARIANT& criteria2,
+                             const VARIANT& visibleDropDown)
 {
     CheckWritable();
     if (!IsMissing(field))
-        Refuse("Filtering by a condition is not offered; a filter is put on or taken off");
+        return FilterField(field, criteria, criteria2, visibleDropDown);
     Office::Worksheet& sheet = Sheet();
     if (Office::AutoFilterOf(sheet))
         Office::SetAutoFilter(m_workbook->Model(), sheet, std::nullopt);
@@ -326,6 +327,25 @@ _variant_t Range::AutoFilter(const VARIANT& field, const VARIANT&, const VARIANT
             range = sheet.Cells().Bounds().value_or(range);
         Office::SetAutoFilter(m_workbook->Model(), sheet, range);
     }
+    m_workbook->Changed();
+    return _variant_t(true);
+}
+
+_variant_t Range::FilterField(const VARIANT& field, const VARIANT& criteria, const VARIANT& criteria2,
+                              const VARIANT& visibleDropDown)
+{
+    const auto isEmpty = [](const VARIANT& value) {
+        return IsMissing(value) || Com::ValueAs<std::string>(value).empty();
+    };
+    // A field's arrow is shown or hidden; the rows it shows stay all of them.
+    if (!isEmpty(criteria) || !isEmpty(criteria2))
+        Refuse("Filtering by a condition is not offered; a filter is put on or taken off");
+    Office::Worksheet& sheet = Sheet();
+    if (!Office::AutoFilterOf(sheet))
+        Office::SetAutoFilter(m_workbook->Model(), sheet, First());
+    const bool visible = IsMissing(visibleDropDown) || Com::ValueAs<bool>(visibleDropDown);
+    if (!Office::SetFilterArrow(sheet, Com::ValueAs<int32_t>(field) - 1, visible))
+        Refuse("AutoFilter method of Range class failed: the filter has no such field");
     m_workbook->Changed();
     return _variant_t(true);
 }

@@ -15,14 +15,20 @@ public:
     virtual size_t Read(char* buffer, size_t size) = 0;
 };
 
-/// Writes a part piece by piece while the package is saved. The pieces are made on a thread of their own, ahead of
-/// the compression, so a producer only reads what the save leaves as it is.
+/// Writes a part piece by piece while the package is saved. The pieces are made on other threads, ahead of the
+/// compression, so a producer only reads what the save leaves as it is.
 class PartProducer
 {
 public:
     virtual ~PartProducer() = default;
     /// Appends the next piece of the part to `chunk` (which comes empty) and returns false once the part is complete.
     virtual bool Produce(std::string& chunk) = 0;
+    /// How many pieces the part falls into that can each be written on their own, on several threads at once; 0 for
+    /// a part that is only written in turn by Produce.
+    virtual size_t IndependentPieces() const { return 0; }
+    /// Writes one of those pieces into `text` (which comes empty): the part is the pieces joined in order. Called
+    /// from several threads at once; it only reads.
+    virtual void ProducePiece(size_t /*piece*/, std::string& /*text*/) const {}
 };
 
 } // namespace Office

@@ -10,15 +10,21 @@ namespace
 
 // The index of rows is made once look-ups without it have cost about as much as making it.
 constexpr size_t kLookupsPerIndexedRow = 4;
+// A range is walked through the index of rows where there is one, or where it has more rows than this: a step there
+// costs less than one in the tree.
+constexpr int32_t kRowsWorthTheIndex = 64;
 
-auto ColumnPosition(std::vector<Cell>& cells, int32_t column)
+// Most rows have no gaps, so a column's cell is first looked for at its distance from the row's first cell.
+template <class Cells>
+auto ColumnPosition(Cells& cells, int32_t column)
 {
-    return std::lower_bound(cells.begin(), cells.end(), column,
-                            [](const Cell& cell, int32_t wanted) { return cell.column < wanted; });
-}
-
-auto ColumnPosition(const std::vector<Cell>& cells, int32_t column)
-{
+    if (!cells.empty())
+    {
+        const int64_t guess = int64_t{column} - cells.front().column;
+        if (guess >= 0 && guess < static_cast<int64_t>(cells.size()) &&
+            cells[static_cast<size_t>(guess)].column == column)
+            return cells.begin() + guess;
+    }
     return std::lower_bound(cells.begin(), cells.end(), column,
                             [](const Cell& cell, int32_t wanted) { return cell.column < wanted; });
 }
@@ -154,20 +160,39 @@ Row& CellStore::ObtainRow(int32_t row)
     return *m_lastRow;
 }
 
-void CellStore::ForEachIn(const CellRange& range, const std::function<void(CellAddress, Cell&)>& visit)
+template <class Visit>
+void CellStore::Walk(const CellRange& range, const Visit& visit)
 {
-    for (auto row = m_rows.lower_bound(range.first.row); row != m_rows.end() && row->first <= range.last.row; ++row)
-    {
-        std::vector<Cell>& cells = row->second.cells;
+    const auto visitRow = [&](int32_t index, Row& row) {
+        std::vector<Cell>& cells = row.cells;
         for (auto cell = ColumnPosition(cells, range.first.column);
              cell != cells.end() && cell->column <= range.last.column; ++cell)
-            visit({row->first, cell->column}, *cell);
+            visit(CellAddress{index, cell->column}, *cell);
+    };
+    const bool indexed = range.first.row >= 0 && range.last.row <= kMaxRows;
+    if (indexed && (m_rowIndexKnown || range.last.row - range.first.row >= kRowsWorthTheIndex))
+    {
+        if (!m_rowIndexKnown)
+            MakeRowIndex();
+        // The index is read afresh at each row, as a visit may add rows.
+        for (auto index = static_cast<size_t>(range.first.row);
+             index <= static_cast<size_t>(range.last.row) && index < m_rowIndex.size(); ++index)
+            if (Row* row = m_rowIndex[index])
+                visitRow(static_cast<int32_t>(index), *row);
+        return;
     }
+    for (auto row = m_rows.lower_bound(range.first.row); row != m_rows.end() && row->first <= range.last.row; ++row)
+        visitRow(row->first, row->second);
+}
+
+void CellStore::ForEachIn(const CellRange& range, const std::function<void(CellAddress, Cell&)>& visit)
+{
+    Walk(range, visit);
 }
 
 void CellStore::ForEachIn(const CellRange& range, const std::function<void(CellAddress, const Cell&)>& visit) const
 {
-    const_cast<CellStore&>(*this).ForEachIn(range, [&](CellAddress at, Cell& cell) { visit(at, cell); });
+    const_cast<CellStore&>(*this).Walk(range, visit);
 }
 
 std::optional<CellRange> CellStore::Bounds() const

@@ -121,6 +121,8 @@ public:
                                              const std::function<bool(CellAddress, const Cell&)>& match) const;
 
 private:
+    template <class Visit>
+    void Walk(const CellRange& range, const Visit& visit);
     /// The row found last: writes go row by row, so most look-ups ask for it again.
     Row* CachedRow(int32_t index) const;
     /// The row by its number, through the index of rows once it is worth making.

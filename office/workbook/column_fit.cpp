@@ -5,7 +5,10 @@
 #include "office/workbook/workbook.h"
 
 #include <algorithm>
+#include <future>
+#include <map>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +21,9 @@ constexpr double kDefaultFontSize = 11;
 constexpr double kBoldWidening = 1.1;
 constexpr double kPadding = 0.71; // the margin Excel leaves beside a column's text
 constexpr double kWidestColumn = 255;
+// Below this many rows for each, more threads cost more than they save; more than this many gain nothing.
+constexpr size_t kRowsPerThread = 8192;
+constexpr unsigned kMostThreads = 8;
 
 // Characters, not bytes; a line break starts a new line, and the longest line counts.
 double LongestLine(std::string_view text)
@@ -42,11 +48,9 @@ struct StyleMeasure
 {
     std::string formatCode;
     double scale = 1;
-    /// The longest line of each shared text in this style, as far as measured; kNotMeasured for the others.
-    std::vector<int32_t> textLengths;
+    /// The longest line of each shared text measured in this style.
+    std::unordered_map<uint32_t, double> textLengths;
 };
-
-constexpr int32_t kNotMeasured = -1;
 
 /// A column as measured so far: its widest cell, and the figure measured last.
 struct ColumnMeasure
@@ -77,6 +81,105 @@ CellValue ShownValue(const Worksheet& sheet, const Cell& cell)
     }
 }
 
+/// Measures the cells of some rows: a thread's share of a sheet.
+class RowsMeasure
+{
+public:
+    using Rows = std::map<int32_t, Row>::const_iterator;
+
+    RowsMeasure(const Workbook& workbook, const Worksheet& sheet, int32_t first, int32_t last)
+        : m_workbook(workbook), m_sheet(sheet), m_first(first), m_last(last),
+          m_columns(static_cast<size_t>(last - first + 1)),
+          m_baseSize(workbook.Styles().Font(0).size > 0 ? workbook.Styles().Font(0).size : kDefaultFontSize)
+    {
+    }
+
+    std::vector<ColumnMeasure> Measure(Rows begin, Rows end)
+    {
+        for (Rows row = begin; row != end; ++row)
+        {
+            const std::vector<Cell>& cells = row->second.cells;
+            const auto start = std::lower_bound(cells.begin(), cells.end(), m_first,
+                                                [](const Cell& cell, int32_t wanted) { return cell.column < wanted; });
+            for (auto cell = start; cell != cells.end() && cell->column <= m_last; ++cell)
+                MeasureCell({row->first, cell->column}, *cell);
+        }
+        return std::move(m_columns);
+    }
+
+private:
+    void MeasureCell(CellAddress at, const Cell& cell)
+    {
+        if (cell.kind == CellKind::Blank)
+            return;
+        // A merged area's text is not one column's to fit.
+        if (!m_sheet.Merges().empty())
+            if (const CellRange area = m_sheet.MergeAreaOf(at); area.first != area.last)
+                return;
+        const StyleSheet& styles = m_workbook.Styles();
+        auto [found, added] = m_measures.try_emplace(cell.style);
+        StyleMeasure& measure = found->second;
+        if (added)
+        {
+            const FontFormat& font = styles.Font(styles.Format(cell.style).font);
+            measure.formatCode = styles.FormatCodeOf(cell.style);
+            measure.scale = font.size / m_baseSize * (font.bold ? kBoldWidening : 1);
+        }
+        ColumnMeasure& column = m_columns[static_cast<size_t>(at.column - m_first)];
+        double length = 0;
+        if (cell.kind == CellKind::Text)
+        {
+            // A report repeats its texts down a column: each is measured once in each style it wears.
+            auto [known, fresh] = measure.textLengths.try_emplace(cell.aux);
+            if (fresh)
+                known->second = LongestLine(
+                    FormatValue(m_sheet.Strings().Text(cell.aux), measure.formatCode, m_workbook.Uses1904Dates()));
+            length = known->second;
+        }
+        else
+        {
+            // Dates and other repeated figures often follow the same one down the column.
+            CellValue value = ShownValue(m_sheet, cell);
+            if (!column.figureKnown || column.figureStyle != cell.style || column.figure != value)
+            {
+                column.figureLength = LongestLine(FormatValue(value, measure.formatCode, m_workbook.Uses1904Dates()));
+                column.figure = std::move(value);
+                column.figureStyle = cell.style;
+                column.figureKnown = true;
+            }
+            length = column.figureLength;
+        }
+        column.used = true;
+        column.width = std::max(column.width, length * measure.scale + kPadding);
+    }
+
+    const Workbook& m_workbook;
+    const Worksheet& m_sheet;
+    int32_t m_first;
+    int32_t m_last;
+    std::vector<ColumnMeasure> m_columns;
+    double m_baseSize;
+    std::unordered_map<uint32_t, StyleMeasure> m_measures;
+};
+
+/// The rows cut into about equal shares, one for each thread that a sheet of this many rows is worth.
+std::vector<RowsMeasure::Rows> Shares(const std::map<int32_t, Row>& rows)
+{
+    const RowsMeasure::Rows begin = rows.lower_bound(1);
+    const RowsMeasure::Rows end = rows.upper_bound(kMaxRows);
+    const auto count = static_cast<size_t>(std::distance(begin, end));
+    const size_t threads = std::clamp<size_t>(
+        count / kRowsPerThread, 1, std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency())));
+    std::vector<RowsMeasure::Rows> bounds{begin};
+    size_t taken = 0;
+    for (RowsMeasure::Rows row = begin; row != end; ++row)
+        if (++taken % (count / threads + 1) == 0)
+            bounds.push_back(std::next(row));
+    if (bounds.back() != end)
+        bounds.push_back(end);
+    return bounds;
+}
+
 } // namespace
 
 void FitColumns(Workbook& workbook, Worksheet& sheet, int32_t first, int32_t last)
@@ -86,55 +189,24 @@ void FitColumns(Workbook& workbook, Worksheet& sheet, int32_t first, int32_t las
         return;
     first = std::max(first, bounds->first.column);
     last = std::min(last, bounds->last.column);
+    // Each share of the rows is measured on a thread of its own, which only reads; the widest of each column wins.
+    const Worksheet& measured = sheet;
+    const std::vector<RowsMeasure::Rows> shares = Shares(measured.Cells().Rows());
+    std::vector<std::future<std::vector<ColumnMeasure>>> parts;
+    for (size_t share = 0; share + 1 < shares.size(); ++share)
+        parts.push_back(std::async(std::launch::async, [&, share] {
+            return RowsMeasure(workbook, measured, first, last).Measure(shares[share], shares[share + 1]);
+        }));
     std::vector<ColumnMeasure> columns(static_cast<size_t>(last - first + 1));
-    const StyleSheet& styles = workbook.Styles();
-    const SharedStrings& strings = sheet.Strings();
-    const double baseSize = styles.Font(0).size > 0 ? styles.Font(0).size : kDefaultFontSize;
-    std::unordered_map<uint32_t, StyleMeasure> measures;
-    sheet.Cells().ForEachIn({{1, first}, {kMaxRows, last}}, [&](CellAddress at, const Cell& cell) {
-        if (cell.kind == CellKind::Blank)
-            return;
-        // A merged area's text is not one column's to fit.
-        if (!sheet.Merges().empty())
-            if (const CellRange area = sheet.MergeAreaOf(at); area.first != area.last)
-                return;
-        auto [found, added] = measures.try_emplace(cell.style);
-        StyleMeasure& measure = found->second;
-        if (added)
+    for (std::future<std::vector<ColumnMeasure>>& part : parts)
+    {
+        const std::vector<ColumnMeasure> measuredPart = part.get();
+        for (size_t index = 0; index < columns.size(); ++index)
         {
-            const FontFormat& font = styles.Font(styles.Format(cell.style).font);
-            measure.formatCode = styles.FormatCodeOf(cell.style);
-            measure.scale = font.size / baseSize * (font.bold ? kBoldWidening : 1);
+            columns[index].used = columns[index].used || measuredPart[index].used;
+            columns[index].width = std::max(columns[index].width, measuredPart[index].width);
         }
-        ColumnMeasure& column = columns[static_cast<size_t>(at.column - first)];
-        double length = 0;
-        if (cell.kind == CellKind::Text)
-        {
-            // A report repeats its texts down a column: each is measured once in each style it wears.
-            if (cell.aux >= measure.textLengths.size())
-                measure.textLengths.resize(std::max<size_t>(strings.Count(), cell.aux + 1), kNotMeasured);
-            int32_t& known = measure.textLengths[cell.aux];
-            if (known == kNotMeasured)
-                known = static_cast<int32_t>(
-                    LongestLine(FormatValue(strings.Text(cell.aux), measure.formatCode, workbook.Uses1904Dates())));
-            length = known;
-        }
-        else
-        {
-            // Dates and other repeated figures often follow the same one down the column.
-            CellValue value = ShownValue(sheet, cell);
-            if (!column.figureKnown || column.figureStyle != cell.style || column.figure != value)
-            {
-                column.figureLength = LongestLine(FormatValue(value, measure.formatCode, workbook.Uses1904Dates()));
-                column.figure = std::move(value);
-                column.figureStyle = cell.style;
-                column.figureKnown = true;
-            }
-            length = column.figureLength;
-        }
-        column.used = true;
-        column.width = std::max(column.width, length * measure.scale + kPadding);
-    });
+    }
     bool changed = false;
     for (int32_t index = first; index <= last; ++index)
     {

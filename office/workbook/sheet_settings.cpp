@@ -232,12 +232,52 @@ void ShowAllData(Worksheet& sheet)
     if (!range)
         return;
     Fragment filter = Load(sheet, "autoFilter");
-    while (pugi::xml_node condition = ChildNamed(filter.root, "filterColumn"))
-        filter.root.remove_child(condition);
+    for (pugi::xml_node column = ChildNamed(filter.root, "filterColumn"); column;)
+    {
+        const pugi::xml_node next = column.next_sibling(column.name());
+        // A column whose arrow is hidden keeps saying so; only its condition goes.
+        const bool hidden = column.attribute("hiddenButton").as_bool();
+        while (pugi::xml_node condition = column.first_child())
+            column.remove_child(condition);
+        if (!hidden)
+            filter.root.remove_child(column);
+        column = next;
+    }
     Store(sheet, "autoFilter", filter);
     for (auto& [index, row] : sheet.Cells().Rows())
         if (index > range->first.row && index <= range->last.row)
             row.format.hidden = false;
+}
+
+bool SetFilterArrow(Worksheet& sheet, int32_t field, bool visible)
+{
+    const std::optional<CellRange> range = AutoFilterOf(sheet);
+    if (!range || field < 0 || field > range->last.column - range->first.column)
+        return false;
+    Fragment filter = Load(sheet, "autoFilter");
+    // The columns stand in the order of their numbers.
+    pugi::xml_node column = ChildNamed(filter.root, "filterColumn");
+    while (column && column.attribute("colId").as_int() < field)
+        column = column.next_sibling(column.name());
+    if (!column || column.attribute("colId").as_int() != field)
+    {
+        if (visible)
+            return true;
+        const std::string name = sheet.Prefix() + "filterColumn";
+        column =
+            column ? filter.root.insert_child_before(name.c_str(), column) : filter.root.append_child(name.c_str());
+        column.append_attribute("colId") = field;
+    }
+    if (visible)
+    {
+        column.remove_attribute("hiddenButton");
+        if (!column.first_child())
+            filter.root.remove_child(column);
+    }
+    else
+        SetAttribute(column, "hiddenButton", "1");
+    Store(sheet, "autoFilter", filter);
+    return true;
 }
 
 } // namespace Office

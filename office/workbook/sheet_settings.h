@@ -40,7 +40,10 @@ std::optional<CellRange> AutoFilterOf(const Worksheet& sheet);
 /// Puts a filter on the range, replacing any other; with nothing, removes it. The workbook keeps the hidden name
 /// that marks the filtered range, as Excel does.
 void SetAutoFilter(Workbook& workbook, Worksheet& sheet, std::optional<CellRange> range);
-/// Shows every row again and drops the filter conditions; the filter stays.
+/// Shows every row again and drops the filter conditions; the filter stays, with the arrows it shows.
 void ShowAllData(Worksheet& sheet);
+/// Shows or hides the arrow of a column of the sheet's filter, counted from 0; false when the sheet has no filter
+/// or the filter has no such column.
+bool SetFilterArrow(Worksheet& sheet, int32_t field, bool visible);
 
 } // namespace Office

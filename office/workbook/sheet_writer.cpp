@@ -16,7 +16,9 @@ constexpr std::string_view kDeclaration = R"(<?xml version="1.0" encoding="UTF-8
 constexpr std::string_view kMainNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 constexpr std::string_view kRelationshipsNamespace =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-constexpr size_t kChunkBytes = 64 * 1024;
+// A piece of rows holds about this many cells, some 200 KB of text: enough to keep a thread busy for a while, few
+// enough that the pieces ahead of the compression stay small.
+constexpr size_t kCellsPerPiece = 4096;
 constexpr size_t kNumberBuffer = 32;
 constexpr int32_t kLettersInAlphabet = 26;
 constexpr size_t kMostColumnLetters = 3;
@@ -80,30 +82,25 @@ public:
           m_cellOpen(Open("c") + " r=\""), m_cellClose(Close("c")), m_valueOpen(Open("v") + ">"),
           m_valueClose(Close("v"))
     {
-        m_row = sheet.Cells().Rows().begin();
         PlanSections();
+        CutPieces();
     }
 
     bool Produce(std::string& chunk) override
     {
-        while (chunk.size() < kChunkBytes && m_step < m_plan.size())
-        {
-            const Step& step = m_plan[m_step];
-            if (step.kind == StepKind::Rows)
-            {
-                if (m_row == m_sheet.Cells().Rows().end())
-                {
-                    ++m_step;
-                    continue;
-                }
-                WriteRow(chunk, m_row->first, m_row->second);
-                ++m_row;
-                continue;
-            }
-            chunk += step.text;
-            ++m_step;
-        }
-        return m_step < m_plan.size();
+        ProducePiece(m_next++, chunk);
+        return m_next < m_pieces.size();
+    }
+
+    size_t IndependentPieces() const override { return m_pieces.size(); }
+
+    void ProducePiece(size_t index, std::string& text) const override
+    {
+        const Piece& piece = m_pieces[index];
+        if (m_plan[piece.step].kind == StepKind::Text)
+            text += m_plan[piece.step].text;
+        for (auto row = piece.firstRow; row != piece.endRow; ++row)
+            WriteRow(text, row->first, row->second);
     }
 
 private:
@@ -116,6 +113,14 @@ private:
     {
         StepKind kind;
         std::string text;
+    };
+    using RowIterator = std::map<int32_t, Row>::const_iterator;
+    /// A text of the plan, or some of the rows.
+    struct Piece
+    {
+        size_t step;
+        RowIterator firstRow;
+        RowIterator endRow;
     };
 
     std::string Open(std::string_view name) const { return "<" + m_p + std::string(name); }
@@ -153,6 +158,33 @@ private:
         while (next < modelled.size())
             PlanModelled(modelled[next++].name);
         m_plan.push_back({StepKind::Text, Close(LocalName(RootName()))});
+    }
+
+    void CutPieces()
+    {
+        const std::map<int32_t, Row>& rows = m_sheet.Cells().Rows();
+        for (size_t step = 0; step < m_plan.size(); ++step)
+        {
+            if (m_plan[step].kind == StepKind::Text)
+            {
+                m_pieces.push_back({step, rows.end(), rows.end()});
+                continue;
+            }
+            size_t cells = 0;
+            RowIterator first = rows.begin();
+            for (auto row = rows.begin(); row != rows.end(); ++row)
+            {
+                // A row without cells still takes its own few bytes.
+                cells += std::max<size_t>(1, row->second.cells.size());
+                if (cells < kCellsPerPiece)
+                    continue;
+                m_pieces.push_back({step, first, std::next(row)});
+                first = std::next(row);
+                cells = 0;
+            }
+            if (first != rows.end())
+                m_pieces.push_back({step, first, rows.end()});
+        }
     }
 
     std::string RootName() const
@@ -361,8 +393,8 @@ private:
     std::string m_valueOpen;
     std::string m_valueClose;
     std::vector<Step> m_plan;
-    size_t m_step = 0;
-    std::map<int32_t, Row>::const_iterator m_row;
+    std::vector<Piece> m_pieces;
+    size_t m_next = 0;
 };
 
 } // namespace

@@ -8,7 +8,8 @@
 namespace Office
 {
 
-/// Writes a worksheet part row by row while the package is saved, so that a big sheet never exists as one text.
+/// Writes a worksheet part while the package is saved, in pieces of rows that several threads write at once, so that a
+/// big sheet never exists as one text.
 std::unique_ptr<PartProducer> WorksheetProducer(const Worksheet& sheet);
 
 } // namespace Office

@@ -2,11 +2,13 @@
 
 #include "include/host/commands/instance.h"
 #include "include/host/forms/messages.h"
+#include "include/host/forms/progress.h"
 #include "include/host/util/message_text.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/excel/constants.h"
 #include "include/platform/windows/hresult.h"
 #include "src/frame/excelhelper/excel_helper.h"
+#include "src/frame/excelhelper/excel_instances.h"
 #include "src/frame/intgutil/office_apps.h"
 #include "src/frame/module_instance.h"
 #include "src/frame/module_targets.h"
@@ -42,7 +44,15 @@ constexpr SHORT kLongExportNotice = 2579;
 constexpr std::int32_t kLongExportSize = 1000;
 constexpr SHORT kProgressCaptions = 1701;
 constexpr SHORT kUpdateNote = 12;
+/// The host's progress message that stays up while the export reaches Excel.
+constexpr SHORT kStartingExcelMessage = 2800;
 constexpr std::size_t kNoteChars = 1024;
+
+struct ProgressMessageCloser
+{
+    void operator()(ProgressMsgTag* message) const { DestroyProgressMessage(message); }
+};
+using OwnedProgressMessage = std::unique_ptr<ProgressMsgTag, ProgressMessageCloser>;
 
 void ShowHostText(SHORT id)
 {
@@ -88,11 +98,26 @@ bool ReplaceConfirmed()
     return answer != 0 && answer != 2;
 }
 
-/// The running Excel, or a new one; a failure has been reported to the user.
-Xl::Application AttachExcel()
+/// Whether Excel answers for its version, and only that is too old.
+bool OnlyTooOld(Excel::_ApplicationPtr& application)
+{
+    try
+    {
+        return !ExcelHelper::CheckApplicationVersion(application);
+    }
+    catch (const _com_error&)
+    {
+        return false;
+    }
+}
+
+/// The running Excel, or a new one; a failure has been reported to the user. With `evenTooOld` an Excel that is
+/// only too old, which the user has been told, is taken all the same: the export goes as far as that Excel lets it.
+Xl::Application AttachExcel(bool evenTooOld = false)
 {
     Excel::_ApplicationPtr application;
-    if (!ExcelHelper::GetExcelApplication(application) || !application)
+    const bool passed = ExcelHelper::GetExcelApplication(application);
+    if (!application || (!passed && !(evenTooOld && OnlyTooOld(application))))
         return Xl::Application();
     return Xl::Application(IDispatchPtr(application));
 }
@@ -130,9 +155,17 @@ HRESULT CloseTargetIfOpen(const Xl::Application& application, const ExcelExportO
         const Xl::Workbook open = OpenWorkbookOf(application, options.path);
         if (!open)
             return S_OK;
-        if (!open.Saved())
+        try
+        {
+            if (!open.Saved())
+                return kExcelWorkbookOpen;
+            open.Close(false);
+        }
+        catch (const _com_error&)
+        {
+            // The user's copy stays open, so the file can't be written.
             return kExcelWorkbookOpen;
-        open.Close(false);
+        }
         return S_OK;
     }
     catch (const _com_error&)
@@ -168,6 +201,15 @@ HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* hold
     made->SetReport(report);
     const std::string path = options ? options->path : "";
     const std::string sheet = worksheetName ? worksheetName : "";
+    OwnedProgressMessage starting;
+    // A start that fails hands out no drawer and leaves no progress message or working window up.
+    const auto failed = [&](HRESULT code) {
+        made.reset();
+        starting.reset();
+        EndWorking();
+        *drawer = nullptr;
+        return code;
+    };
     try
     {
         if (holder && holder->Workbook())
@@ -189,14 +231,15 @@ HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* hold
             }
             if (report && std::max(report->rowCount, report->columnCount) > kLongExportSize)
                 OneTimeMessage(GetModuleInstance(), kLongExportNotice, nullptr, nullptr, nullptr);
+            starting.reset(OpenStartingExcelMessage(kStartingExcelMessage));
             const Xl::Application holding = ExcelHolding(path);
-            const Xl::Application application = holding ? holding : AttachExcel();
+            const Xl::Application application = holding ? holding : AttachExcel(true);
             if (!application)
-                return kExcelCannotOpenWorkbook;
+                return failed(kExcelCannotOpenWorkbook);
             if (const HRESULT closed = options ? CloseTargetIfOpen(application, *options) : S_OK; FAILED(closed))
             {
                 CReportDrawExcel::ShowMessage(closed, path, sheet);
-                return closed;
+                return failed(closed);
             }
             made->SetApplication(application);
         }
@@ -205,9 +248,11 @@ HRESULT ExportExcelReport(ExcelExportOptions* options, ExcelWorkbookHolder* hold
     catch (const _com_error&)
     {
         CReportDrawExcel::ShowMessage(kExcelCannotOpenWorkbook, path, sheet);
-        return kExcelCannotOpenWorkbook;
+        return failed(kExcelCannotOpenWorkbook);
     }
     made->SetExcelAttached(true);
+    // The drawer closes the message once it starts drawing.
+    made->SetProgress(starting.release());
     *drawer = made.release();
     return S_OK;
 }
@@ -234,6 +279,10 @@ ExcelWorkbookHolder* CreateNewExcelFile(const char* path, char* firstSheetName)
         const Xl::Workbook opened = application.Workbooks().Open(path);
         auto holder = std::make_unique<ExcelWorkbookHolder>(opened.GetInterfacePtr());
         opened.GetInterfacePtr()->AddRef();
+        // The report goes into the first sheet; any others that Excel gives a new workbook are hidden.
+        const Xl::Sheets sheets = opened.Worksheets();
+        for (int32_t i = 2, count = sheets.Count(); i <= count; ++i)
+            sheets.Item(i).SetVisible(Excel::xlSheetHidden);
         if (firstSheetName)
         {
             const std::string name = opened.ActiveSheet().Name();

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace
 {
@@ -128,7 +129,10 @@ ExcelExportOptions* RunSendReportToExcelDialog(bool interactive, LONG kind, LONG
         prefs.mode = static_cast<std::uint32_t>(mode);
     if (kind == kTransactionListKind)
         prefs.spaceBetweenColumns = prefs.keepRowHeights = prefs.autoOutline = 0;
-    auto options = std::make_unique<ExcelExportOptions>();
+    // The record is handed to the host, which only passes it on: a record that can't be made is no export.
+    std::unique_ptr<ExcelExportOptions> options(new (std::nothrow) ExcelExportOptions());
+    if (!options)
+        return nullptr;
     if (interactive)
     {
         if (!ReportDraw::RunSendReportToExcelDialogOn(prefs, reportId))

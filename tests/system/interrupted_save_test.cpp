@@ -72,15 +72,18 @@ std::vector<fs::path> TemporaryFiles(const fs::path& folder)
 constexpr std::array<uint32_t, 2> kMoments{IN_CREATE, IN_MODIFY};
 
 // Runs the command in the working folder once for each moment of a save into `folder`, and kills it then, again when it
-// ended first. After a kill that came before the save was done, `check` looks at what is left, and the temporary file
-// is cleared away. Returns the moments hit.
+// ended first. Before each run `remember` takes note of the files as they are; after a kill that came before the save
+// was done, `check` looks at what is left, and the temporary file is cleared away. Returns the moments hit.
 int KillsInsideTheSave(const std::vector<std::string>& command, const fs::path& working, const fs::path& folder,
-                       const std::function<bool(const std::string&)>& isTemporary, const std::function<void()>& check)
+                       const std::function<bool(const std::string&)>& isTemporary,
+                       const std::function<void()>& remember, const std::function<void()>& check)
 {
     int hit = 0;
     for (const uint32_t moment : kMoments)
         for (int attempt = 0; attempt < kAttempts; ++attempt)
         {
+            // A run that the kill reached too late has saved, so the files to keep are those it left.
+            remember();
             const FolderWatch watch(folder, moment);
             RunningProgram saving(command, working);
             if (watch.WaitForFile(isTemporary, kSaveWait))
@@ -138,12 +141,15 @@ TEST_F(InterruptedSave, AKilledExportLeavesTheOldWorkbookWhole)
 {
     const fs::path book = m_folder.Path() / "book.xlsx";
     ASSERT_EQ(Ledgerhawk({"export", m_company, "balance-sheet", "--to", book.string()}, m_folder.Path()).status, 0);
-    const std::string before = Bytes(book);
+    std::string before;
 
     const int hit = KillsInsideTheSave(
         Export("transaction-detail", book), m_folder.Path(), m_folder.Path(),
-        [](const std::string& name) { return IsTemporaryOf(name, "book.xlsx"); },
-        [&] { EXPECT_EQ(Bytes(book), before); });
+        [](const std::string& name) { return IsTemporaryOf(name, "book.xlsx"); }, [&] { before = Bytes(book); },
+        [&] {
+            EXPECT_EQ(Bytes(book), before);
+            ExpectWholeWorkbook(book);
+        });
     EXPECT_EQ(hit, static_cast<int>(kMoments.size())) << "an export wasn't caught at each moment of its save";
     // The workbook still takes the next export.
     ASSERT_EQ(Ledgerhawk({"export", m_company, "transaction-detail", "--to", book.string()}, m_folder.Path()).status,
@@ -164,12 +170,13 @@ TEST_F(InterruptedSave, AKilledLetterSaveLeavesTheLettersBeforeItWhole)
                 files[entry.path()] = Bytes(entry.path());
         return files;
     };
-    const std::map<fs::path, std::string> before = Files();
+    std::map<fs::path, std::string> before = Files();
     ASSERT_EQ(before.size(), 1U);
 
     // The letters already saved are untouched, and nothing half written has a letter's name.
     const int hit = KillsInsideTheSave(
         letters, m_folder.Path(), saved, [](const std::string& name) { return name.starts_with(".Collections_"); },
+        [&] { before = Files(); },
         [&] {
             const std::map<fs::path, std::string> after = Files();
             for (const auto& [file, bytes] : before)

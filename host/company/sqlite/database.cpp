@@ -108,6 +108,11 @@ int Database::Changes() const
     return sqlite3_changes(m_handle);
 }
 
+bool Database::InTransaction() const
+{
+    return sqlite3_get_autocommit(m_handle) == 0;
+}
+
 Statement::Statement(const Database& database, std::string_view sql)
     : m_database(database), m_kept(database.KeptFor(sql))
 {

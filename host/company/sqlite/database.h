@@ -33,6 +33,8 @@ public:
     void Execute(std::string_view sql);
     std::int64_t LastInsertId() const;
     int Changes() const;
+    /// Whether a transaction is open on the connection.
+    bool InTransaction() const;
     sqlite3* Handle() const { return m_handle; }
     const std::filesystem::path& File() const { return m_file; }
 

@@ -47,6 +47,10 @@ public:
 /// The preferences of the open company file; null when none is open.
 PrefsTag* PrefGetPrefHandle();
 
+/// The current user's long form of a date, a row of the host's 16 date forms; 13, the mm/dd/yyyy in which the host
+/// writes dates, until the user chooses another.
+std::int32_t GetLongDateFormat();
+
 /// How the company is reached, as its letters show it.
 class CDynamicPrefs
 {

@@ -36,6 +36,10 @@ inline constexpr int32_t xlByColumns = 2;
 inline constexpr int32_t xlNext = 1;
 inline constexpr int32_t xlPrevious = 2;
 
+// XlAutoFilterOperator
+inline constexpr int32_t xlAnd = 1;
+inline constexpr int32_t xlOr = 2;
+
 // XlInsertShiftDirection and XlDeleteShiftDirection
 inline constexpr int32_t xlShiftDown = -4121;
 inline constexpr int32_t xlShiftToRight = -4161;

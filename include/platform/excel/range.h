@@ -2,6 +2,7 @@
 
 // A range of cells, and the comment on a cell.
 
+#include "include/platform/excel/constants.h"
 #include "include/platform/excel/formatting.h"
 #include "include/platform/excel/shapes.h"
 
@@ -99,6 +100,11 @@ public:
     void SetUseStandardHeight(bool standard) const { Put(Excel::DispId::kUseStandardHeight, standard); }
     void AutoFit() const { Call(Excel::DispId::kAutoFit); }
     void AutoFilter() const { Call(Excel::DispId::kAutoFilter); }
+    /// Hides the drop-down arrow of the filter's field (from 1); every row stays shown.
+    void HideFilterArrow(int32_t field) const
+    {
+        Call(Excel::DispId::kAutoFilter, field, std::string(), Excel::xlOr, std::string(), false);
+    }
     void AutoOutline() const { Call(Excel::DispId::kAutoOutline); }
     void ClearOutline() const { Call(Excel::DispId::kClearOutline); }
 

@@ -28,19 +28,12 @@ constexpr int kProgressEnd = -1;
 class StartingExcelMessage
 {
 public:
-    StartingExcelMessage()
-    {
-        m_text.LoadStringA(GetModuleInstance(), kProgressCaptionTable, kStartingExcelCaption);
-        m_message =
-            ProgressMessage(GetModuleInstance(), nullptr, 0, 0, kProgressCaptionTable, kProgressTitle, kProgressFlag,
-                            kProgressReserved, kProgressReserved, kProgressTextFollows, m_text.c_str(), kProgressEnd);
-    }
+    StartingExcelMessage() : m_message(OpenStartingExcelMessage(kProgressCaptionTable)) {}
     ~StartingExcelMessage() { DestroyProgressMessage(m_message); }
     StartingExcelMessage(const StartingExcelMessage&) = delete;
     StartingExcelMessage& operator=(const StartingExcelMessage&) = delete;
 
 private:
-    Util::TString<char> m_text;
     ProgressMsgTag* m_message = nullptr;
 };
 
@@ -145,6 +138,14 @@ bool GetNewInstanceExcelApplication(Excel::_ApplicationPtr& app)
     }
     app = nullptr;
     return false;
+}
+
+ProgressMsgTag* OpenStartingExcelMessage(SHORT number)
+{
+    Util::TString<char> text;
+    text.LoadStringA(GetModuleInstance(), kProgressCaptionTable, kStartingExcelCaption);
+    return ProgressMessage(GetModuleInstance(), nullptr, 0, 0, number, kProgressTitle, kProgressFlag, kProgressReserved,
+                           kProgressReserved, kProgressTextFollows, text.c_str(), kProgressEnd);
 }
 
 bool GetExcelSheetNames(SheetNameList*& names, const char* path)

@@ -172,8 +172,8 @@ void ArrangeExcelExportModeControls(FormMgrTag* manager, const ExcelExportPrefs&
     static const std::vector<Placement> kExistingWorkbook = {
         {InNewWorkbook, true}, {InExistingWorkbook, true}, {IntoLabel, true}, {IntoPath, true}, {IntoBrowse, false},
         {Update, true},        {HowItWorks, false},        {Replace, true},   {Csv, true}};
-    static const std::vector<Placement> kReplace = {{Update, true},      {HowItWorks, true}, {Replace, true},
-                                                    {TargetLabel, true}, {TargetPath, true}, {TargetBrowse, false},
+    static const std::vector<Placement> kReplace = {{Update, true},      {HowItWorks, false}, {Replace, true},
+                                                    {TargetLabel, true}, {TargetPath, true},  {TargetBrowse, false},
                                                     {Sheets, true},      {Csv, true}};
     static const std::vector<Placement> kUpdate = {
         {Update, true},        {HowItWorks, false}, {TargetLabel, true}, {TargetPath, true},

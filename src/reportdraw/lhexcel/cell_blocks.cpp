@@ -17,6 +17,9 @@ namespace
 
 /// The level at which the report's own row-title text stands.
 constexpr LONG kRowTitleTextLevel = 1;
+/// Which block Excel refused as a whole, as the trace names it; the two blanks after "rowtitles" are the trace's.
+constexpr const char* kRowTitlesBlock = "rowtitles ";
+constexpr const char* kTextBlock = "text";
 
 /// The text of a run at its row and column, counted from 0.
 const std::string& TextAt(const ReportDraw::BlockRun& run, int32_t row, int32_t across)
@@ -104,7 +107,8 @@ void CReportDrawExcel::FlushRowTitleBlock()
         return;
     Guarded("Flushing the row titles", [&] {
         if (m_worksheet)
-            m_rowTitleBlock.ForEachRun([&](const ReportDraw::BlockRun& run) { WriteBlockRun(1, run); });
+            m_rowTitleBlock.ForEachRun(
+                [&](const ReportDraw::BlockRun& run) { WriteBlockRun(1, run, kRowTitlesBlock); });
     });
     m_rowTitleBlock.Close();
 }
@@ -120,9 +124,12 @@ bool CReportDrawExcel::PutTextToBlock(LONG column, int32_t row, const std::strin
         const int32_t index = row - m_firstDataRow;
         if (index < 0 || index > LastIndexOfRange())
             return false;
-        m_textBlock.Open(row, ReportDraw::BlockHeight(index, LastIndexOfRange()), m_dataColumns);
+        // The block spans the sheet's columns from the first data column to the last, so that a column that is
+        // spaced or kept where an update found it is written where it stands.
+        m_textBlock.Open(row, ReportDraw::BlockHeight(index, LastIndexOfRange()),
+                         std::max(LastDataColumn() - m_firstDataColumn + 1, m_dataColumns));
     }
-    return m_textBlock.Put(row, static_cast<int32_t>(column) - 1, text);
+    return m_textBlock.Put(row, SheetColumnOf(column) - m_firstDataColumn, text);
 }
 
 void CReportDrawExcel::FlushTextBlocks()
@@ -131,12 +138,13 @@ void CReportDrawExcel::FlushTextBlocks()
         return;
     Guarded("Flushing the texts", [&] {
         if (m_worksheet)
-            m_textBlock.ForEachRun([&](const ReportDraw::BlockRun& run) { WriteBlockRun(m_firstDataColumn, run); });
+            m_textBlock.ForEachRun(
+                [&](const ReportDraw::BlockRun& run) { WriteBlockRun(m_firstDataColumn, run, kTextBlock); });
     });
     m_textBlock.Close();
 }
 
-void CReportDrawExcel::WriteBlockRun(int32_t firstSheetColumn, const ReportDraw::BlockRun& run)
+void CReportDrawExcel::WriteBlockRun(int32_t firstSheetColumn, const ReportDraw::BlockRun& run, const char* block)
 {
     const int32_t column = firstSheetColumn + run.firstColumn;
     try
@@ -148,8 +156,9 @@ void CReportDrawExcel::WriteBlockRun(int32_t firstSheetColumn, const ReportDraw:
         if (ReportDraw::IsExcelGone(error.Error()))
             throw;
         // The block as a whole was refused; each of its texts is written on its own, so that none is lost.
-        ReportDraw::TraceDrawer(Util::TraceLevel::Failure, "Writing a block of texts failed: " +
-                                                               std::to_string(static_cast<uint32_t>(error.Error())));
+        Util::Ops::MessageFunctor(Util::TraceLevel::Failure, Util::TraceEvent::Failure)(
+            "_CBI_:  LHEXCEL::Exception occured while flushing %s safe array.Error Code = %x", block,
+            static_cast<unsigned>(error.Error()));
         for (int32_t row = 0; row < run.rows; ++row)
             for (int32_t across = 0; across < run.columns; ++across)
             {

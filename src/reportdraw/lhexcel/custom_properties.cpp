@@ -2,8 +2,11 @@
 
 #include "include/platform/com/variant_t.h"
 #include "src/frame/excelhelper/excel_helper.h"
+#include "src/reportdraw/lhexcel/drawer_support.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cctype>
+#include <sstream>
 
 namespace ReportDraw
 {
@@ -14,6 +17,18 @@ namespace
 Excel::_WorksheetPtr PointerOf(const Xl::Worksheet& worksheet)
 {
     return worksheet.As<Excel::_Worksheet>();
+}
+
+void Trace(const std::string& text)
+{
+    ReportDraw::TraceDrawer(Util::TraceLevel::Failure, text);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
 }
 
 } // namespace
@@ -38,23 +53,56 @@ bool UnquoteConstant(const std::string& stored, std::string& text)
     return true;
 }
 
+bool ReadBooleanValue(const std::string& stored, bool& value)
+{
+    if (stored.empty() || stored[0] != '=')
+        return false;
+    const std::string_view rest = std::string_view(stored).substr(1);
+    value = EqualsIgnoringCase(rest, "TRUE") || EqualsIgnoringCase(rest, "TRUE()");
+    return true;
+}
+
+bool StringToLong(const std::string& stored, int32_t& value)
+{
+    if (stored.empty() || stored[0] != '=')
+        return false;
+    std::istringstream stream(stored.substr(1));
+    int32_t read = 0;
+    if (!(stream >> read))
+        return false;
+    value = read;
+    return true;
+}
+
 bool CLHExcelCustomProperties::SetCustomPropertyBool(const std::string& name, bool value)
 {
     Excel::_WorksheetPtr sheet = PointerOf(m_worksheet);
-    return ExcelHelper::WriteExcelVariable(sheet, name.c_str(), _variant_t(value));
+    if (ExcelHelper::WriteExcelVariable(sheet, name.c_str(), _variant_t(value)))
+        return true;
+    Trace("ExcelHelper::SetCustomPropertyBool - Cannot add variable to excel : " + name);
+    return false;
 }
 
 bool CLHExcelCustomProperties::SetCustomPropertyLong(const std::string& name, int32_t value)
 {
     Excel::_WorksheetPtr sheet = PointerOf(m_worksheet);
-    return ExcelHelper::WriteExcelVariable(sheet, name.c_str(), _variant_t(value));
+    if (ExcelHelper::WriteExcelVariable(sheet, name.c_str(), _variant_t(value)))
+        return true;
+    Trace("ExcelHelper::SetCustomPropertyLong - Cannot add variable to excel : " + name);
+    return false;
 }
 
 bool CLHExcelCustomProperties::SetCustomPropertyString(const std::string& name, const std::string& value)
 {
+    // An empty text is never stored: a missing variable reads as no text at all.
+    if (value.empty())
+        return false;
     // The helper stores the text as a quoted constant, never as a formula of the user's making.
     Excel::_WorksheetPtr sheet = PointerOf(m_worksheet);
-    return ExcelHelper::WriteExcelVariable(sheet, name.c_str(), _variant_t(value.c_str()));
+    if (ExcelHelper::WriteExcelVariable(sheet, name.c_str(), _variant_t(value.c_str())))
+        return true;
+    Trace("ExcelHelper::SetCustomPropertyString - Cannot add variable to excel : " + name);
+    return false;
 }
 
 bool CLHExcelCustomProperties::Read(const std::string& name, std::string& stored)
@@ -70,25 +118,43 @@ bool CLHExcelCustomProperties::Read(const std::string& name, std::string& stored
 bool CLHExcelCustomProperties::GetCustomPropertyBool(const std::string& name, bool& value)
 {
     std::string stored;
-    if (!Read(name, stored) || (stored != "=TRUE" && stored != "=FALSE"))
+    if (!Read(name, stored))
+    {
+        Trace("ExcelHelper::GetCustomPropertyBool - Variable not available : " + name);
         return false;
-    value = stored == "=TRUE";
-    return true;
+    }
+    if (ReadBooleanValue(stored, value))
+        return true;
+    Trace("ExcelHelper::GetCustomPropertyBool - Value cannot be converted to bool :" + name + " - " + stored);
+    return false;
 }
 
 bool CLHExcelCustomProperties::GetCustomPropertyLong(const std::string& name, int32_t& value)
 {
     std::string stored;
-    if (!Read(name, stored) || stored.size() < 2 || stored[0] != '=')
+    if (!Read(name, stored))
+    {
+        Trace("ExcelHelper::GetCustomPropertyLong - Variable not available : " + name);
         return false;
-    const auto [end, error] = std::from_chars(stored.data() + 1, stored.data() + stored.size(), value);
-    return error == std::errc() && end == stored.data() + stored.size();
+    }
+    if (StringToLong(stored, value))
+        return true;
+    Trace("ExcelHelper::GetCustomPropertyLong - Value cannot be converted to bool :" + name + " - " + stored);
+    return false;
 }
 
 bool CLHExcelCustomProperties::GetCustomPropertyString(const std::string& name, std::string& value)
 {
     std::string stored;
-    return Read(name, stored) && UnquoteConstant(stored, value);
+    if (!Read(name, stored))
+    {
+        Trace("ExcelHelper::GetCustomPropertyString - Variable not available : " + name);
+        return false;
+    }
+    if (UnquoteConstant(stored, value))
+        return true;
+    Trace("ExcelHelper::GetCustomPropertyString - Value cannot be converted to String :" + name + " - " + stored);
+    return false;
 }
 
 } // namespace ReportDraw

@@ -32,5 +32,11 @@ private:
 
 /// The stored text of a text variable (="a ""b""") back as the text (a "b"); false for anything else.
 bool UnquoteConstant(const std::string& stored, std::string& text);
+/// The stored text of a Boolean variable: "=TRUE" in any case is true (also as "=TRUE()", as other programs save
+/// it), any other text after "=" false; false for a text without "=".
+bool ReadBooleanValue(const std::string& stored, bool& value);
+/// The stored text of a long variable: the number after "=", read up to its first character that is not part of
+/// it; false without "=", without digits or past a long's range.
+bool StringToLong(const std::string& stored, int32_t& value);
 
 } // namespace ReportDraw

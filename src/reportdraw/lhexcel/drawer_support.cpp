@@ -12,13 +12,24 @@ namespace
 
 constexpr HRESULT kCallFailedDidNotExecute = static_cast<HRESULT>(0x800706BF);
 constexpr HRESULT kServerUnavailable = static_cast<HRESULT>(0x800706BA);
+constexpr HRESULT kCallFailed = static_cast<HRESULT>(0x800706BE);
+/// Automation error 424, "Object required": Excel's objects went with it.
+constexpr HRESULT kObjectRequired = static_cast<HRESULT>(0x800A01A8);
 constexpr std::size_t kMessageChars = 1024;
 
 } // namespace
 
 bool IsExcelGone(HRESULT code)
 {
-    return code == kCallFailedDidNotExecute || code == kServerUnavailable;
+    if (code == kObjectRequired)
+    {
+        TraceDrawer(Util::TraceLevel::Failure, "_CBI_: LHEXCEL::Invalid Excel Handle.");
+        return true;
+    }
+    if (code != kCallFailedDidNotExecute && code != kServerUnavailable && code != kCallFailed)
+        return false;
+    TraceDrawer(Util::TraceLevel::Failure, "LHEXCEL::Invalid Excel Handle.");
+    return true;
 }
 
 void ShowErrorText(SHORT id, const std::string& parameter)
@@ -26,7 +37,7 @@ void ShowErrorText(SHORT id, const std::string& parameter)
     ShowErrorText(id, std::vector<std::string>{parameter});
 }
 
-void ShowErrorText(SHORT id, const std::vector<std::string>& parameters)
+std::string ErrorText(SHORT id, const std::vector<std::string>& parameters)
 {
     char buffer[kMessageChars] = {};
     GetIndStringC(buffer, GetModuleInstance(), kErrorTable, id);
@@ -42,12 +53,17 @@ void ShowErrorText(SHORT id, const std::vector<std::string>& parameters)
         text.replace(at, place.size(), parameters[index]);
         from = at + parameters[index].size();
     }
-    LHWarnMsgO(0, Util::SourceContext(), text.c_str(), false);
+    return text;
 }
 
-void TraceDrawer(Util::TraceLevel level, const std::string& text)
+void ShowErrorText(SHORT id, const std::vector<std::string>& parameters)
 {
-    Util::Ops::MessageFunctor(level, Util::TraceEvent::Failure)("%s", text.c_str());
+    LHWarnMsgO(0, Util::SourceContext(), ErrorText(id, parameters).c_str(), false);
+}
+
+void TraceDrawer(Util::TraceLevel level, const std::string& text, Util::TraceEvent event)
+{
+    Util::Ops::MessageFunctor(level, event)("%s", text.c_str());
 }
 
 } // namespace ReportDraw

@@ -1,5 +1,6 @@
-// The working window of an export: opened with the first row range, polled after every row, closed with the last
-// range or when the drawer goes. A cancel there stops the drawing, and the workbook is then never saved.
+// The working window of an export: opened with the first row range, in place of the message that Excel is being
+// started, polled after every row, closed with the last range or when the drawer goes. A cancel there stops the
+// drawing, and the workbook is then never saved.
 
 #include "include/host/forms/progress.h"
 #include "src/frame/module_instance.h"
@@ -18,8 +19,17 @@ constexpr LONG kRowsPerStep = 2;
 
 } // namespace
 
+void CReportDrawExcel::CloseStartingMessage()
+{
+    if (!m_progress)
+        return;
+    DestroyProgressMessage(static_cast<ProgressMsgTag*>(m_progress));
+    m_progress = nullptr;
+}
+
 void CReportDrawExcel::OpenProgress(LONG rows)
 {
+    CloseStartingMessage();
     if (m_exportRunning)
         return;
     DoWorking(GetModuleInstance(), rows / kRowsPerStep, kProgressCaptions, kSendingReport, kWorkingMode);

@@ -1,12 +1,14 @@
 // The report's fonts on the cells, and the number formats of its columns: a column takes the format of its first
 // typed cell once per sheet; a cell of another kind gets its own kind's format.
 
+#include "include/host/settings/preferences.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/excel/constants.h"
 #include "src/reportdraw/lhexcel/cell_address.h"
 #include "src/reportdraw/lhexcel/drawer_support.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace
@@ -26,12 +28,22 @@ enum NumberFormatKind
     kIntegerFormat,
     kQuantityFormat,
     kPercentFormat,
+    kDateFormatKind,
+    kDurationFormatKind,
 };
 
 constexpr const char* kGrouped = "#,##0";
 constexpr const char* kDateFormat = "mm/dd/yyyy";
+/// The user's long form of a date, by the host's number for it; another number gives kDateFormat.
+constexpr std::array<const char*, 16> kLongDateFormats = {
+    "mm/dd/yy",   "mmm d, yy",  "mmmm d, yy",  "mmm d, yyyy",  "mmmm d, yyyy", "dd/mm/yy",
+    "dd mmm, yy", "d mmmm, yy", "d mmm, yyyy", "d mmmm, yyyy", "yyyy-mm-dd",   "yy/mm/dd",
+    "dd/mm/yyyy", "mm/dd/yyyy", "m/d/yyyy",    "mmmm yyyy",
+};
 constexpr const char* kDateTimeFormat = "mm/dd/yyyy h:mm:ss";
 constexpr const char* kDurationFormat = "[h]:mm";
+/// A duration in decimal hours, for a company that shows time that way.
+constexpr const char* kDecimalHoursFormat = "#,##0.00;-#,##0.00";
 
 /// Weights 500 to 900 in hundreds are bold, everything else is not.
 bool IsBold(LONG weight)
@@ -67,6 +79,8 @@ std::string CReportDrawExcel::FontStyleOf(int section) const
 
 void CReportDrawExcel::SetFontOf(const Xl::Range& range, int section)
 {
+    if (!Util::Ops::Verify(section < kReportFontSections, "section < MAX_SECTIONS"))
+        return;
     int fontSection = section;
     int colourSection = section;
     if (m_lastLineFont >= 0 && section >= 0)
@@ -75,8 +89,8 @@ void CReportDrawExcel::SetFontOf(const Xl::Range& range, int section)
         fontSection = m_lastLineFont;
         m_lastLineFont = -1;
     }
-    if (fontSection < 0 || colourSection < 0 || fontSection >= kReportFontSections ||
-        colourSection >= kReportFontSections)
+    if (!Util::Ops::Verify(fontSection >= 0 && colourSection >= 0, "fontSection >= 0 && colorSection >= 0") ||
+        fontSection >= kReportFontSections)
         return;
     const LOGFONT& font = m_fonts[static_cast<std::size_t>(fontSection)].font;
     if (Flag(kExcelKeepFonts) && font.lfFaceName[0] != '\0')
@@ -118,6 +132,13 @@ void CReportDrawExcel::BuildNumberFormats()
     m_numberFormats[kIntegerFormat] = NumberFormatText(m_numberFormatBits, "");
     m_numberFormats[kQuantityFormat] = NumberFormatText(m_numberFormatBits, whole ? "" : ".00###");
     m_numberFormats[kPercentFormat] = NumberFormatText(m_numberFormatBits, whole ? "%" : ".0#%");
+    const std::int32_t form = GetLongDateFormat();
+    m_numberFormats[kDateFormatKind] = form >= 0 && form < static_cast<std::int32_t>(kLongDateFormats.size())
+                                           ? kLongDateFormats[static_cast<std::size_t>(form)]
+                                           : kDateFormat;
+    const PrefsTag* preferences = PrefGetPrefHandle();
+    m_numberFormats[kDurationFormatKind] =
+        preferences && preferences->GetTimeFormatA() != 0 ? kDecimalHoursFormat : kDurationFormat;
 }
 
 const char* CReportDrawExcel::FormatTextOf(CellDataType type) const
@@ -129,7 +150,7 @@ const char* CReportDrawExcel::FormatTextOf(CellDataType type) const
     case kCellInteger:
         return m_numberFormats[kIntegerFormat].c_str();
     case kCellDate:
-        return kDateFormat;
+        return m_numberFormats[kDateFormatKind].c_str();
     case kCellDateTime:
         return kDateTimeFormat;
     case kCellPercent:
@@ -137,7 +158,7 @@ const char* CReportDrawExcel::FormatTextOf(CellDataType type) const
     case kCellQuantity:
         return m_numberFormats[kQuantityFormat].c_str();
     case kCellDuration:
-        return kDurationFormat;
+        return m_numberFormats[kDurationFormatKind].c_str();
     default:
         return nullptr;
     }

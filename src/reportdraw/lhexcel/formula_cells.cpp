@@ -1,6 +1,7 @@
 // A total as a live formula. A formula that can't be written gets the host's figure, so that no total is lost;
 // one that is too long for Excel also gets a red background and, once per export, a notice.
 
+#include "include/host/forms/messages.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/windows/hresult.h"
 #include "src/reportdraw/lhexcel/cell_address.h"
@@ -12,6 +13,8 @@ namespace
 {
 
 constexpr int32_t kRedColourIndex = 3;
+/// The host's one-time notice that a formula was too long for Excel; the module gives it its text.
+constexpr SHORT kFormulaTooLongNotice = 2121;
 
 } // namespace
 
@@ -24,6 +27,11 @@ unsigned char CReportDrawExcel::NeedsFormulaForCashFlowForecast(LONG kind)
 void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* text, SHORT, int style,
                                       CellDataType type, LONG column, LONG row)
 {
+    // The cell's number format comes first: a percent cell in a column of another kind marks its row as holding
+    // one, and a scaled figure is then no formula.
+    const bool described = description && description->componentCount > 0 && description->first;
+    if (described && m_formulasWanted)
+        SetTheNumberFormat(column, SheetIndexOf(row), type);
     ReportDraw::FormulaGeometry geometry;
     geometry.firstDataColumn = m_firstDataColumn;
     geometry.firstDataRow = m_firstDataRow;
@@ -31,6 +39,8 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
     geometry.severalSheets = m_severalRanges;
     geometry.sheetNames = m_dataSheetNames;
     geometry.rowHasPercent = m_rowHasPercent;
+    geometry.sheetColumnOf = [this](int32_t reportColumn) { return SheetColumnOf(reportColumn); };
+    geometry.columnStep = SpacesColumns() ? 2 : 1;
     const auto formula = description ? ReportDraw::BuildFormula(*description, geometry) : std::nullopt;
     if (!formula || !m_formulasWanted)
     {
@@ -44,7 +54,6 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
         return;
     const int32_t sheetColumn = SheetColumnOf(column);
     const int32_t sheetRow = SheetRowOf(row);
-    SetTheNumberFormat(column, SheetIndexOf(row), type);
     ForgetBlockedText(sheetColumn, sheetRow);
     try
     {
@@ -70,7 +79,9 @@ void CReportDrawExcel::PutFormulaCell(ReportCellFormulaType* description, char* 
         if (!m_tooLongNoticeShown)
         {
             m_tooLongNoticeShown = true;
-            ReportDraw::ShowErrorText(ReportDraw::kFormulaTooLong, ReportDraw::CellText(sheetColumn, sheetRow));
+            const std::string notice =
+                ReportDraw::ErrorText(ReportDraw::kFormulaTooLong, {ReportDraw::CellText(sheetColumn, sheetRow)});
+            OneTimeMessage(nullptr, kFormulaTooLongNotice, nullptr, notice.c_str(), nullptr);
         }
     }
 }

@@ -53,7 +53,10 @@ public:
     }
 
 private:
-    int32_t SheetColumn(const FormulaComponentType& c) const { return m_g.firstDataColumn - 1 + c.column; }
+    int32_t SheetColumn(const FormulaComponentType& c) const
+    {
+        return m_g.sheetColumnOf ? m_g.sheetColumnOf(c.column) : m_g.firstDataColumn - 1 + c.column;
+    }
 
     /// The cell of a component, kept in the first component's column (vertical) or row (horizontal).
     SheetCell CellOf(const FormulaComponentType& c) const
@@ -82,7 +85,8 @@ private:
             return false;
         if (m_d.vertical)
             return next.row == last.row + 1;
-        return m_d.horizontal && next.column == last.column + 1;
+        return m_d.horizontal && next.column == last.column + 1 &&
+               SheetColumn(next) - SheetColumn(last) == m_g.columnStep;
     }
 
     /// Adds the range that starts at `c` (and moves `c` to its last component); false ends the walk.

@@ -6,6 +6,7 @@
 #include "include/host/reports/report.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,12 @@ struct FormulaGeometry
     std::vector<std::string> sheetNames;
     /// The row being drawn holds a percent cell.
     bool rowHasPercent = false;
+    /// Where each data column (from 1) stands on the sheet, when not right after the one before: spaced apart, or
+    /// kept where an update found it.
+    std::function<int32_t(int32_t)> sheetColumnOf;
+    /// How far apart neighbouring data columns stand when nothing else lies between them: 2 with a spacer after
+    /// each. A sum runs across neighbours only, so that it never takes in a column of the user's.
+    int32_t columnStep = 1;
 
     int32_t RowsPerSheet() const { return lastUsableRow - firstDataRow + 1; }
 };

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -74,6 +76,8 @@ void CReportDrawExcel::FormatHeaderLayout()
     if (!Flag(kExcelHeaderOnScreen) || !m_worksheet)
         return;
     const int32_t f = m_firstDataColumn;
+    // The side group stands over the last data column as the body placed it.
+    const bool spacing = std::exchange(m_columnSpacing, true);
     Guarded("Laying out the header", [&] {
         if ((m_headerFlags & kHeaderCentred) && f >= 2)
         {
@@ -92,6 +96,7 @@ void CReportDrawExcel::FormatHeaderLayout()
             side.SetVerticalAlignment(Excel::xlVAlignBottom);
         }
     });
+    m_columnSpacing = spacing;
 }
 
 void CReportDrawExcel::SetAutoFitColumns()
@@ -125,13 +130,33 @@ void CReportDrawExcel::SetAutoFilter()
         return;
     Guarded("Setting the filter", [&] {
         // An untitled first data column stays out of the filter.
-        const int32_t first = m_firstUntitledColumn == m_firstDataColumn ? m_firstDataColumn + 1 : m_firstDataColumn;
+        const int32_t first = SheetColumnOf(m_firstUntitledColumn == m_firstDataColumn ? 2 : 1);
+        const int32_t last = LastDataColumn();
         const int32_t lastRow = std::max(m_currentRow, m_firstDataRow);
-        if (first > LastDataColumn())
+        if (first > last)
             return;
         // The arrows appear and every row stays visible.
-        m_worksheet.Range(ReportDraw::RangeText(first, m_firstDataRow - 1, LastDataColumn(), lastRow)).AutoFilter();
+        const Xl::Range filtered = m_worksheet.Range(ReportDraw::RangeText(first, m_firstDataRow - 1, last, lastRow));
+        filtered.AutoFilter();
+        if (Flag(kExcelSpaceBetweenColumns))
+            HideSpacerArrows(filtered, first, last);
     });
+}
+
+void CReportDrawExcel::HideSpacerArrows(const Xl::Range& filtered, int32_t firstColumn, int32_t lastColumn)
+{
+    // A spacer has nothing to filter by. The report's own columns are found by where they stand, so that in an
+    // update, whose columns stand where the earlier export left them, only the columns between them lose theirs.
+    std::vector<bool> reportColumn(static_cast<std::size_t>(lastColumn - firstColumn + 1), false);
+    for (LONG c = 1; c <= m_dataColumns; ++c)
+    {
+        const int32_t column = SheetColumnOf(c);
+        if (column >= firstColumn && column <= lastColumn)
+            reportColumn[static_cast<std::size_t>(column - firstColumn)] = true;
+    }
+    for (std::size_t field = 0; field < reportColumn.size(); ++field)
+        if (!reportColumn[field])
+            filtered.HideFilterArrow(static_cast<int32_t>(field) + 1);
 }
 
 void CReportDrawExcel::FreezeTitlePanes()

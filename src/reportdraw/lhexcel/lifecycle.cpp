@@ -46,6 +46,7 @@ CReportDrawExcel::CReportDrawExcel() = default;
 CReportDrawExcel::~CReportDrawExcel()
 {
     // A drawing that failed or stopped half-way leaves no working window behind.
+    CloseStartingMessage();
     CloseProgress();
 }
 
@@ -131,6 +132,7 @@ unsigned char CReportDrawExcel::InitializeHeader()
     m_headerFlags = 0;
     m_headerTextWidth = 0;
     m_boldItalicRanges.clear();
+    m_columnSpacing = true;
     PrepareColumns();
     return 1;
 }
@@ -171,6 +173,7 @@ void CReportDrawExcel::InitializeColumnTitles()
     if (InUpdate() && m_update->columns.GetFirstTitleRow() >= 1)
         m_firstColumnTitleRow = m_update->columns.GetFirstTitleRow();
     m_columnTitleLines = 0;
+    m_columnSpacing = true;
 }
 
 void CReportDrawExcel::InitializeTwoTitles()
@@ -182,6 +185,7 @@ void CReportDrawExcel::InitializeRowTitles()
 {
     if (m_firstColumnTitleRow == 0)
         InitializeColumnTitles();
+    m_columnSpacing = false;
     m_firstDataRow = m_firstColumnTitleRow + m_columnTitleLines;
     if (m_lastUsableRow <= m_firstDataRow)
         m_lastUsableRow = m_firstDataRow;
@@ -190,6 +194,7 @@ void CReportDrawExcel::InitializeRowTitles()
 void CReportDrawExcel::InitializeSummaryBody()
 {
     FreezeTitlePanes();
+    m_columnSpacing = true;
     m_dataRowHeight =
         kRowHeightMargin + std::max<int32_t>(m_fonts[kRowTitleFont].charWidth, m_fonts[kSummaryRowFont].charWidth);
 }
@@ -197,6 +202,7 @@ void CReportDrawExcel::InitializeSummaryBody()
 void CReportDrawExcel::InitializeTransBody()
 {
     FreezeTitlePanes();
+    m_columnSpacing = true;
     m_dataRowHeight =
         kRowHeightMargin + std::max<int32_t>(m_fonts[kRowTitleFont].charWidth, m_fonts[kTransactionLineFont].charWidth);
     if (m_blocksInUse)
@@ -206,16 +212,41 @@ void CReportDrawExcel::InitializeTransBody()
     }
 }
 
-void CReportDrawExcel::FinishHeader() {}
+void CReportDrawExcel::FinishHeader()
+{
+    m_columnSpacing = false;
+}
 
 void CReportDrawExcel::FinishColumnTitles(SHORT lines)
 {
+    if (m_worksheet && SpacesColumns())
+    {
+        m_columnSpacing = false;
+        SetSpacerWidths();
+    }
     m_columnTitleLines = std::max<int32_t>(m_columnTitleLines, lines);
+}
+
+void CReportDrawExcel::SetSpacerWidths()
+{
+    // The spacers stand between the data columns as they are spaced: after column f, f + 2, and so on.
+    for (int32_t i = 1; i < m_dataColumns && m_worksheet; ++i)
+    {
+        const int32_t spacer = m_firstDataColumn + 2 * i - 1;
+        bool set = false;
+        Guarded("Narrowing a spacer column", [&] {
+            m_worksheet.Range(ReportDraw::ColumnLetters(spacer) + ":" + ReportDraw::ColumnLetters(spacer))
+                .SetColumnWidth(kSpacerWidth);
+            set = true;
+        });
+        if (!set)
+            return;
+    }
 }
 
 void CReportDrawExcel::FinishTwoTitles(SHORT lines)
 {
-    FinishColumnTitles(lines);
+    m_columnTitleLines = std::max<int32_t>(m_columnTitleLines, lines);
 }
 
 void CReportDrawExcel::FinishMainReport()

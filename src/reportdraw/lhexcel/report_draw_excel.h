@@ -138,6 +138,8 @@ private:
     static constexpr int32_t kRowHeightMargin = 7;
     /// The width of the narrow column between two data columns, or of an untitled first data column.
     static constexpr double kSpacerWidth = 1.5;
+    /// The longest range text that Excel takes.
+    static constexpr std::size_t kRangeTextChars = 255;
     static constexpr uint16_t kHeaderCentred = 1;
     static constexpr uint16_t kHeaderSideOnSheet = 2;
     /// The width of a narrow indent column of the row titles, in characters.
@@ -153,8 +155,22 @@ private:
     int32_t LastDataColumn() const { return SheetColumnOf(m_dataColumns); }
     int32_t SheetColumnOf(LONG reportColumn) const
     {
-        return m_firstDataColumn - 1 + reportColumn + UpdateColumnOffset(reportColumn);
+        return SpacedColumn(m_firstDataColumn - 1 + static_cast<int32_t>(reportColumn) +
+                            UpdateColumnOffset(reportColumn));
     }
+    /// Whether the data columns stand apart now: with space between columns asked for, in the parts of a new
+    /// export that place data columns. An update keeps the columns where the earlier export put them.
+    bool SpacesColumns() const { return m_columnSpacing && Flag(kExcelSpaceBetweenColumns) && !InUpdate(); }
+    /// A sheet column as it stands when the data columns are spaced: each after the first moves right by the
+    /// spacers before it.
+    int32_t SpacedColumn(int32_t column) const
+    {
+        return column > m_firstDataColumn && SpacesColumns() ? 2 * column - m_firstDataColumn : column;
+    }
+    /// The narrow empty column after each data column but the last.
+    void SetSpacerWidths();
+    /// Hides the filter's arrows over the columns that hold no data column of the report.
+    void HideSpacerArrows(const Xl::Range& filtered, int32_t firstColumn, int32_t lastColumn);
     Xl::Range Cell(int32_t column, int32_t row) const;
     /// Writes a text as it stands; `numberCell` says that the cell has a number format whatever its column.
     void WriteText(int32_t column, int32_t row, const std::string& text, bool numberCell = false);
@@ -171,6 +187,8 @@ private:
 
     // Row sections and heights.
     void PrepareRowSection(int32_t index, int font);
+    /// The range texts of a section's rows from the column on, without the spacers of spaced columns.
+    std::vector<std::string> SectionRanges(int32_t firstColumn, int32_t firstRow, int32_t lastRow) const;
     void DoubleRowHeight(int32_t index, SHORT height);
 
     // Texts gathered into blocks.
@@ -178,7 +196,9 @@ private:
     void FlushRowTitleBlock();
     bool PutTextToBlock(LONG column, int32_t row, const std::string& text);
     void FlushTextBlocks();
-    void WriteBlockRun(int32_t firstSheetColumn, const ReportDraw::BlockRun& run);
+    /// Writes a run of gathered texts; when Excel refuses it as a whole, the trace names the `block` and each text is
+    /// written on its own.
+    void WriteBlockRun(int32_t firstSheetColumn, const ReportDraw::BlockRun& run, const char* block);
     void WriteBlockRunAtOnce(int32_t column, const ReportDraw::BlockRun& run);
     /// A cell written directly: a text gathered for it earlier must not overwrite it.
     void ForgetBlockedText(int32_t column, int32_t row);
@@ -197,6 +217,13 @@ private:
     void GuardedCell(const char* what, const std::function<void()>& step);
     void OnExcelFailure(const char* what, HRESULT code);
     void OpenTargetSheet();
+    Xl::Workbook AddWorkbookOfOneSheet();
+    /// Adds the export's sheet to the workbook it opened; false, with the failure shown, when Excel refuses.
+    bool AddSheetToOpenedWorkbook();
+    /// Takes the existing sheet that the options chose; false, with the failure shown, when there is none.
+    bool FetchChosenSheet();
+    /// Closes, unsaved, a workbook that this export opened or made for itself.
+    void CloseOpenedWorkbook();
     void NameDataSheet(int range);
     /// Notes, with the first sheet, whether the workbook holds data pages or the chosen sheet is the first of them.
     void NoteDataPages();
@@ -206,6 +233,8 @@ private:
     void FinishSheet(int32_t lastRow);
     /// Gives the row-title columns of a new sheet their font.
     void PrepareColumns();
+    /// Takes down the "Starting Microsoft Excel" message that the start of the export left up.
+    void CloseStartingMessage();
     /// The working window, opened once for the whole export.
     void OpenProgress(LONG rows);
     void CloseProgress();
@@ -299,8 +328,10 @@ private:
     std::array<int32_t, 3> m_headerLineHeights{};
     uint16_t m_headerFlags = 0;
     uint16_t m_numberFormatBits = 0;
-    /// The number formats of amounts, integers, quantities and percentages, after the report's number-format bits.
-    std::array<std::string, 4> m_numberFormats;
+    /// The number formats of amounts, integers, quantities and percentages, after the report's number-format bits,
+    /// and of dates and durations, after the user's and the company's preferences.
+    static constexpr std::size_t kNumberFormatKinds = 6;
+    std::array<std::string, kNumberFormatKinds> m_numberFormats;
     struct ColumnFormat
     {
         CellDataType type = static_cast<CellDataType>(0);
@@ -309,6 +340,11 @@ private:
     /// Per data column, from 1: the kind of its first typed cell on the current sheet.
     std::vector<ColumnFormat> m_columnFormats;
     int32_t m_checkMarkColumn = 0;
+    /// The report column of the last column title, where a two-titles text goes.
+    LONG m_titleColumn = 0;
+    /// The part being drawn places data columns (the header, the titles, the body), so that space between columns
+    /// applies to it; the row titles and the spacers themselves are placed without.
+    bool m_columnSpacing = false;
 
     // The open row section: its first index and font section, or none.
     int32_t m_sectionStart = -1;

@@ -7,6 +7,8 @@
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 void CReportDrawExcel::SetRowRangeLimit(int ranges)
 {
@@ -47,6 +49,8 @@ int32_t CReportDrawExcel::SheetIndexOf(LONG reportRow) const
 
 void CReportDrawExcel::PrepareRowSection(int32_t index, int font)
 {
+    // Rows take their section's font when the report's fonts are kept and its colour when its colours are, so a
+    // report sent with its colours only shows them on its rows as well as on its titles.
     if (!Flag(kExcelKeepFonts) && !Flag(kExcelKeepColours))
         return;
     if (m_sectionStart < 0)
@@ -64,15 +68,36 @@ void CReportDrawExcel::PrepareRowSection(int32_t index, int font)
     if (index > m_sectionStart)
     {
         const int32_t firstColumn = m_sectionFromColumnOne ? 1 : m_firstDataColumn;
-        const std::string range =
-            ReportDraw::RangeText(firstColumn, m_firstDataRow + m_sectionStart, std::max(LastDataColumn(), firstColumn),
-                                  m_firstDataRow + index - 1);
         // When the rows can't be had, their font is skipped rather than given to other cells.
-        Guarded("Giving rows their font", [&] { SetFontOf(m_worksheet.Range(range), m_sectionFont); });
+        Guarded("Giving rows their font", [&] {
+            for (const std::string& range :
+                 SectionRanges(firstColumn, m_firstDataRow + m_sectionStart, m_firstDataRow + index - 1))
+                SetFontOf(m_worksheet.Range(range), m_sectionFont);
+        });
     }
     m_sectionFromColumnOne = false;
     m_sectionStart = font >= 0 ? index : -1;
     m_sectionFont = font;
+}
+
+std::vector<std::string> CReportDrawExcel::SectionRanges(int32_t firstColumn, int32_t firstRow, int32_t lastRow) const
+{
+    const int32_t lastColumn = std::max(LastDataColumn(), firstColumn);
+    if (!SpacesColumns())
+        return {ReportDraw::RangeText(firstColumn, firstRow, lastColumn, lastRow)};
+    // The spacers between spaced columns stay blank cells: the rows' font goes to the columns that show the rows,
+    // in unions short enough for one range text.
+    std::vector<std::string> unions(1);
+    const auto add = [&](int32_t first, int32_t last) {
+        const std::string area = ReportDraw::RangeText(first, firstRow, last, lastRow);
+        if (!unions.back().empty() && unions.back().size() + 1 + area.size() > kRangeTextChars)
+            unions.emplace_back();
+        unions.back() += (unions.back().empty() ? "" : ",") + area;
+    };
+    add(firstColumn, std::max(firstColumn, m_firstDataColumn));
+    for (LONG c = 2; c <= m_dataColumns; ++c)
+        add(SheetColumnOf(c), SheetColumnOf(c));
+    return unions;
 }
 
 void CReportDrawExcel::DoubleRowHeight(int32_t index, SHORT height)
@@ -166,7 +191,8 @@ unsigned char CReportDrawExcel::AfterTxRow(LONG row, LONG line)
     m_rowHasPercent = false;
     if (m_closeRequested)
     {
-        ReportDraw::TraceDrawer(Util::TraceLevel::Detail, "Company File Close Requested between Excel Export.");
+        ReportDraw::TraceDrawer(Util::TraceLevel::Detail, "Company File Close Requested between Excel Export.",
+                                Util::TraceEvent::Interruption);
         m_closeRequested = false;
         return 0;
     }

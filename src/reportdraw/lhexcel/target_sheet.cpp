@@ -1,6 +1,7 @@
 // The worksheet the drawer writes into: the one it was given, one of the workbook that the options name, or a new
 // workbook's; and a further sheet for each row range of a report that outgrows one.
 
+#include "include/host/util/file_redirect.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/excel/constants.h"
 #include "include/platform/excel/workbook.h"
@@ -11,6 +12,13 @@ namespace
 {
 
 constexpr const char* kDataPagePrefix = "LH_Data_Page";
+constexpr SHORT kCannotOpenDataFile = 3;
+constexpr SHORT kCannotOpenFile = 4;
+constexpr SHORT kCannotOpenSheet = 31;
+constexpr SHORT kCannotAddSheet = 32;
+constexpr SHORT kProtectedTarget = 38;
+/// Excel's general failure, as for a protected workbook.
+constexpr HRESULT kExcelGeneralFailure = static_cast<HRESULT>(0x800A03EC);
 
 } // namespace
 
@@ -39,19 +47,23 @@ void CReportDrawExcel::OpenTargetSheet()
 {
     if (m_worksheetReady && m_worksheet)
         return;
+    // Excel stays out of sight while the report is drawn; saving or showing the workbook brings it back.
+    if (m_application)
+        m_application.SetVisible(false);
     if (!m_workbook)
     {
         const bool existing =
             m_options && m_options->path[0] != '\0' && (Flag(kExcelExistingWorkbook) || Flag(kExcelExistingWorksheet));
         const Xl::Workbooks workbooks = m_application.Workbooks();
-        m_workbook = existing ? workbooks.Open(m_options->path) : workbooks.Add();
+        // The host may keep the user's file under another name.
+        const Util::TString<char> file =
+            Util::ReDirectFile::GetRedirectedFileWithSourceInfo(m_options ? m_options->path : "", __FILE__, __LINE__);
+        m_workbook = existing ? workbooks.Open(file.c_str()) : AddWorkbookOfOneSheet();
         m_madeWorkbook = !existing;
-        if (existing && !Flag(kExcelExistingWorksheet))
-            m_worksheet = m_workbook.Worksheets().AddBefore(m_workbook.ActiveSheet());
-        else if (existing)
-            // The options name the chosen sheet; without a name there, the one the export was started with.
-            SetWorksheetName(m_options->worksheetName[0] != '\0' ? std::string(m_options->worksheetName)
-                                                                 : m_worksheetName);
+        if (existing && !Flag(kExcelExistingWorksheet) && !AddSheetToOpenedWorkbook())
+            return;
+        if (existing && Flag(kExcelExistingWorksheet) && !FetchChosenSheet())
+            return;
     }
     if (!m_worksheet)
         m_worksheet = m_workbook.ActiveSheet();
@@ -62,6 +74,7 @@ void CReportDrawExcel::OpenTargetSheet()
     {
         // The failure has been shown; nothing is drawn or saved.
         m_failed = true;
+        CloseOpenedWorkbook();
         return;
     }
     m_worksheetReady = true;
@@ -106,11 +119,105 @@ unsigned char CReportDrawExcel::CreateAndSetActiveWorksheet(int range)
     {
         // The target can't be opened or written: one message, and nothing more is drawn or saved.
         m_failed = true;
-        ShowMessage(kExcelCannotOpenWorkbook, m_options ? m_options->path : "", m_worksheetName);
+        if (m_options && m_options->mode == kExcelExportReplaceWorksheet)
+            ReportDraw::ShowErrorText(kCannotOpenFile, m_options->path);
+        else
+            ReportDraw::ShowErrorText(kCannotOpenDataFile);
     }
+    if (!made)
+        CloseOpenedWorkbook();
     if (made)
         PrepareColumns();
     return made ? 1 : 0;
+}
+
+Xl::Workbook CReportDrawExcel::AddWorkbookOfOneSheet()
+{
+    // The report goes on the one sheet, whatever number of sheets the user's Excel gives a new workbook; the
+    // user's number is put back afterwards.
+    const int32_t usual = m_application.SheetsInNewWorkbook();
+    m_application.SetSheetsInNewWorkbook(1);
+    try
+    {
+        m_application.Workbooks().Add();
+    }
+    catch (const _com_error&)
+    {
+        m_application.SetSheetsInNewWorkbook(usual);
+        throw;
+    }
+    m_application.SetSheetsInNewWorkbook(usual);
+    return m_application.ActiveWorkbook();
+}
+
+bool CReportDrawExcel::AddSheetToOpenedWorkbook()
+{
+    try
+    {
+        m_worksheet = m_workbook.Worksheets().AddBefore(m_workbook.ActiveSheet());
+        return true;
+    }
+    catch (const _com_error& error)
+    {
+        if (ReportDraw::IsExcelGone(error.Error()))
+            throw;
+        if (error.Error() == kExcelGeneralFailure)
+            ReportDraw::ShowErrorText(kProtectedTarget);
+        else
+            ReportDraw::ShowErrorText(kCannotAddSheet, m_options->path);
+    }
+    m_failed = true;
+    CloseOpenedWorkbook();
+    return false;
+}
+
+bool CReportDrawExcel::FetchChosenSheet()
+{
+    // The options name the chosen sheet; without a name there, the one the export was started with.
+    const std::string chosen = m_options->worksheetName[0] != '\0' ? m_options->worksheetName : m_worksheetName;
+    if (chosen.empty())
+    {
+        m_worksheet = m_workbook.Worksheets().AddBefore(m_workbook.ActiveSheet());
+        return true;
+    }
+    m_worksheetName = chosen;
+    try
+    {
+        m_worksheet = m_workbook.Worksheets().Item(chosen);
+    }
+    catch (const _com_error& error)
+    {
+        if (ReportDraw::IsExcelGone(error.Error()))
+            throw;
+        m_worksheet = Xl::Worksheet();
+    }
+    if (m_worksheet)
+        return true;
+    // No other sheet of the user's is emptied or renamed in the missing one's place.
+    ReportDraw::ShowErrorText(kCannotOpenSheet, chosen + " in " + m_options->path);
+    m_failed = true;
+    CloseOpenedWorkbook();
+    return false;
+}
+
+void CReportDrawExcel::CloseOpenedWorkbook()
+{
+    if (!m_workbook || m_suppliedWorkbook)
+        return;
+    try
+    {
+        // The workbook stays as it is on disk; nothing of this export is kept in it.
+        m_workbook.Close(false);
+    }
+    catch (const _com_error& error)
+    {
+        ReportDraw::TraceDrawer(Util::TraceLevel::Failure,
+                                "_CBI_: LHEXCEL::Exception occured while closing the Excel Workbook.COM Error - " +
+                                    std::string(error.ErrorMessage()));
+    }
+    m_worksheet = Xl::Worksheet();
+    m_workbook = Xl::Workbook();
+    m_worksheetReady = false;
 }
 
 void CReportDrawExcel::NoteDataPages()

@@ -3,7 +3,7 @@
 
 #include "src/reportdraw/lhexcel/template_sheets.h"
 
-#include "include/host/core/directories.h"
+#include "include/host/util/file_redirect.h"
 #include "include/host/util/message_text.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/excel/constants.h"
@@ -68,7 +68,10 @@ namespace ReportDraw
 
 std::string TipsTemplatePath()
 {
-    return std::string(GetStartupDir()) + std::string(kTipsTemplateFile);
+    // The host's folder of installed files ends with its separator.
+    const Util::TString<char> folder =
+        Util::ReDirectFile::GetReDirectFileInstance()->GetDirectoryFromId(Util::ReDirectFile::kBaseDirectory);
+    return std::string(folder.c_str()) + std::string(kTipsTemplateFile);
 }
 
 bool IsExportsOwnSheet(std::string_view name)

@@ -157,6 +157,7 @@ HRESULT CReportDrawExcel::PrepareUpdate()
     HRESULT result = S_OK;
     m_update = std::make_unique<ReportDraw::UpdateBinders>(m_worksheet, [this] { OnUserCancel(true); });
     ReportDraw::UpdateBinders& update = *m_update;
+    CloseStartingMessage();
     DoWorking(GetModuleInstance(), kWorkingDelay, kProgressCaptions, kReadingFormats, kWorkingMode);
     try
     {

@@ -52,19 +52,22 @@ std::string CompanyFileName()
 
 void CReportDrawExcel::WriteReportDefinition()
 {
-    Excel::_WorksheetPtr sheet = m_worksheet.As<Excel::_Worksheet>();
-    ExcelHelper::WriteLargeData(sheet, "HEADER", kHeaderRecord.data(), sizeof kHeaderRecord);
     m_metadataSize = 0;
-    if (!m_report || m_report->storedDefinition.empty())
+    // Only a report whose cells have identities can come back to this sheet, so only it keeps its definition.
+    if (!m_dataIdentifier.IsValid() || !m_report || m_report->storedDefinition.empty())
         return;
     if (m_report->storedDefinition.size() > std::numeric_limits<std::uint16_t>::max())
     {
         ReportDraw::TraceDrawer(Util::TraceLevel::Warning, "The report definition is too large to be kept");
         return;
     }
-    if (ExcelHelper::WriteLargeData(sheet, "FILTER", m_report->storedDefinition.data(),
-                                    static_cast<LONG>(m_report->storedDefinition.size())))
-        m_metadataSize = static_cast<std::uint16_t>(m_report->storedDefinition.size());
+    Excel::_WorksheetPtr sheet = m_worksheet.As<Excel::_Worksheet>();
+    if (!ExcelHelper::WriteLargeData(sheet, "FILTER", m_report->storedDefinition.data(),
+                                     static_cast<LONG>(m_report->storedDefinition.size())))
+        return;
+    m_metadataSize = static_cast<std::uint16_t>(m_report->storedDefinition.size());
+    // The header record tells a reader that a definition is there.
+    ExcelHelper::WriteLargeData(sheet, "HEADER", kHeaderRecord.data(), sizeof kHeaderRecord);
 }
 
 void CReportDrawExcel::WriteProperties()

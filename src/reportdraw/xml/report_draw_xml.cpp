@@ -144,6 +144,8 @@ namespace
 {
 /// The buffer goes to the file whenever it holds more than this.
 constexpr std::size_t kFlushSize = 4096;
+/// What the file's writer passes to the build, which doesn't read it.
+constexpr int kFileBuild = 999;
 } // namespace
 
 void ReportDrawSimpleXml::WriteXmlText(const char* text)
@@ -164,7 +166,7 @@ bool ReportDrawSimpleXml::WriteXmlFile(const char* path)
     ReplacingOutputFile file{std::filesystem::path(path)};
     m_file = &file;
     Util::TString<char> rest;
-    BuildXml(0, rest);
+    BuildXml(kFileBuild, rest);
     m_file = nullptr;
     file.Write(std::string_view(static_cast<const char*>(rest), rest.GetLength()));
     return file.Commit();

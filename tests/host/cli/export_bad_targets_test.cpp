@@ -74,8 +74,7 @@ TEST_F(BadTarget, GivesOneMessageAndLeavesEveryFileAsItWas)
         /// The one message, all of standard error.
         std::string message;
     };
-    const std::string notAWorkbook = "The specified file could not be found or is not a valid Excel file. Correct the "
-                                     "pathname to the file or select a different file.\n";
+    const std::string notAWorkbook = "Excel could not open the data file.\n";
     const Case cases[] = {
         {"a folder that isn't there",
          {"--to", "missing/book.xlsx"},

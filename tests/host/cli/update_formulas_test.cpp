@@ -64,11 +64,11 @@ class UpdateFormulas : public ::testing::Test
 protected:
     UpdateFormulas() { EXPECT_EQ(Ledgerhawk({"new", m_company, "--sample"}).status, 0); }
 
-    /// The profit and loss by month into the sheet "Report", new or updated.
+    /// The profit and loss by month into the sheet "Report", new or updated, its columns side by side.
     ProgramResult Export(std::vector<std::string> extra, bool update)
     {
-        std::vector<std::string> arguments = {"export", m_company, "profit-and-loss", "--by",  "month",
-                                              "--to",   m_book,    "--sheet",         "Report"};
+        std::vector<std::string> arguments = {"export", m_company, "profit-and-loss", "--by",     "month",      "--to",
+                                              m_book,   "--sheet", "Report",          "--option", "spacing=off"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         if (update)
             arguments.push_back("--update");

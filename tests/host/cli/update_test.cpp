@@ -52,8 +52,9 @@ protected:
     Update()
     {
         EXPECT_EQ(Ledgerhawk({"new", m_company, "--sample"}).status, 0);
-        const ProgramResult exported =
-            Ledgerhawk({"export", m_company, "profit-and-loss", "--by", "month", "--to", "book.xlsx"}, m_folder.Path());
+        const ProgramResult exported = Ledgerhawk(
+            {"export", m_company, "profit-and-loss", "--by", "month", "--to", "book.xlsx", "--option", "spacing=off"},
+            m_folder.Path());
         EXPECT_EQ(exported.status, 0) << exported.err;
     }
 
@@ -142,9 +143,9 @@ TEST_F(Update, MonthsAddedAndDroppedAtTheEndKeepTheOtherColumnsAndMoveTheTotal)
 {
     // A month's id holds its place among the months, so months come and go at the end of the period here.
     const auto exportMonths = [&](const std::string& through, bool update) {
-        std::vector<std::string> arguments = {"export", m_company, "profit-and-loss", "--by",
-                                              "month",  "--from",  "2026-01-01",      "--through",
-                                              through,  "--to",    "book.xlsx"};
+        std::vector<std::string> arguments = {"export",    m_company,    "profit-and-loss", "--by",  "month",
+                                              "--from",    "2026-01-01", "--through",       through, "--to",
+                                              "book.xlsx", "--option",   "spacing=off"};
         if (update)
             arguments.insert(arguments.end(), {"--sheet", "Sheet1", "--update"});
         return Ledgerhawk(arguments, m_folder.Path());
@@ -264,8 +265,8 @@ TEST_F(Update, AChartOnTheSheetAndOtherSheetsSurvive)
 TEST_F(Update, ANewCustomerColumnGoesInAmongTheOthersWhichKeepTheirTitlesAndFormats)
 {
     std::filesystem::remove(Book());
-    const std::vector<std::string> byCustomer = {"export",   m_company, "profit-and-loss", "--by",
-                                                 "customer", "--to",    "book.xlsx"};
+    const std::vector<std::string> byCustomer = {"export", m_company,   "profit-and-loss", "--by",       "customer",
+                                                 "--to",   "book.xlsx", "--option",        "spacing=off"};
     ASSERT_EQ(Ledgerhawk(byCustomer, m_folder.Path()).status, 0);
     ASSERT_THAT(Dump(), HasSubstr("H1=Harbourview Hotel"));
     ASSERT_THAT(Dump(), HasSubstr("I1=S\u00f8ren \u00c5berg"));
@@ -447,6 +448,60 @@ TEST_F(Update, AColumnOfTheUsersBeforeTheMonthsKeepsItsWidthAndTheFrozenTitlesFo
     EXPECT_THAT(sheet, HasSubstr("D1=Dec 2025\n"));
     EXPECT_THAT(sheet, HasSubstr("width C=40\n"));
     EXPECT_EQ(panes(), "D2\n");
+}
+
+/// Inserts a column of the user's before sheet column `at`; the names move along as they would in Excel.
+std::string InsertColumn(int at)
+{
+    const std::string column = std::to_string(at);
+    return "import re\n"
+           "from openpyxl.utils import column_index_from_string as index, get_column_letter as letter\n"
+           "sheet.insert_cols(" +
+           column +
+           ")\n"
+           "for name in book.defined_names.definedName:\n"
+           "    name.attr_text = re.sub(r'\\$([A-Z]+)\\$', lambda m: '$' + letter(index(m.group(1)) + "
+           "(index(m.group(1)) >= " +
+           column + ")) + '$', name.attr_text)\n";
+}
+
+TEST_F(Update, TotalsLeaveOutAColumnOfTheUsersAmongTheMonths)
+{
+    const int first = RowOf("Design Income");
+    const int total = RowOf("Total Income");
+    ASSERT_GT(total, first);
+    // Between January (D) and February (E) the user keeps figures of their own, which no total may take in.
+    Edit(InsertColumn(5) + "for row in range(" + std::to_string(first) + ", " + std::to_string(total + 1) +
+         "):\n    sheet.cell(row, 5).value = 1000\n");
+    const ProgramResult updated = ExportUpdate();
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    const std::string rows = std::to_string(first) + ":";
+    const std::string last = std::to_string(total - 1) + "),5)\n";
+    EXPECT_THAT(sheet, HasSubstr("D1=Jan 2026\nF1=Feb 2026\n"));
+    EXPECT_THAT(sheet, HasSubstr("D" + std::to_string(total) + "==ROUND(SUM(D" + rows + "D" + last));
+    EXPECT_THAT(sheet, HasSubstr("E" + std::to_string(total) + "=1000\n"));
+    EXPECT_THAT(sheet, HasSubstr("F" + std::to_string(total) + "==ROUND(SUM(F" + rows + "F" + last));
+}
+
+TEST_F(Update, TheDetailsTextsStayInTheirColumnsBesideAColumnOfTheUsers)
+{
+    std::filesystem::remove(Book());
+    std::vector<std::string> detail = {"export",     m_company,    "transaction-detail",
+                                       "--from",     "2026-01-01", "--through",
+                                       "2026-01-31", "--to",       "book.xlsx"};
+    ASSERT_EQ(Ledgerhawk(detail, m_folder.Path()).status, 0);
+    ASSERT_THAT(Dump(), HasSubstr("D1=Num\nE1=Name\nF1=Memo\n"));
+    // A column of notes between the number and the name.
+    Edit(InsertColumn(5) + "sheet['E3'] = 'call back'\n");
+    detail.insert(detail.end(), {"--sheet", "Sheet1", "--update"});
+    const ProgramResult updated = Ledgerhawk(detail, m_folder.Path());
+    ASSERT_EQ(updated.status, 0) << updated.err;
+    ExpectSound();
+    const std::string sheet = Dump();
+    EXPECT_THAT(sheet, HasSubstr("D1=Num\nF1=Name\nG1=Memo\n"));
+    EXPECT_THAT(sheet, HasSubstr("D3=B-0001\nE3=call back\nF3=Oakmont Properties\nG3=Yard and office rent\n"));
 }
 
 TEST_F(Update, TheKeepFormatChoicesStoredInTheSheetWinOverTheUpdatesOwn)

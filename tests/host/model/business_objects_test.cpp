@@ -1,4 +1,5 @@
 #include "host/company/company.h"
+#include "host/company/sqlite/database.h"
 #include "host/settings/session.h"
 #include "include/host/model/accounts.h"
 #include "include/host/model/application.h"
@@ -181,6 +182,36 @@ TEST_F(BusinessObjects, AnUncommittedTransactionLeavesNothing)
     ASSERT_TRUE(NewCustomer("Acme")->Save(0).Succeeded());
     EXPECT_EQ(TransactionManager::EndTransaction(), 0);
     EXPECT_TRUE(m_company->FindName("Acme"));
+}
+
+TEST_F(BusinessObjects, ARefusedSaveInsideAnOpenTransactionUndoesItselfAlone)
+{
+    Brov::EDLVendor* madeVendor = nullptr;
+    ASSERT_TRUE(Brov::EDLVendor::Create(&madeVendor, Brov::kNewElementId, nullptr).Succeeded());
+    std::unique_ptr<Brov::EDLVendor> vendor(madeVendor);
+    vendor->SetName("Greenleaf");
+    ASSERT_TRUE(vendor->Save(0).Succeeded());
+
+    ASSERT_EQ(TransactionManager::BeginTransaction(), 0);
+    ASSERT_TRUE(NewCustomer("Acme")->Save(0).Succeeded());
+    // Refused by the company file's own rules as the name is inserted: a job under a vendor, a name already taken.
+    std::unique_ptr<EDLCustomer> job = NewCustomer("Job");
+    job->SetParentName("Greenleaf");
+    EXPECT_TRUE(job->Save(0).Failed());
+    EXPECT_TRUE(NewCustomer("ACME")->Save(0).Failed());
+    // A name with an opening balance is stored with its journal entry.
+    std::unique_ptr<EDLCustomer> bolt = NewCustomer("Bolt");
+    bolt->SetOpeningBalance(BalType{12550});
+    ASSERT_TRUE(bolt->Save(0).Succeeded());
+    EXPECT_EQ(TransactionManager::EndTransaction(), 0);
+
+    Host::Sqlite::Statement names(m_company->Database(),
+                                  "SELECT group_concat(full_name, '|') FROM (SELECT full_name FROM names ORDER BY 1)");
+    ASSERT_TRUE(names.Step());
+    EXPECT_EQ(names.Text(0), "Acme|Bolt|Greenleaf");
+    Host::Sqlite::Statement posted(m_company->Database(), "SELECT SUM(amount) FROM lines WHERE amount > 0");
+    ASSERT_TRUE(posted.Step());
+    EXPECT_EQ(posted.Integer(0), 12550);
 }
 
 } // namespace

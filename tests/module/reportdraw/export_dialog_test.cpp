@@ -1,6 +1,7 @@
 // The "Send Report to Excel" and "Advanced Excel Options" dialogs, driven as a user drives them, and the check of the
 // workbook that the user names.
 
+#include "attached_module.h"
 #include "host/forms/model/front_end.h"
 #include "host/forms/model/object.h"
 #include "host/forms/model/window.h"
@@ -23,19 +24,8 @@
 #include <map>
 #include <memory>
 
-extern "C" BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
-
 namespace
 {
-
-bool AttachModule()
-{
-    static const bool attached = [] {
-        HMODULE module = LoadLibraryA("lhoxintg.dll");
-        return module != nullptr && DllMain(module, DLL_PROCESS_ATTACH, nullptr) != FALSE;
-    }();
-    return attached;
-}
 
 /// Runs each window through what the test says for its form, and answers messages with OK, keeping their texts.
 class DialogUser final : public Forms::FrontEnd
@@ -82,7 +72,7 @@ class ExportDialog : public testing::Test
 protected:
     ExportDialog()
     {
-        EXPECT_TRUE(AttachModule());
+        EXPECT_TRUE(ExcelReport::AttachModule());
         // The user's settings, with the workbook last used for each report, stay in the test's folder.
         setenv("LEDGERHAWK_SETTINGS", m_folder.Path().c_str(), 1);
         CoInitialize(nullptr);
@@ -154,6 +144,10 @@ TEST_F(ExportDialog, ReplacingASheetOffersTheUsersSheetsAndExportsTheChoice)
     const std::string book = Workbook("book.xlsx", {"Summary", "Data"});
     m_user.steps[1894] = [&](Forms::Window& window) {
         Click(window, 1802);
+        // "How it works" stays beside the update choice, whichever worksheet choice is made.
+        const RECT update = Object(window, 1842).Rect(), link = Object(window, 1834).Rect();
+        EXPECT_EQ(link.left, update.right + 5);
+        EXPECT_EQ(link.top, update.top);
         EXPECT_TRUE(Object(window, 1803).Usable());
         EXPECT_FALSE(Object(window, 1825).Visible());
         EXPECT_TRUE(window.SetText(Object(window, 1803), book));

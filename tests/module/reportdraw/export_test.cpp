@@ -1,26 +1,39 @@
 // A report drawn into a real workbook, saved, and read back by independent readers: the totals must be formulas
 // whose results are the host's figures, on one sheet and across the sheets of a long report.
 
+#include "attached_module.h"
 #include "hand_report.h"
+#include "host/company/company.h"
 #include "host/forms/model/front_end.h"
+#include "host/settings/session.h"
+#include "include/host/core/notify.h"
 #include "include/host/module/functions_interface.h"
+#include "include/host/settings/preferences.h"
 #include "include/platform/com/automation.h"
 #include "include/platform/excel/interfaces.h"
 #include "include/platform/excel/workbook.h"
+#include "include/platform/windows/modules.h"
 #include "office/excel/excel_registration.h"
 #include "office/excel/server_settings.h"
 #include "platform/com/server_faults.h"
+#include "src/frame/excelhelper/automation.h"
+#include "src/frame/excelhelper/excel_helper.h"
 #include "src/frame/module_targets.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 #include "tests/support/files/programs.h"
 #include "tests/support/files/scratch_folder.h"
+#include "tests/support/trace/recording_trace_sink.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+
+extern "C" BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
 
 namespace
 {
@@ -41,11 +54,27 @@ public:
     }
     std::optional<std::string> ChooseFile(const Forms::FileRequest&) override { return std::nullopt; }
     std::optional<std::string> ChooseFolder(const std::string&) override { return std::nullopt; }
+    void ProgressOpened(const Forms::ProgressState& state) override
+    {
+        m_progress.push_back("open " + (state.text.empty() ? state.title : state.text));
+    }
+    void ProgressClosed() override { m_progress.push_back("closed"); }
 
     std::vector<std::string> m_messages;
     std::vector<LONG> m_numbers;
+    std::vector<std::string> m_progress;
     SHORT m_answer = 1;
 };
+
+/// Loads the module as the host does, so that its messages carry their texts.
+bool AttachModule()
+{
+    static const bool attached = [] {
+        HMODULE module = LoadLibraryA("lhoxintg.dll");
+        return module != nullptr && DllMain(module, DLL_PROCESS_ATTACH, nullptr) != FALSE;
+    }();
+    return attached;
+}
 
 HandReport ProfitAndLoss()
 {
@@ -69,6 +98,7 @@ class ExportTest : public testing::Test
 protected:
     ExportTest()
     {
+        EXPECT_TRUE(ExcelReport::AttachModule());
         CoInitialize(nullptr);
         Forms::SetFrontEnd(&m_frontEnd);
     }
@@ -115,13 +145,16 @@ protected:
         return saved;
     }
 
-    /// Exports into the workbook that the options name, as a new sheet of it. Answers whether it saved.
-    bool ExportInto(const HandReport& report, const std::string& file, std::uint32_t flags)
+    /// Exports into the workbook that the options name, as a new sheet of it or in place of the sheet named.
+    /// Answers whether it saved.
+    bool ExportInto(const HandReport& report, const std::string& file, std::uint32_t flags,
+                    const std::string& replacing = {})
     {
         CReportDraw* drawer = nullptr;
         CReport host;
-        const std::uint32_t into = flags | kExcelExistingWorkbook;
-        auto options = Options(into, kExcelExportNewWorksheet, file);
+        const std::uint32_t into = flags | kExcelExistingWorkbook | (replacing.empty() ? 0u : kExcelExistingWorksheet);
+        auto options = Options(into, replacing.empty() ? kExcelExportNewWorksheet : kExcelExportReplaceWorksheet, file);
+        replacing.copy(options->worksheetName, sizeof(options->worksheetName) - 1);
         const HRESULT started = ExportExcelReport(options.get(), nullptr, nullptr, &host, &drawer);
         bool saved = false;
         if (started == S_OK && drawer)
@@ -173,6 +206,8 @@ protected:
     }
 
     static constexpr std::uint32_t kHeaderOnSheet = kExcelHeaderOnScreen | kExcelKeepFonts | kExcelAutoFitColumns;
+    /// The host's one-time question before a sheet is replaced.
+    static constexpr LONG kReplaceQuestion = 2200;
 
     AnsweringFrontEnd m_frontEnd;
     CReport m_host;
@@ -258,6 +293,57 @@ TEST_F(ExportTest, ALongReportSpansSheetsAndItsTotalsReachAcrossThem)
     EXPECT_EQ(Read(file, "print('%.2f' % book['LH_Data_Page3']['B4'].value)", true), expected);
 }
 
+TEST_F(ExportTest, SpacedColumnsStandApartOnEverySheetAndTheirTotalsReachAcrossTheSheets)
+{
+    ExcelServer::Settings().sheetRows = 10;
+    HandReport report;
+    report.headerOnSheet = false;
+    report.columns = {"Jan", "Feb", "Mar"};
+    std::vector<LONG> all;
+    for (int i = 0; i < 20; ++i)
+    {
+        report.rows.push_back(
+            {"Account " + std::to_string(i),
+             0,
+             {std::to_string(i) + ".25", std::to_string(i * 3) + ".50", std::to_string(100 - i) + ".00"},
+             {},
+             {},
+             true});
+        all.push_back(i);
+    }
+    report.rows.push_back({"Total", 0, {}, all, std::vector<std::uint8_t>(all.size(), 0), true});
+    const std::string file = m_folder / "spaced.xlsx";
+    ASSERT_TRUE(Export(report, file, kExcelSpaceBetweenColumns | kExcelAutoFitColumns | kExcelAutoFilter));
+
+    // Each sheet has its titles in B, D and F, and the narrow columns between them stay narrow and empty.
+    const char* layout = "for s in book.worksheets:\n"
+                         "    print(s.title, s['B1'].value, s['D1'].value, s['F1'].value,\n"
+                         "          [round(s.column_dimensions[c].width, 2) for c in 'CE'],\n"
+                         "          all(s[c + str(r)].value is None for c in 'CEG' for r in range(1, 12)),\n"
+                         "          [f.colId for f in s.auto_filter.filterColumn if f.hiddenButton])\n"
+                         "print(book['LH_Data_Page3']['F4'].value)\n";
+    EXPECT_EQ(Read(file, layout), "LH_Data_Page3 Jan Feb Mar [2.21, 2.21] True [1, 3]\n"
+                                  "LH_Data_Page2 Jan Feb Mar [2.21, 2.21] True [1, 3]\n"
+                                  "LH_Data_Page1 Jan Feb Mar [2.21, 2.21] True [1, 3]\n"
+                                  "=ROUND(SUM(LH_Data_Page1!F2:F10,LH_Data_Page2!F2:F10,LH_Data_Page3!F2:F3),5)\n");
+    std::string expected;
+    for (size_t column = 0; column < report.columns.size(); ++column)
+        expected += ExcelReport::HostTotal(report, report.rows.back(), column) + " ";
+    std::erase(expected, ',');
+    EXPECT_EQ(Read(file, "print(*('%.2f' % book['LH_Data_Page3'][c + '4'].value for c in 'BDF'), end=' ')", true),
+              expected);
+
+    // A report of one data column has nothing to space.
+    report.columns = {"Amount"};
+    for (HandRow& row : report.rows)
+        row.figures.resize(std::min<size_t>(row.figures.size(), 1));
+    const std::string single = m_folder / "single.xlsx";
+    ASSERT_TRUE(Export(report, single, kExcelSpaceBetweenColumns));
+    EXPECT_EQ(Read(single, "print(sorted(c for s in book.worksheets for c, d in s.column_dimensions.items()\n"
+                           "             if d.customWidth and d.width < 3))"),
+              "[]\n");
+}
+
 TEST_F(ExportTest, AReportReplacedOnItsFirstDataPageTakesItsLaterPagesAgain)
 {
     ExcelServer::Settings().sheetRows = 10;
@@ -304,27 +390,60 @@ TEST_F(ExportTest, AReportReplacedOnItsFirstDataPageTakesItsLaterPagesAgain)
 
 TEST_F(ExportTest, ExcelDyingHalfWayShowsOneMessageAndSavesNothing)
 {
-    const std::string file = m_folder / "dying.xlsx";
-    ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
-    ASSERT_NE(holder, nullptr);
-    std::ifstream before(file, std::ios::binary);
-    const std::string original((std::istreambuf_iterator<char>(before)), {});
+    ASSERT_TRUE(AttachModule());
+    // Each of the answers that mean that the Excel process has gone.
+    constexpr HRESULT kObjectRequired = static_cast<HRESULT>(0x800A01A8);
+    for (const HRESULT answer : {RPC_S_SERVER_UNAVAILABLE, RPC_S_CALL_FAILED, RPC_S_CALL_FAILED_DNE, kObjectRequired})
+    {
+        const std::string file = m_folder / "dying.xlsx";
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        const std::string original = Bytes(file);
+        m_frontEnd.m_messages.clear();
+        CReportDraw* drawer = nullptr;
+        CReport host;
+        auto options = Options(kHeaderOnSheet);
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        Com::Faults::MakeDead(Excel::kApplicationClass, 30, answer);
+        Com::Faults::MakeDead(Excel::kWorkbookClass, 30, answer);
+        ExcelReport::DrawReport(*drawer, ProfitAndLoss());
+        EXPECT_FALSE(drawer->SaveExcelFile(false)) << answer;
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+        Com::Faults::ClearAll();
+
+        EXPECT_EQ(m_frontEnd.m_messages,
+                  std::vector<std::string>{"Ledgerhawk cannot export to the Excel file because the Excel program was "
+                                           "terminated outside of Ledgerhawk. Try exporting again."})
+            << answer;
+        EXPECT_EQ(Bytes(file), original) << answer;
+    }
+}
+
+TEST_F(ExportTest, AWorkbookMadeForTheReportHasItsOneSheetAndExcelIsHiddenWhileItIsDrawn)
+{
+    Excel::_ApplicationPtr running;
+    ASSERT_TRUE(ExcelHelper::GetExcelApplication(running));
+    const Xl::Application excel{IDispatchPtr(running)};
+    excel.SetSheetsInNewWorkbook(3);
+    // The user's Excel, shown, which the export attaches to.
+    excel.SetVisible(true);
+    const std::string file = m_folder / "made.xlsx";
     CReportDraw* drawer = nullptr;
     CReport host;
-    auto options = Options(kHeaderOnSheet);
-    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &host, &drawer), S_OK);
+    auto options = Options(0, kExcelExportNewWorksheet, file);
+    ASSERT_EQ(ExportExcelReport(options.get(), nullptr, nullptr, &host, &drawer), S_OK);
     drawer->SetPrefs(options.release());
-    Com::Faults::MakeDead(Excel::kApplicationClass, 30);
-    Com::Faults::MakeDead(Excel::kWorkbookClass, 30);
     ExcelReport::DrawReport(*drawer, ProfitAndLoss());
-    EXPECT_FALSE(drawer->SaveExcelFile(false));
+    EXPECT_FALSE(excel.Visible()) << "Excel is hidden while the report is drawn";
+    EXPECT_TRUE(drawer->SaveExcelFile(true));
+    EXPECT_TRUE(excel.Visible());
     ExportExcelReportEnd(drawer);
-    ReleaseExcelWorkbook(holder);
-    Com::Faults::ClearAll();
 
-    EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
-    std::ifstream after(file, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), original);
+    EXPECT_EQ(Read(file, "print(book.sheetnames, book.worksheets[0]['A3'].value)"), "['Sheet1'] Sales\n");
+    EXPECT_EQ(excel.SheetsInNewWorkbook(), 3);
+    excel.Quit();
 }
 
 TEST_F(ExportTest, ANewSheetInTheUsersWorkbookLeavesItsOtherSheets)
@@ -343,20 +462,41 @@ TEST_F(ExportTest, TargetsThatCantBeWrittenGiveOneMessageAndStayAsTheyWere)
     {
         const char* what;
         std::function<std::string()> make;
+        /// The sheet to replace; none for a new sheet.
+        std::string replacing;
+        /// The one message, with "%1" for the file's path.
+        std::string message;
     };
+    ASSERT_TRUE(AttachModule());
+    const auto damaged = [&] { return m_folder.Write("damaged.xlsx", "PK\x03\x04 not a workbook at all"); };
     const Target targets[] = {
-        {"a damaged workbook", [&] { return m_folder.Write("damaged.xlsx", "PK\x03\x04 not a workbook at all"); }},
+        {"a damaged workbook", damaged, {}, "Excel could not open the data file."},
+        {"a damaged workbook replaced", damaged, "Sheet1", "Excel could not open the specified file %1."},
+        // The user's own sheet is neither emptied nor renamed for a sheet that isn't there.
+        {"a sheet that isn't there", [&] { return UsersWorkbook("book.xlsx"); }, "Missing",
+         "Excel could not open the specified worksheet Missing in %1."},
     };
     for (const Target& target : targets)
     {
         const std::string file = target.make();
         const std::string before = Bytes(file);
+        const auto files = std::distance(std::filesystem::directory_iterator(m_folder.Path()), {});
         m_frontEnd.m_messages.clear();
-        EXPECT_FALSE(ExportInto(ProfitAndLoss(), file, kHeaderOnSheet)) << target.what;
-        EXPECT_EQ(m_frontEnd.m_messages.size(), 1u) << target.what;
+        m_frontEnd.m_numbers.clear();
+        EXPECT_FALSE(ExportInto(ProfitAndLoss(), file, kHeaderOnSheet, target.replacing)) << target.what;
+        std::vector<std::string> shown;
+        for (std::size_t i = 0; i < m_frontEnd.m_messages.size(); ++i)
+            if (m_frontEnd.m_numbers[i] != kReplaceQuestion)
+                shown.push_back(m_frontEnd.m_messages[i]);
+        std::string message = target.message;
+        if (const auto at = message.find("%1"); at != std::string::npos)
+            message.replace(at, 2, file);
+        EXPECT_EQ(shown, std::vector<std::string>{message}) << target.what;
         EXPECT_EQ(Bytes(file), before) << target.what;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 1) << target.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), files) << target.what;
     }
+    // Nothing of the failed exports stays open: the user's workbook takes a new sheet.
+    EXPECT_TRUE(ExportInto(ProfitAndLoss(), m_folder / "book.xlsx", kHeaderOnSheet));
 }
 
 TEST_F(ExportTest, ATargetOpenWithUnsavedChangesIsRefused)
@@ -378,6 +518,54 @@ TEST_F(ExportTest, ATargetOpenWithUnsavedChangesIsRefused)
     EXPECT_EQ(Read(file, "print(book.worksheets[0]['A2'].value)"), "None\n");
     EXPECT_EQ(Bytes(file), before);
     open.Close(false);
+}
+
+TEST_F(ExportTest, ATargetOpenInAnExcelThatRefusesACallIsLeftAsItWas)
+{
+    const std::string file = UsersWorkbook("held.xlsx");
+    const std::string before = Bytes(file);
+    IDispatchPtr application;
+    ASSERT_EQ(application.CreateInstance(Excel::kApplicationProgId, nullptr, CLSCTX_LOCAL_SERVER), S_OK);
+    const Xl::Workbook open = Xl::Application(application).Workbooks().Open(file);
+    // Excel refuses one call after another (a dialog of its own is up), from reaching the file to closing it: each
+    // refusal gives one message and no drawer; the last ones, of the close itself, say that the file is open.
+    HRESULT last = S_OK;
+    for (unsigned call = 1;; ++call)
+    {
+        ASSERT_LT(call, 100u);
+        Com::Faults::MakeBusy(Excel::kApplicationClass, call);
+        m_frontEnd.m_messages.clear();
+        CReportDraw* drawer = nullptr;
+        CReport host;
+        const HRESULT result = ExportExcelReport(Options(kExcelExistingWorkbook, kExcelExportNewWorksheet, file).get(),
+                                                 nullptr, nullptr, &host, &drawer);
+        Com::Faults::ClearAll();
+        if (SUCCEEDED(result))
+        {
+            ExportExcelReportEnd(drawer);
+            break;
+        }
+        EXPECT_EQ(drawer, nullptr) << call;
+        EXPECT_EQ(m_frontEnd.m_messages.size(), 1u) << call;
+        last = result;
+    }
+    EXPECT_EQ(last, kExcelWorkbookOpen);
+    EXPECT_EQ(Bytes(file), before);
+}
+
+TEST_F(ExportTest, AnExcelTooOldIsNamedOnceAndTheExportStillGoesAsFarAsItCan)
+{
+    // Excel is not one the module supports: asked whether it is there, the answer is no; an export is told so once,
+    // and goes on with it as far as that Excel lets it.
+    const std::string file = UsersWorkbook("old.xlsx");
+    Com::Faults::MakeOld(Excel::kApplicationClass, "7.0");
+    EXPECT_FALSE(IsExcelAvailable());
+    EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
+    m_frontEnd.m_messages.clear();
+    EXPECT_TRUE(ExportInto(ProfitAndLoss(), file, kHeaderOnSheet));
+    Com::Faults::ClearAll();
+    EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
+    EXPECT_EQ(Read(file, "print(book.worksheets[0]['B8'].value)"), "=ROUND(SUM(B6:B7),5)\n");
 }
 
 TEST_F(ExportTest, ReplacingASheetIsConfirmedAndALargeReportAnnounced)
@@ -419,6 +607,43 @@ TEST_F(ExportTest, ReplacingASheetIsConfirmedAndALargeReportAnnounced)
     EXPECT_EQ(Bytes(file), before);
 }
 
+TEST_F(ExportTest, ThatExcelIsStartingShowsUntilTheDrawingBeginsAndNeverOutlivesAFailedStart)
+{
+    const std::string file = UsersWorkbook("book.xlsx");
+    const std::string starting = "open Starting Microsoft Excel. Please wait...";
+    const auto count = [&](const std::string& entry) { return std::ranges::count(m_frontEnd.m_progress, entry); };
+    m_frontEnd.m_progress.clear();
+    auto options = Options(kExcelExistingWorkbook, kExcelExportNewWorksheet, file);
+    CReportDraw* drawer = nullptr;
+    ASSERT_EQ(ExportExcelReport(options.get(), nullptr, nullptr, &m_host, &drawer), S_OK);
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(m_frontEnd.m_progress, std::vector<std::string>{starting});
+    drawer->SetPrefs(options.release());
+    ExcelReport::DrawReport(*drawer, ProfitAndLoss());
+    ExportExcelReportEnd(drawer);
+    // It gives way to the export's own working window, and nothing stays up.
+    ASSERT_GE(m_frontEnd.m_progress.size(), 3u);
+    EXPECT_EQ(m_frontEnd.m_progress[1], "closed");
+    EXPECT_EQ(m_frontEnd.m_progress[2], "open Sending Report to Excel");
+    EXPECT_EQ(count("closed"), static_cast<std::ptrdiff_t>(m_frontEnd.m_progress.size()) - count("closed"));
+
+    // Without an Excel to reach, the start hands out no drawer and takes the message down.
+    const std::string other = UsersWorkbook("other.xlsx");
+    m_frontEnd.m_progress.clear();
+    Com::Faults::MakeAbsent(Excel::kApplicationClass);
+    auto again = Options(kExcelExistingWorkbook, kExcelExportNewWorksheet, other);
+    drawer = reinterpret_cast<CReportDraw*>(&m_host);
+    EXPECT_EQ(ExportExcelReport(again.get(), nullptr, nullptr, &m_host, &drawer), kExcelCannotOpenWorkbook);
+    EXPECT_EQ(drawer, nullptr);
+    EXPECT_EQ(m_frontEnd.m_progress, (std::vector<std::string>{starting, "closed"}));
+    Com::Faults::ClearAll();
+
+    // A workbook that the host made itself is drawn into at once.
+    m_frontEnd.m_progress.clear();
+    ASSERT_TRUE(Export(ProfitAndLoss(), m_folder / "new.xlsx", 0));
+    EXPECT_EQ(count(starting), 0);
+}
+
 TEST_F(ExportTest, ATotalTooLongForAFormulaIsTheHostsFigureMarkedRedWithOneNotice)
 {
     // Alternating signs keep every cell a reference of its own, so the formula outgrows what a cell may hold.
@@ -445,7 +670,11 @@ TEST_F(ExportTest, ATotalTooLongForAFormulaIsTheHostsFigureMarkedRedWithOneNotic
     std::erase(plain, ',');
     // Colour index 3 of the palette, red, is indexed colour 10 in the saved file.
     EXPECT_EQ(Read(file, cells), plain + " solid indexed 10\n" + plain + " solid indexed 10\n");
-    EXPECT_EQ(m_frontEnd.m_messages.size(), 1u);
+    // The notice is the host's one-time message, naming the first such cell.
+    EXPECT_EQ(m_frontEnd.m_numbers, std::vector<LONG>{2121});
+    ASSERT_EQ(m_frontEnd.m_messages.size(), 1u);
+    EXPECT_NE(m_frontEnd.m_messages[0].find("The formula for the cell \"B2005\" is too long"), std::string::npos)
+        << m_frontEnd.m_messages[0];
 }
 
 TEST_F(ExportTest, TheReportsOwnRowTitleTextStandsBelowItInLinesAndLosesNoCharacter)
@@ -487,12 +716,53 @@ TEST_F(ExportTest, CellsOfAReportWithIdentitiesGetHiddenNames)
         EXPECT_NE(listed.find(expected), std::string::npos) << expected << " in\n" << listed;
 }
 
+TEST_F(ExportTest, OnlyAReportWithIdentitiesKeepsItsDefinitionInTheSheet)
+{
+    const std::string stored = "the report's definition";
+    m_host.storedDefinition.assign(stored.begin(), stored.end());
+    for (const std::uint32_t rowAxis : {1u, 70u})
+    {
+        ReportDefTag definition;
+        definition.rowAxisType = rowAxis;
+        for (size_t i = 0; i < ProfitAndLoss().rows.size(); ++i)
+            definition.rowItems.push_back({static_cast<std::int32_t>(100 + i)});
+        m_host.definition = &definition;
+        const std::string file = m_folder / ("kept" + std::to_string(rowAxis) + ".xlsx");
+        ASSERT_TRUE(Export(ProfitAndLoss(), file, kHeaderOnSheet));
+
+        Excel::_WorkbookPtr book;
+        ASSERT_TRUE(ExcelHelper::GetWorkbook(CString(file.c_str()), book));
+        Excel::_WorksheetPtr sheet;
+        ASSERT_TRUE(ExcelHelper::GetWorksheet(book, CString("Sheet1"), sheet));
+        std::string blob(64, '\0');
+        LONG decoded = 0;
+        const bool filter =
+            ExcelHelper::ReadLargeData(sheet, CString("FILTER"), blob.data(), static_cast<LONG>(blob.size()), &decoded);
+        std::array<char, 24> header{};
+        const bool headed = ExcelHelper::ReadLargeData(sheet, CString("HEADER"), header.data(), 24);
+        ExcelAutomation::As<Xl::Workbook>(book).Close(false);
+        // Row axis 70 gives the cells no identities, and such a report can't be exported into its sheet again.
+        EXPECT_EQ(filter, rowAxis == 1) << rowAxis;
+        EXPECT_EQ(headed, rowAxis == 1) << rowAxis;
+        if (filter)
+        {
+            EXPECT_EQ(blob.substr(0, static_cast<size_t>(decoded)), stored);
+        }
+        EXPECT_EQ(Read(file, "print(*(n.attr_text for n in book.defined_names.definedName if n.name == "
+                             "'LHMETADATASIZE'))"),
+                  rowAxis == 1 ? std::to_string(stored.size()) + "\n" : "0\n");
+    }
+}
+
 /// One row of a transaction body: texts by data column, and figures written as amounts.
 struct TransactionRow
 {
     std::vector<std::pair<LONG, std::string>> texts;
     std::vector<std::pair<LONG, std::string>> amounts;
+    std::vector<std::pair<LONG, std::string>> durations;
     bool checkMark = false;
+    /// Anything else the engine draws in the row, after its cells.
+    std::function<void(CReportDraw&, LONG row)> more;
 };
 
 /// Draws a transaction body in the engine's order, over as many sheets as the drawer's rows need.
@@ -536,8 +806,12 @@ void DrawTransactions(CReportDraw& drawer, const std::vector<TransactionRow>& ro
                 drawer.PutDataCell(text.c_str(), kHeaderStyleLeft, 0, kCellText, column, row);
             for (const auto& [column, amount] : cells.amounts)
                 drawer.PutDataCell(amount.c_str(), kHeaderStyleLeft, 0, kCellAmount, column, row);
+            for (const auto& [column, hours] : cells.durations)
+                drawer.PutDataCell(hours.c_str(), kHeaderStyleLeft, 0, kCellDuration, column, row);
             if (cells.checkMark)
                 drawer.PutCellMark(4, 1, row);
+            if (cells.more)
+                cells.more(drawer, row);
             drawer.AfterTxRow(row, row);
         }
         drawer.FinishTransBody(drawer.LastRow());
@@ -588,6 +862,137 @@ TEST_F(ExportTest, TextBlocksLoseNoCellAcrossSheetsBlocksAndDirectWrites)
         want += line + "\n";
     EXPECT_EQ(Read(file, cells), want);
     EXPECT_TRUE(m_frontEnd.m_messages.empty());
+}
+
+TEST_F(ExportTest, DurationsShowAsTheCompanyShowsTime)
+{
+    // A company that shows time in decimal hours prints 1.50 for an hour and a half; as a time that would read 36:00.
+    struct Case
+    {
+        const char* timeFormat;
+        const char* expected;
+    };
+    const Case cases[] = {{"0", "[h]:mm"}, {"1", "#,##0.00;-#,##0.00 1.5"}};
+    for (const Case& test : cases)
+    {
+        const std::string name = std::string("hours") + test.timeFormat;
+        const auto company = Host::Company::Create(m_folder / (name + ".lhc"), "Hours");
+        const Host::Session session(*company);
+        PrefGetPrefHandle()->SetCompanyText("TimeFormat", test.timeFormat);
+        std::vector<TransactionRow> rows(1);
+        rows[0].durations.push_back({1, std::string(test.timeFormat) == "1" ? "1.50" : "1:30"});
+        const std::string file = m_folder / (name + ".xlsx");
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        CReportDraw* drawer = nullptr;
+        auto options = Options(0);
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        DrawTransactions(*drawer, rows, 1);
+        ASSERT_TRUE(drawer->SaveExcelFile(false));
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+        const std::string shown =
+            Read(file, "c = book.worksheets[0]['A2']\n"
+                       "print(c.number_format, *([c.value] if isinstance(c.value, float) else []))\n");
+        EXPECT_EQ(shown, std::string(test.expected) + "\n") << test.timeFormat;
+    }
+}
+
+TEST_F(ExportTest, AScaledFigureThatIsItselfAPercentInAColumnOfAmountsIsTheHostsFigure)
+{
+    std::vector<TransactionRow> rows(2);
+    rows[0].amounts = {{1, "10.00"}, {2, "2.00"}};
+    FormulaComponentType components[2] = {{1, 0, nullptr, kFormulaScaled, 0}, {2, 0, nullptr, kFormulaNone, 0}};
+    components[0].next = &components[1];
+    ReportCellFormulaType scaled;
+    scaled.componentCount = 2;
+    scaled.first = components;
+    scaled.horizontal = 1;
+    scaled.pair = 1;
+    char shown[] = "20.0%";
+    rows[1].more = [&](CReportDraw& drawer, LONG row) {
+        drawer.PutFormulaCell(&scaled, shown, 0, kHeaderStyleLeft, kCellPercent, 1, row);
+    };
+    const std::string file = m_folder / "scaled.xlsx";
+    ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+    ASSERT_NE(holder, nullptr);
+    CReportDraw* drawer = nullptr;
+    auto options = Options(0);
+    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+    drawer->SetPrefs(options.release());
+    DrawTransactions(*drawer, rows, 2);
+    ASSERT_TRUE(drawer->SaveExcelFile(false));
+    ExportExcelReportEnd(drawer);
+    ReleaseExcelWorkbook(holder);
+    EXPECT_EQ(Read(file, "print(book.worksheets[0]['A3'].value)\n"), "0.2\n");
+}
+
+TEST_F(ExportTest, DatesShowInTheUsersLongForm)
+{
+    struct Case
+    {
+        std::optional<std::int32_t> form;
+        const char* expected;
+    };
+    const Case cases[] = {{std::nullopt, "mm/dd/yyyy"}, {9, "d mmmm, yyyy"}, {0, "mm/dd/yy"}, {20, "mm/dd/yyyy"}};
+    int made = 0;
+    for (const Case& test : cases)
+    {
+        const std::string name = "dates" + std::to_string(made++);
+        const auto company = Host::Company::Create(m_folder / (name + ".lhc"), "Dates");
+        const Host::Session session(*company);
+        if (test.form)
+            PrefGetPrefHandle()->SetUserNumber("LongDateFormat", *test.form);
+        std::vector<TransactionRow> rows(1);
+        rows[0].more = [](CReportDraw& drawer, LONG row) {
+            drawer.PutDataCell("03/31/2026", kHeaderStyleLeft, 0, kCellDate, 1, row);
+        };
+        const std::string file = m_folder / (name + ".xlsx");
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        CReportDraw* drawer = nullptr;
+        auto options = Options(0);
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        DrawTransactions(*drawer, rows, 1);
+        ASSERT_TRUE(drawer->SaveExcelFile(false));
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+        EXPECT_EQ(Read(file, "c = book.worksheets[0]['A2']\nprint(c.number_format, c.value.date())\n"),
+                  std::string(test.expected) + " 2026-03-31\n")
+            << test.form.value_or(-1);
+    }
+}
+
+TEST_F(ExportTest, AClosingCompanyFileWaitsForTheNextTransactionRowWhichEndsTheReport)
+{
+    const Testing::RecordingTraceSink trace;
+    const std::string file = m_folder / "closing.xlsx";
+    ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+    ASSERT_NE(holder, nullptr);
+    CReportDraw* drawer = nullptr;
+    auto options = Options(0);
+    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+    drawer->SetPrefs(options.release());
+
+    CNotifyUI otherKind{1};
+    EXPECT_TRUE(SendNotification(otherKind));
+    EXPECT_EQ(drawer->AfterTxRow(0, 0), 1);
+    // The host may not close the file under the drawer; summary rows go on, the next transaction row stops, once.
+    CNotifyDataAboutToCloseSystem closing;
+    EXPECT_FALSE(SendNotification(closing));
+    EXPECT_EQ(drawer->AfterSummaryRow(0, 0), 1);
+    EXPECT_EQ(drawer->AfterTxRow(1, 0), 0);
+    EXPECT_EQ(drawer->AfterTxRow(2, 0), 1);
+    CNotifyUI stop{CNotifyUI::kCloseRequested};
+    EXPECT_FALSE(SendNotification(stop));
+    EXPECT_EQ(drawer->AfterTxRow(3, 0), 0);
+    ExportExcelReportEnd(drawer);
+    ReleaseExcelWorkbook(holder);
+    EXPECT_EQ(std::count(trace.Lines().begin(), trace.Lines().end(),
+                         "0/6 Company File Close Requested between Excel Export."),
+              2);
 }
 
 TEST_F(ExportTest, RowTitlesNearABlocksEndAndOnLaterSheetsAreAllWritten)
@@ -725,6 +1130,61 @@ TEST_F(ExportTest, TheSheetAndItsPageAreLaidOutAsTheOptionsAsk)
             {file});
         // The footer text stands opposite the page number's place, its ampersand doubled.
         EXPECT_EQ(footer, "&R&\"Arial,Regular\"&10 Confidential && draft\n");
+    }
+}
+
+TEST_F(ExportTest, ThePageFooterHoldsThePageNumberAndTheTextOnOppositeSidesOrBothCentred)
+{
+    ASSERT_TRUE(AttachModule());
+    struct Case
+    {
+        SHORT style;
+        bool pageNumber;
+        const char* text;
+        SHORT position;
+        const char* footer;
+    };
+    // The footer's font: italic of weight 500, which counts as bold.
+    const std::string code = "&\"Times,Bold Italic\"&9 ";
+    const Case cases[] = {
+        {3, true, "Confidential & draft", 2, "&L{}p &P of &N&R{}Confidential && draft"},
+        {3, true, "Confidential & draft", 3, "&C{}p &P of &N\n{}Confidential && draft"},
+        {7, true, nullptr, 5, "&R{}Page &P of &N"},
+        {4, true, "", 3, "&C{}<&P of &N>"},
+        {2, false, "Draft", 5, "&L{}Draft"},
+    };
+    for (const Case& c : cases)
+    {
+        std::array<ReportFontSection, kReportFontSections> fonts{};
+        std::snprintf(fonts[8].font.lfFaceName, sizeof fonts[8].font.lfFaceName, "Times");
+        fonts[8].font.lfHeight = -9;
+        fonts[8].font.lfWeight = 500;
+        fonts[8].font.lfItalic = 1;
+        const std::string file = m_folder / ("footer" + std::to_string(&c - cases) + ".xlsx");
+        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
+        ASSERT_NE(holder, nullptr);
+        CReportDraw* drawer = nullptr;
+        auto options = Options(kHeaderOnSheet);
+        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
+        drawer->SetPrefs(options.release());
+        drawer->StoreFonts(fonts);
+        ExcelReport::DrawReport(*drawer, ProfitAndLoss());
+        std::string text = c.text ? c.text : "";
+        drawer->SetFooterFormat(c.text ? text.data() : nullptr, c.style, c.pageNumber, 1, c.position);
+        ASSERT_TRUE(drawer->SaveExcelFile(false));
+        ExportExcelReportEnd(drawer);
+        ReleaseExcelWorkbook(holder);
+
+        std::string expected = c.footer;
+        for (auto at = expected.find("{}"); at != std::string::npos; at = expected.find("{}"))
+            expected.replace(at, 2, code);
+        const std::string footer = Testing::RunPython(
+            "import zipfile, sys, re, html\nz = zipfile.ZipFile(sys.argv[1])\n"
+            "for n in z.namelist():\n"
+            "    m = re.search('<oddFooter[^>]*>(.*?)</oddFooter>', z.read(n).decode(errors='replace'), re.S)\n"
+            "    if m: print(html.unescape(m.group(1)))",
+            {file});
+        EXPECT_EQ(footer, expected + "\n") << c.position << " " << c.style;
     }
 }
 

@@ -1,6 +1,7 @@
 // The end of an export as the host calls it: the tips sheet, the alert sheet and the backup's warning row from the
 // installation's template, saving, the working window and its cancel, and the usage event of a wide report.
 
+#include "attached_module.h"
 #include "hand_report.h"
 #include "host/forms/model/front_end.h"
 #include "include/platform/com/automation.h"
@@ -23,23 +24,10 @@
 #include <fstream>
 #include <iterator>
 
-extern "C" BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
-
 namespace
 {
 
 using ExcelReport::HandReport;
-
-/// The module is linked into the tests, so the platform never attaches it: do what a load would do, once, so that
-/// its texts are found.
-bool AttachModule()
-{
-    static const bool attached = [] {
-        HMODULE module = LoadLibraryA("lhoxintg.dll");
-        return module != nullptr && DllMain(module, DLL_PROCESS_ATTACH, nullptr) != FALSE;
-    }();
-    return attached;
-}
 
 /// Answers every message, keeps what it was asked, and cancels the working window at its n-th poll when told to.
 class FinishFrontEnd final : public Forms::FrontEnd
@@ -97,7 +85,7 @@ class Finish : public testing::Test
 protected:
     Finish()
     {
-        EXPECT_TRUE(AttachModule());
+        EXPECT_TRUE(ExcelReport::AttachModule());
         CoInitialize(nullptr);
         Forms::SetFrontEnd(&m_frontEnd);
     }
@@ -228,10 +216,10 @@ TEST_F(Finish, ACancelStopsTheDrawingAndNothingIsSaved)
     End(drawer);
     EXPECT_EQ(Bytes(file), before);
     // The finish of the first export writes its formats, formulas and names in a window of its own; the cancelled
-    // one never gets that far.
+    // one, which opens the user's workbook, first says that Excel is starting, and never gets as far as the finish.
     EXPECT_EQ(m_frontEnd.titles, (std::vector<std::string>{"Sending Report to Excel", "Writing formats and formulas",
-                                                           "Sending Report to Excel"}));
-    EXPECT_EQ(m_frontEnd.closed, 3);
+                                                           "", "Sending Report to Excel"}));
+    EXPECT_EQ(m_frontEnd.closed, 4);
     EXPECT_TRUE(m_frontEnd.messages.empty());
 }
 

@@ -115,6 +115,19 @@ TEST(Formulas, AScaledFigureInARowOfPercentagesIsTheHostsFigure)
     EXPECT_FALSE(BuildFormula(description.formula, geometry));
 }
 
+TEST(Formulas, InAnUpdateReferencesSkipTheUsersColumnsAmongTheReports)
+{
+    // The user keeps a column of their own (C) between report columns 1 and 2, so those stand in B and D on.
+    FormulaGeometry geometry = OneSheet();
+    geometry.sheetColumnOf = [&](std::int32_t column) {
+        return geometry.firstDataColumn - 1 + column + (column >= 2 ? 1 : 0);
+    };
+    Description across(Case{"", {{1, 3}, {2, 3}, {3, 3}}, 0, 1, 0, 0, nullptr});
+    EXPECT_EQ(BuildFormula(across.formula, geometry).value_or(""), "=ROUND(B10+SUM(D10:E10),5)");
+    Description down(Case{"", {{2, 0}, {2, 1}}, 1, 0, 0, 0, nullptr});
+    EXPECT_EQ(BuildFormula(down.formula, geometry).value_or(""), "=ROUND(SUM(D7:D8),5)");
+}
+
 TEST(Formulas, AcrossSheetsEveryReferenceNamesItsSheetInQuotes)
 {
     FormulaGeometry geometry = OneSheet();
@@ -133,6 +146,47 @@ TEST(Formulas, AcrossSheetsEveryReferenceNamesItsSheetInQuotes)
     // A sheet that is not made yet can't be named: the host's figure stands instead.
     geometry.sheetNames.resize(1);
     EXPECT_FALSE(BuildFormula(single.formula, geometry));
+}
+
+TEST(Formulas, ColumnsThatStandApartAreTakenWhereTheyStand)
+{
+    const Case cases[] = {
+        {"a run of rows", {{3, 0}, {3, 1}}, 1, 0, 0, 0, nullptr},
+        {"a run of columns", {{1, 3}, {2, 3}, {3, 3}}, 0, 1, 0, 0, nullptr},
+        {"a difference of two columns", {{1, 0, kFormulaDifference}, {2, 0, kFormulaNone}}, 0, 1, 0, 0, nullptr},
+        {"a ratio of a pair", {{1, 0, kFormulaRatio}, {3, 0, kFormulaRatio}}, 0, 1, 1, 0, nullptr},
+    };
+    struct Layout
+    {
+        const char* what;
+        std::vector<std::int32_t> columns; // the sheet column of each data column, from 1
+        std::int32_t step;
+        std::vector<const char*> expected;
+    };
+    // Spaced, each data column has an empty spacer after it, which a sum across a row may run over. An update
+    // keeps the columns where it found them, and whatever lies between them may be the user's.
+    const Layout layouts[] = {
+        {"spaced",
+         {2, 4, 6},
+         2,
+         {"=ROUND(SUM(F7:F8),5)", "=ROUND(SUM(B10:F10),5)", "=ROUND((B7-D7),5)", "=ROUND(IF(F7=0, 0, B7/F7),5)"}},
+        {"kept apart by an update",
+         {2, 4, 5},
+         1,
+         {"=ROUND(SUM(E7:E8),5)", "=ROUND(B10+SUM(D10:E10),5)", "=ROUND(B7-D7,5)", "=ROUND(IF(E7=0, 0, B7/E7),5)"}},
+    };
+    for (const Layout& layout : layouts)
+    {
+        FormulaGeometry geometry = OneSheet();
+        geometry.sheetColumnOf = [&](std::int32_t column) { return layout.columns.at(column - 1); };
+        geometry.columnStep = layout.step;
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+        {
+            Description description(cases[i]);
+            EXPECT_EQ(BuildFormula(description.formula, geometry).value_or("(none)"), layout.expected[i])
+                << layout.what << ": " << cases[i].what;
+        }
+    }
 }
 
 } // namespace

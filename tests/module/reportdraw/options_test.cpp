@@ -109,4 +109,50 @@ TEST(Variables, ATextReadsBackAsItWasWhateverItHolds)
     }
 }
 
+TEST(Variables, BooleansAndNumbersReadBackAsStoredHereOrByAnotherProgram)
+{
+    struct Flag
+    {
+        const char* stored;
+        bool read;
+        bool value;
+    };
+    const Flag flags[] = {
+        {"=TRUE", true, true},     {"=true", true, true}, {"=TRUE()", true, true}, {"=FALSE", true, false},
+        {"=FALSE()", true, false}, {"=1", true, false},   {"TRUE", false, false},  {"", false, false},
+    };
+    for (const Flag& flag : flags)
+    {
+        bool value = !flag.value;
+        EXPECT_EQ(ReportDraw::ReadBooleanValue(flag.stored, value), flag.read) << flag.stored;
+        if (flag.read)
+        {
+            EXPECT_EQ(value, flag.value) << flag.stored;
+        }
+    }
+
+    struct Number
+    {
+        const char* stored;
+        bool read;
+        int32_t value;
+    };
+    const Number numbers[] = {
+        {"=5", true, 5},
+        {"= -12", true, -12},
+        {"=+7", true, 7},
+        {"=12abc", true, 12},
+        {"=-2147483648", true, -2147483647 - 1},
+        {"=2147483648", false, 0},
+        {"=abc", false, 0},
+        {"5", false, 0},
+    };
+    for (const Number& number : numbers)
+    {
+        int32_t value = 99;
+        EXPECT_EQ(ReportDraw::StringToLong(number.stored, value), number.read) << number.stored;
+        EXPECT_EQ(value, number.read ? number.value : 99) << number.stored;
+    }
+}
+
 } // namespace

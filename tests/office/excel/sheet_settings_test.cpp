@@ -69,6 +69,26 @@ TEST_F(SheetSettingsTest, ColumnsFitTheirTextAndAFilterComesAndGoes)
     EXPECT_EQ(CodeOf([&] { sheet.ShowAllData(); }), kRefused);
 }
 
+TEST_F(SheetSettingsTest, AFilterFieldsArrowIsHiddenAndStaysHiddenWhenAllRowsAreShown)
+{
+    Xl::Workbook book = App().Workbooks().Add();
+    Xl::Worksheet sheet = book.ActiveSheet();
+    const Xl::Range table = sheet.Range("B1:F3");
+    table.AutoFilter();
+    table.HideFilterArrow(2);
+    table.HideFilterArrow(4);
+    sheet.ShowAllData();
+    EXPECT_EQ(CodeOf([&] { table.HideFilterArrow(6); }), kRefused);
+    // A field is filtered by no condition of its own.
+    EXPECT_EQ(CodeOf([&] { Dispatch::Call(table.Pointer(), Excel::DispId::kAutoFilter, 1, std::string(">5")); }),
+              kRefused);
+    const std::string file = m_folder / "arrows.xlsx";
+    book.SaveAs(file);
+    EXPECT_EQ(ReadWithOpenpyxl(file, "f = book.active.auto_filter\n"
+                                     "print(f.ref, [(c.colId, c.hiddenButton) for c in f.filterColumn])"),
+              "B1:F3 [(1, True), (3, True)]\n");
+}
+
 TEST_F(SheetSettingsTest, SumsGroupTheRowsTheyAddUp)
 {
     Xl::Workbook book = App().Workbooks().Add();

@@ -27,6 +27,25 @@ private:
     int m_pieces = 0;
 };
 
+// The same failure where the pieces are written apart, on other threads.
+class FailingPieces : public PartProducer
+{
+public:
+    bool Produce(std::string&) override { throw std::logic_error("the pieces are written apart"); }
+    size_t IndependentPieces() const override { return kPieces; }
+    void ProducePiece(size_t piece, std::string& text) const override
+    {
+        if (piece == kFailing)
+            throw std::runtime_error("the sheet could not be written");
+        text.assign(kPieceBytes, 'x');
+    }
+
+private:
+    static constexpr size_t kPieces = 40;
+    static constexpr size_t kFailing = 25;
+    static constexpr size_t kPieceBytes = 100000;
+};
+
 size_t FilesIn(const ScratchFolder& folder)
 {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder.Path()), {}));
@@ -39,12 +58,17 @@ TEST(AtomicSave, FailureLeavesTheOldFileWholeAndNoTemporary)
     std::filesystem::remove_all(folder.Path() / "source");
     const std::string before = FileContent(file);
 
-    Package package = Package::Open(file);
-    package.WriteStreamed("/doc/main.xml", [] { return std::make_unique<FailingProducer>(); });
-    EXPECT_THROW(package.Save(file), std::runtime_error);
+    const PartProducerFactory failing[] = {[] { return std::make_unique<FailingProducer>(); },
+                                           [] { return std::make_unique<FailingPieces>(); }};
+    for (const PartProducerFactory& producer : failing)
+    {
+        Package package = Package::Open(file);
+        package.WriteStreamed("/doc/main.xml", producer);
+        EXPECT_THROW(package.Save(file), std::runtime_error);
 
-    EXPECT_EQ(FileContent(file), before);
-    EXPECT_EQ(FilesIn(folder), 1u);
+        EXPECT_EQ(FileContent(file), before);
+        EXPECT_EQ(FilesIn(folder), 1u);
+    }
 }
 
 TEST(AtomicSave, UnwritableFolderFailsPlainly)

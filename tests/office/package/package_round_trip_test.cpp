@@ -119,4 +119,76 @@ with zipfile.ZipFile(sys.argv[1]) as z:
     EXPECT_EQ(summary, std::to_string(kPieces) + " <row>20000</row> 0\n") << "no zip64 fields for a small part";
 }
 
+// A part whose pieces are written apart, several at once, as a big sheet's rows are: pieces of every size, empty
+// ones and ones larger than a block among them, must join in their own order.
+class PiecewiseProducer : public PartProducer
+{
+public:
+    explicit PiecewiseProducer(size_t pieces, size_t bytesEach = 0) : m_pieces(pieces), m_bytesEach(bytesEach) {}
+    bool Produce(std::string&) override { throw std::logic_error("the pieces are written apart"); }
+    size_t IndependentPieces() const override { return m_pieces; }
+    void ProducePiece(size_t piece, std::string& text) const override
+    {
+        if (m_bytesEach > 0)
+        {
+            text.assign(m_bytesEach, static_cast<char>('a' + piece % 26));
+            return;
+        }
+        text = "<piece n=\"" + std::to_string(piece) + "\">";
+        text.append(piece * piece * 7 % 700'001, static_cast<char>('a' + piece % 26));
+        text += "</piece>";
+    }
+
+private:
+    size_t m_pieces;
+    size_t m_bytesEach;
+};
+
+TEST(PackageStreaming, PiecesWrittenApartJoinInTheirOrder)
+{
+    static constexpr size_t kPieces = 300;
+    ScratchFolder folder;
+    Package package = Package::Create();
+    package.WriteStreamed("/pieces.xml", [] { return std::make_unique<PiecewiseProducer>(kPieces); });
+    const std::string saved = folder / "pieces.zip";
+    package.Save(saved);
+
+    std::string expected;
+    const PiecewiseProducer producer(kPieces);
+    for (size_t piece = 0; piece < kPieces; ++piece)
+    {
+        std::string text;
+        producer.ProducePiece(piece, text);
+        expected += text;
+    }
+    EXPECT_EQ(Package::Open(saved).Read("/pieces.xml"), expected);
+    EXPECT_EQ(RunPython("import sys, zipfile\nprint(zipfile.ZipFile(sys.argv[1]).testzip())", {saved}), "None\n");
+}
+
+TEST(PackageStreaming, APartOverFourGibibytesHasZip64Sizes)
+{
+    static constexpr size_t kPieceBytes = size_t{64} << 20;
+    static constexpr size_t kPieces = 65; // 4,160 MiB
+    ScratchFolder folder;
+    Package package = Package::Create();
+    package.Write("/small.xml", "<small/>");
+    package.WriteStreamed("/huge.txt", [] { return std::make_unique<PiecewiseProducer>(kPieces, kPieceBytes); });
+    const std::string saved = folder / "huge.zip";
+    package.Save(saved);
+
+    // Read through to the end, which checks the length and the checksum.
+    const std::string summary = RunPython(R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as z:
+    total = 0
+    with z.open('huge.txt') as part:
+        while block := part.read(1 << 24):
+            total += len(block)
+    print(total, z.getinfo('huge.txt').file_size, z.read('small.xml').decode())
+)",
+                                          {saved});
+    const std::string size = std::to_string(kPieces * kPieceBytes);
+    EXPECT_EQ(summary, size + " " + size + " <small/>\n");
+}
+
 } // namespace

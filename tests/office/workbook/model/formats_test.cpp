@@ -112,4 +112,22 @@ TEST(Formats, FittedColumnsAreAsWideAsTheirWidestText)
     EXPECT_NEAR(sheet.Columns().Find(3)->width, 7.71, 0.01);
 }
 
+// A long sheet is measured in shares of its rows at once: the widest cell counts wherever it lies.
+TEST(Formats, FittedColumnsOfALongSheetFindTheWidestCellInAnyShare)
+{
+    static constexpr int32_t kRows = 60'000;
+    Workbook workbook = Workbook::Create();
+    Worksheet& sheet = workbook.AddSheet("Report", 0);
+    for (int32_t row = 1; row <= kRows; ++row)
+    {
+        sheet.SetValue({row, 1}, std::string("Rent"));
+        sheet.SetValue({row, 2}, 1.0);
+    }
+    sheet.SetValue({kRows, 1}, std::string("Office supplies")); // in the last share
+    sheet.SetValue({7, 2}, 1234567.0);                          // in the first
+    FitColumns(workbook, sheet, 1, kMaxColumns);
+    EXPECT_NEAR(sheet.Columns().Find(1)->width, 15.71, 0.01);
+    EXPECT_NEAR(sheet.Columns().Find(2)->width, 7.71, 0.01);
+}
+
 } // namespace
