@@ -2,6 +2,7 @@
 
 #include "include/platform/word/dispatch_ids.h"
 #include "office/word/field.h"
+#include "office/word/mail_merge_field.h"
 #include "office/word/server_error.h"
 
 namespace WordServer
@@ -27,7 +28,10 @@ IDispatchPtr Fields::Item(int32_t index) const
 {
     if (index < 1 || index > Count())
         NoSuchItem();
-    return IDispatchPtr(Com::Make<Field>(m_fields[static_cast<size_t>(index - 1)]));
+    const FieldEntry& entry = m_fields[static_cast<size_t>(index - 1)];
+    if (m_items == Items::MailMergeFields)
+        return IDispatchPtr(Com::Make<MailMergeField>(entry));
+    return IDispatchPtr(Com::Make<Field>(entry));
 }
 
 } // namespace WordServer

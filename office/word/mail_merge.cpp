@@ -7,7 +7,7 @@
 #include "office/document/merge_data.h"
 #include "office/word/application.h"
 #include "office/word/document.h"
-#include "office/word/mail_merge_fields.h"
+#include "office/word/fields.h"
 #include "office/word/server_error.h"
 #include "platform/com/file_path.h"
 
@@ -66,7 +66,8 @@ void MailMerge::SetDestination(int32_t destination)
 IDispatchPtr MailMerge::Fields() const
 {
     Office::WordDocument& model = m_document->Model();
-    return IDispatchPtr(Com::Make<MailMergeFields>(ListFields(model.Body())));
+    return IDispatchPtr(
+        Com::Make<WordServer::Fields>(ListFields(model.Body()), WordServer::Fields::Items::MailMergeFields));
 }
 
 void MailMerge::OpenDataSource(const std::u16string& name, const VARIANT&, const VARIANT&, const VARIANT&,
