@@ -12,7 +12,6 @@
 #include "include/platform/com/automation.h"
 #include "include/platform/excel/interfaces.h"
 #include "include/platform/excel/workbook.h"
-#include "include/platform/windows/modules.h"
 #include "office/excel/excel_registration.h"
 #include "office/excel/server_settings.h"
 #include "platform/com/server_faults.h"
@@ -32,8 +31,6 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-
-extern "C" BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
 
 namespace
 {
@@ -65,16 +62,6 @@ public:
     std::vector<std::string> m_progress;
     SHORT m_answer = 1;
 };
-
-/// Loads the module as the host does, so that its messages carry their texts.
-bool AttachModule()
-{
-    static const bool attached = [] {
-        HMODULE module = LoadLibraryA("lhoxintg.dll");
-        return module != nullptr && DllMain(module, DLL_PROCESS_ATTACH, nullptr) != FALSE;
-    }();
-    return attached;
-}
 
 HandReport ProfitAndLoss()
 {
@@ -390,7 +377,6 @@ TEST_F(ExportTest, AReportReplacedOnItsFirstDataPageTakesItsLaterPagesAgain)
 
 TEST_F(ExportTest, ExcelDyingHalfWayShowsOneMessageAndSavesNothing)
 {
-    ASSERT_TRUE(AttachModule());
     // Each of the answers that mean that the Excel process has gone.
     constexpr HRESULT kObjectRequired = static_cast<HRESULT>(0x800A01A8);
     for (const HRESULT answer : {RPC_S_SERVER_UNAVAILABLE, RPC_S_CALL_FAILED, RPC_S_CALL_FAILED_DNE, kObjectRequired})
@@ -467,7 +453,6 @@ TEST_F(ExportTest, TargetsThatCantBeWrittenGiveOneMessageAndStayAsTheyWere)
         /// The one message, with "%1" for the file's path.
         std::string message;
     };
-    ASSERT_TRUE(AttachModule());
     const auto damaged = [&] { return m_folder.Write("damaged.xlsx", "PK\x03\x04 not a workbook at all"); };
     const Target targets[] = {
         {"a damaged workbook", damaged, {}, "Excel could not open the data file."},
@@ -1135,7 +1120,6 @@ TEST_F(ExportTest, TheSheetAndItsPageAreLaidOutAsTheOptionsAsk)
 
 TEST_F(ExportTest, ThePageFooterHoldsThePageNumberAndTheTextOnOppositeSidesOrBothCentred)
 {
-    ASSERT_TRUE(AttachModule());
     struct Case
     {
         SHORT style;
