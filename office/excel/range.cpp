@@ -69,6 +69,7 @@ const Com::DispatchTable<Range>& Range::Table()
         Com::Method<&R::Delete>(Id::kDelete, "Delete"),
         Com::Property<&R::Hidden, &R::SetHidden>(Id::kHidden, "Hidden"),
         Com::Property<&R::ColumnWidth, &R::SetColumnWidth>(Id::kColumnWidth, "ColumnWidth"),
+        Com::Getter<&R::Width>(Id::kWidth, "Width"),
         Com::Property<&R::RowHeight, &R::SetRowHeight>(Id::kRowHeight, "RowHeight"),
         Com::Setter<&R::SetUseStandardWidth>(Id::kUseStandardWidth, "UseStandardWidth"),
         Com::Setter<&R::SetUseStandardHeight>(Id::kUseStandardHeight, "UseStandardHeight"),

@@ -89,6 +89,8 @@ public:
     void SetHidden(bool hidden);
     _variant_t ColumnWidth();
     void SetColumnWidth(double width);
+    /// The width of the range's first area in points.
+    double Width();
     _variant_t RowHeight();
     void SetRowHeight(double height);
     void SetUseStandardWidth(bool standard);

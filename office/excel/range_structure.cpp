@@ -22,6 +22,8 @@ namespace
 constexpr double kDigitPixels = 7;
 constexpr double kPaddingPixels = 5;
 constexpr double kWidthSteps = 256;
+/// Points in a pixel of a screen of 96 pixels to the inch.
+constexpr double kPointsPerPixel = 0.75;
 constexpr double kMostWidth = 255;
 constexpr double kMostHeight = 409;
 /// Setting the height of more rows than this changes only the rows that exist, as the others keep the default.
@@ -183,6 +185,24 @@ _variant_t Range::ColumnWidth()
                 common.Offer(standard);
         }
     return common.Result();
+}
+
+double Range::Width()
+{
+    Office::Worksheet& sheet = Sheet();
+    if (m_areas.empty())
+        return 0;
+    const double standard = StoredWidth(sheet.DefaultColumnWidth());
+    const Office::CellRange& area = m_areas.front();
+    double pixels = 0;
+    for (int32_t column = area.first.column; column <= area.last.column; ++column)
+    {
+        const Office::ColumnSpan* span = sheet.Columns().Find(column);
+        if (span && span->hidden)
+            continue;
+        pixels += std::round((span && span->width > 0 ? span->width : standard) * kDigitPixels);
+    }
+    return pixels * kPointsPerPixel;
 }
 
 void Range::SetColumnWidth(double width)

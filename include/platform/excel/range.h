@@ -94,6 +94,8 @@ public:
     void SetHidden(bool hidden) const { Put(Excel::DispId::kHidden, hidden); }
     _variant_t ColumnWidth() const { return Get(Excel::DispId::kColumnWidth); }
     void SetColumnWidth(double width) const { Put(Excel::DispId::kColumnWidth, width); }
+    /// The width of the range in points.
+    double Width() const { return Get<double>(Excel::DispId::kWidth); }
     _variant_t RowHeight() const { return Get(Excel::DispId::kRowHeight); }
     void SetRowHeight(double points) const { Put(Excel::DispId::kRowHeight, points); }
     void SetUseStandardWidth(bool standard) const { Put(Excel::DispId::kUseStandardWidth, standard); }

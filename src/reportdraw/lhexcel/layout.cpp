@@ -19,6 +19,8 @@ namespace
 
 /// The row-title width when none can be measured, in characters.
 constexpr double kDefaultRowTitleWidth = 18;
+/// Each indent column's share of the row-title area when the header's width is compared with it, in points.
+constexpr double kIndentColumnPoints = 18;
 /// The widest that AutoFit may make a data column.
 constexpr double kWidestDataColumn = 30;
 
@@ -81,8 +83,10 @@ void CReportDrawExcel::FormatHeaderLayout()
     Guarded("Laying out the header", [&] {
         if ((m_headerFlags & kHeaderCentred) && f >= 2)
         {
-            const double area = static_cast<double>(m_worksheet.Range(Columns(f - 1, f - 1)).ColumnWidth()) +
-                                kIndentColumnWidth * (f - 2);
+            // The row-title area in points, as the header's width is measured in its fonts' character widths: the
+            // last row-title column and a share for each indent column.
+            const int32_t last = f - 1 + UpdateColumnOffset(m_dataColumns);
+            const double area = m_worksheet.Range(Columns(last, last)).Width() + kIndentColumnPoints * (f - 2);
             // Centred over the row-title columns only when they are wide enough to hold the header.
             if (area >= m_headerTextWidth)
                 for (int32_t line = 1; line <= m_lastHeaderRow; ++line)

@@ -203,6 +203,37 @@ TEST_F(Export, TheAutomaticOutlineGroupsTheRowsOfEachTotal)
     }
 }
 
+TEST_F(Export, TheHeaderOnTheSheetIsCentredOverTheRowTitlesOnlyWhenTheyAreWideEnoughToHoldIt)
+{
+    const char* alignment = "import openpyxl, sys\nsheet = openpyxl.load_workbook(sys.argv[1]).active\n"
+                            "print([sheet.cell(r, c).alignment.horizontal for r in (1, 3) for c in (1, 2, 3)])\n";
+    const std::vector<std::string> report = {"profit-and-loss", "--from",   "2026-01-01", "--through",
+                                             "2026-06-30",      "--option", "header=on",  "--to"};
+    // The longest header line, the period, is wider than the row titles of the sample books.
+    std::vector<std::string> narrow = report;
+    narrow.push_back("narrow.xlsx");
+    ASSERT_EQ(Run(narrow).status, 0);
+    EXPECT_EQ(RunPython(alignment, {m_folder / "narrow.xlsx"}), "[None, None, None, None, None, None]\n");
+
+    // An account with a long name widens them.
+    ASSERT_EQ(Ledgerhawk({"import", m_company, "accounts",
+                          m_folder.Write("accounts.csv", "Type,Name\nExpense,Landscaping Equipment Repairs and "
+                                                         "Maintenance\n")})
+                  .status,
+              0);
+    ASSERT_EQ(Ledgerhawk({"post", m_company,
+                          m_folder.Write("long.csv", "number,date,type,name,account,amount,memo\n"
+                                                     "J2,2026-02-05,journal,,Landscaping Equipment Repairs and "
+                                                     "Maintenance,90.00,\nJ2,2026-02-05,journal,,Checking,-90.00,\n")})
+                  .status,
+              0);
+    std::vector<std::string> wide = report;
+    wide.push_back("wide.xlsx");
+    ASSERT_EQ(Run(wide).status, 0);
+    EXPECT_EQ(RunPython(alignment, {m_folder / "wide.xlsx"}),
+              "['centerContinuous', 'centerContinuous', None, 'centerContinuous', 'centerContinuous', None]\n");
+}
+
 TEST_F(Export, AnUpdatedReportKeepsItsTextsBlackAndItsCopySaysWhatItIs)
 {
     ASSERT_EQ(Run({"profit-and-loss", "--to", "book.xlsx"}).status, 0);
