@@ -1,5 +1,6 @@
 #include "program.h"
 #include "tests/support/files/scratch_folder.h"
+#include "wanted_figures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -140,24 +141,7 @@ TEST_F(Export, TheWorkbookKeepsWhatTheReportComparesAndTheDatesItCovers)
 TEST_F(Export, EachReportsCellsAreTheBooksFiguresAsSavedAndAsLibreOfficeCalculatesThem)
 {
     // The figures of the CSV are the books' own; the workbook's totals are formulas over its cells.
-    const char* compare = R"(
-import csv, datetime, sys, openpyxl
-def value(v):
-    if v is None or v == '':
-        return None
-    if isinstance(v, datetime.datetime):
-        return v.strftime('%Y-%m-%d')
-    try:
-        return round(float(v), 4)
-    except (TypeError, ValueError):
-        return str(v)
-books = [[value(v) for v in row] for row in csv.reader(open(sys.argv[1], newline=''))]
-percent = [i for i, title in enumerate(books[0]) if title == '% Change']
-for row in books[1:]:
-    for i in percent:
-        if isinstance(row[i], float):
-            row[i] = round(row[i] / 100, 4)
-wanted = [[v for v in row if v is not None] for row in books]
+    const std::string compare = kWantedFigures + R"(
 formulas = sum(1 for sheet in openpyxl.load_workbook(sys.argv[2]) for row in sheet.iter_rows()
                for cell in row if isinstance(cell.value, str) and cell.value.startswith('='))
 for file in sys.argv[2:]:

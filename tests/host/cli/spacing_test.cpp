@@ -3,6 +3,7 @@
 
 #include "program.h"
 #include "tests/support/files/scratch_folder.h"
+#include "wanted_figures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,24 +19,7 @@ namespace
 /// Compares the report's cells with the books' CSV (whose percentages are hundreds), in the saved file and in each
 /// further (recalculated) file: the cells that hold something, row by row, from the CSV's title row on. Columns
 /// right of the report are left out.
-constexpr const char* kSameFigures = R"py(
-import csv, datetime, sys, openpyxl
-def value(v):
-    if v is None or v == '':
-        return None
-    if isinstance(v, datetime.datetime):
-        return v.strftime('%Y-%m-%d')
-    try:
-        return round(float(v), 4)
-    except (TypeError, ValueError):
-        return str(v)
-books = [[value(v) for v in row] for row in csv.reader(open(sys.argv[1], newline=''))]
-percent = [i for i, title in enumerate(books[0]) if title == '% Change']
-for row in books[1:]:
-    for i in percent:
-        if isinstance(row[i], float):
-            row[i] = round(row[i] / 100, 4)
-wanted = [[v for v in row if v is not None] for row in books]
+const std::string kSameFigures = kWantedFigures + R"py(
 last = int(sys.argv[3])
 for file in sys.argv[4:]:
     sheet = openpyxl.load_workbook(file, data_only=True)[sys.argv[2]]
