@@ -110,8 +110,8 @@ protected:
         return options;
     }
 
-    /// Exports as the host does for a new file: make the file, draw into it, save. Answers whether it saved.
-    bool Export(const HandReport& report, const std::string& file, std::uint32_t flags)
+    /// Exports as the host does for a new file: make the file, let `draw` draw into it, save. Answers whether it saved.
+    bool ExportDrawn(const std::string& file, const std::function<void(CReportDraw&)>& draw, std::uint32_t flags = 0)
     {
         ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
         if (!holder)
@@ -123,13 +123,24 @@ protected:
         if (SUCCEEDED(started) && drawer)
         {
             drawer->SetPrefs(options.release());
-            ExcelReport::DrawReport(*drawer, report);
-            drawer->ExportInstructionSheet();
+            draw(*drawer);
             saved = drawer->SaveExcelFile(false);
         }
         ExportExcelReportEnd(drawer);
         ReleaseExcelWorkbook(holder);
         return saved;
+    }
+
+    /// Exports a hand-made report with its instruction sheet into a new file. Answers whether it saved.
+    bool Export(const HandReport& report, const std::string& file, std::uint32_t flags)
+    {
+        return ExportDrawn(
+            file,
+            [&](CReportDraw& drawer) {
+                ExcelReport::DrawReport(drawer, report);
+                drawer.ExportInstructionSheet();
+            },
+            flags);
     }
 
     /// Exports into the workbook that the options name, as a new sheet of it or in place of the sheet named.
@@ -826,16 +837,7 @@ TEST_F(ExportTest, TextBlocksLoseNoCellAcrossSheetsBlocksAndDirectWrites)
         expected.push_back(one + "|" + two);
     }
     const std::string file = m_folder / "blocks.xlsx";
-    ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
-    ASSERT_NE(holder, nullptr);
-    CReportDraw* drawer = nullptr;
-    auto options = Options(0);
-    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
-    drawer->SetPrefs(options.release());
-    DrawTransactions(*drawer, rows, 2);
-    ASSERT_TRUE(drawer->SaveExcelFile(false));
-    ExportExcelReportEnd(drawer);
-    ReleaseExcelWorkbook(holder);
+    ASSERT_TRUE(ExportDrawn(file, [&](CReportDraw& drawer) { DrawTransactions(drawer, rows, 2); }));
 
     const char* cells = "for name in ('LH_Data_Page1', 'LH_Data_Page2', 'LH_Data_Page3'):\n"
                         "    sheet = book[name]\n"
@@ -867,16 +869,7 @@ TEST_F(ExportTest, DurationsShowAsTheCompanyShowsTime)
         std::vector<TransactionRow> rows(1);
         rows[0].durations.push_back({1, std::string(test.timeFormat) == "1" ? "1.50" : "1:30"});
         const std::string file = m_folder / (name + ".xlsx");
-        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
-        ASSERT_NE(holder, nullptr);
-        CReportDraw* drawer = nullptr;
-        auto options = Options(0);
-        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
-        drawer->SetPrefs(options.release());
-        DrawTransactions(*drawer, rows, 1);
-        ASSERT_TRUE(drawer->SaveExcelFile(false));
-        ExportExcelReportEnd(drawer);
-        ReleaseExcelWorkbook(holder);
+        ASSERT_TRUE(ExportDrawn(file, [&](CReportDraw& drawer) { DrawTransactions(drawer, rows, 1); }));
         const std::string shown =
             Read(file, "c = book.worksheets[0]['A2']\n"
                        "print(c.number_format, *([c.value] if isinstance(c.value, float) else []))\n");
@@ -900,16 +893,7 @@ TEST_F(ExportTest, AScaledFigureThatIsItselfAPercentInAColumnOfAmountsIsTheHosts
         drawer.PutFormulaCell(&scaled, shown, 0, kHeaderStyleLeft, kCellPercent, 1, row);
     };
     const std::string file = m_folder / "scaled.xlsx";
-    ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
-    ASSERT_NE(holder, nullptr);
-    CReportDraw* drawer = nullptr;
-    auto options = Options(0);
-    ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
-    drawer->SetPrefs(options.release());
-    DrawTransactions(*drawer, rows, 2);
-    ASSERT_TRUE(drawer->SaveExcelFile(false));
-    ExportExcelReportEnd(drawer);
-    ReleaseExcelWorkbook(holder);
+    ASSERT_TRUE(ExportDrawn(file, [&](CReportDraw& drawer) { DrawTransactions(drawer, rows, 2); }));
     EXPECT_EQ(Read(file, "print(book.worksheets[0]['A3'].value)\n"), "0.2\n");
 }
 
@@ -934,16 +918,7 @@ TEST_F(ExportTest, DatesShowInTheUsersLongForm)
             drawer.PutDataCell("03/31/2026", kHeaderStyleLeft, 0, kCellDate, 1, row);
         };
         const std::string file = m_folder / (name + ".xlsx");
-        ExcelWorkbookHolder* holder = CreateNewExcelFile(file.c_str(), nullptr);
-        ASSERT_NE(holder, nullptr);
-        CReportDraw* drawer = nullptr;
-        auto options = Options(0);
-        ASSERT_EQ(ExportExcelReport(options.get(), holder, nullptr, &m_host, &drawer), S_OK);
-        drawer->SetPrefs(options.release());
-        DrawTransactions(*drawer, rows, 1);
-        ASSERT_TRUE(drawer->SaveExcelFile(false));
-        ExportExcelReportEnd(drawer);
-        ReleaseExcelWorkbook(holder);
+        ASSERT_TRUE(ExportDrawn(file, [&](CReportDraw& drawer) { DrawTransactions(drawer, rows, 1); }));
         EXPECT_EQ(Read(file, "c = book.worksheets[0]['A2']\nprint(c.number_format, c.value.date())\n"),
                   std::string(test.expected) + " 2026-03-31\n")
             << test.form.value_or(-1);
