@@ -7,6 +7,7 @@
 #include "host/company/sqlite/database.h"
 #include "include/host/model/list_element.h"
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -56,6 +57,18 @@ public:
     {
         Restart();
     }
+    /// A new element: its stored record is the unset one that `prepare` adjusts, and so is the pending edit, which
+    /// is made alike rather than copied.
+    template <class Prepare>
+    requires std::invocable<Prepare&, Record&> Element(const ListKind& list, bool nested, Prepare&& prepare)
+        : m_list(list), m_nested(nested)
+    {
+        prepare(m_stored);
+        Restart();
+        prepare(m_pending);
+        m_pendingStale = false;
+        m_pendingUnchanged = true;
+    }
 
     Util::Status GetId(std::int64_t* id) const override
     {
@@ -95,11 +108,18 @@ public:
     }
     Util::Status Save(std::int32_t) override
     {
-        Record record = m_pendingStale ? m_stored : m_pending;
-        record.fullName = m_parent.empty() ? m_leaf : m_parent + ":" + m_leaf;
-        const bool isNew = record.id == kNewRecord;
+        std::string fullName = m_parent.empty() ? m_leaf : m_parent + ":" + m_leaf;
+        const bool isNew = (m_pendingStale ? m_stored : m_pending).id == kNewRecord;
         if (Util::Status may = CheckMaySave(m_list, isNew); may.Failed())
             return may;
+        // A write that changes only the record's keys works on the pending edit itself and puts the keys back when
+        // it fails, so that the edit can be mended and saved again; any other write works on a copy.
+        std::optional<Record> copy;
+        if (!WritesKeysOnly())
+            copy.emplace(m_pendingStale ? m_stored : m_pending);
+        Record& record = copy ? *copy : Pending();
+        Keys kept = KeysOf(record);
+        record.fullName = std::move(fullName);
         try
         {
             Company& company = OpenCompany();
@@ -114,7 +134,15 @@ public:
         }
         catch (const CompanyError& error)
         {
+            if (!copy)
+                PutBack(record, std::move(kept));
             return Refused(error);
+        }
+        catch (...)
+        {
+            if (!copy)
+                PutBack(record, std::move(kept));
+            throw;
         }
         if (isNew)
             CountNewElement(m_list);
@@ -122,6 +150,7 @@ public:
         if (const LONG warning = NotApplicable(); warning != 0)
             saved.SetLongAttribute("HRESULT", warning);
         m_stored = std::move(record);
+        m_pendingUnchanged = false;
         Restart();
         return saved;
     }
@@ -132,6 +161,8 @@ protected:
     virtual void Write(Company& company, Record& record, bool isNew) = 0;
     /// Whether Write stores the record with one statement that changes the file, whatever else it reads.
     virtual bool WritesOneStatement(const Record&, bool) const { return false; }
+    /// Whether Write changes no field of the record but its keys: the id, full name, parent and kind.
+    virtual bool WritesKeysOnly() const { return false; }
     /// A warning code when a field that was set doesn't apply to the element's type.
     virtual LONG NotApplicable() const { return 0; }
     virtual void OnRestart() {}
@@ -147,6 +178,7 @@ protected:
     Record& Pending()
     {
         Refresh();
+        m_pendingUnchanged = false;
         return m_pending;
     }
     const Record& Pending() const
@@ -156,18 +188,50 @@ protected:
     }
 
 private:
+    /// The fields that the company file sets when it stores a record.
+    struct Keys
+    {
+        std::int64_t id;
+        std::string fullName;
+        std::optional<std::int64_t> parentId;
+        std::int32_t kind = 0;
+    };
+
+    static Keys KeysOf(const Record& record)
+    {
+        Keys keys{record.id, record.fullName, std::nullopt};
+        if constexpr (requires { record.parentId; })
+            keys.parentId = record.parentId;
+        if constexpr (requires { record.kind; })
+            keys.kind = static_cast<std::int32_t>(record.kind);
+        return keys;
+    }
+
+    static void PutBack(Record& record, Keys&& keys)
+    {
+        record.id = keys.id;
+        record.fullName = std::move(keys.fullName);
+        if constexpr (requires { record.parentId; })
+            record.parentId = keys.parentId;
+        if constexpr (requires { record.kind; })
+            record.kind = static_cast<decltype(record.kind)>(keys.kind);
+    }
+
     void Refresh() const
     {
         if (m_pendingStale)
         {
             m_pending = m_stored;
             m_pendingStale = false;
+            m_pendingUnchanged = true;
         }
     }
 
     void Restart()
     {
-        m_pendingStale = true;
+        // A pending edit that nothing has changed since it was made from the stored record still holds it.
+        if (!m_pendingUnchanged)
+            m_pendingStale = true;
         if (m_nested)
             std::tie(m_leaf, m_parent) = SplitLast(m_stored.fullName);
         else
@@ -182,6 +246,7 @@ private:
     Record m_stored;
     mutable Record m_pending;
     mutable bool m_pendingStale = true;
+    mutable bool m_pendingUnchanged = false; ///< the pending edit is fresh and equals the stored record
     bool m_nested;
     std::string m_leaf, m_parent;
 };

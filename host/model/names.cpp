@@ -20,6 +20,11 @@ public:
     using Base = Element<Interface, NameRecord>;
     using Base::Base;
     using Base::Pending;
+
+    NameElement(const ListKind& list, bool nested, NameKind kind)
+        : Base(list, nested, [kind](NameRecord& record) { record.kind = kind; })
+    {
+    }
     using Base::SetText;
 
     Util::Status SetOpeningBalance(const BalType& amount) override
@@ -67,12 +72,15 @@ protected:
     {
         return isNew && record.openingBalance == 0;
     }
+    /// The company file sets the id, the stored full name and the parent; a vendor's write also sets its kind.
+    bool WritesKeysOnly() const override { return true; }
 };
 
 class Customer final : public NameElement<Brov::EDLCustomer>
 {
 public:
     explicit Customer(NameRecord&& stored) : NameElement(kCustomerList, std::move(stored), true) {}
+    explicit Customer(NameKind kind) : NameElement(kCustomerList, true, kind) {}
 
     Util::Status SetShippingAddressLine(std::int32_t line, const Brov::Text& t) override
     {
@@ -152,6 +160,7 @@ class Vendor final : public NameElement<Brov::EDLVendor>
 {
 public:
     explicit Vendor(NameRecord&& stored) : NameElement(kVendorList, std::move(stored), false) {}
+    explicit Vendor(NameKind kind) : NameElement(kVendorList, false, kind) {}
 
     Util::Status SetPrintOnChecksAs(const Brov::Text& t) override { return SetText(&NameRecord::printOnCheckAs, t); }
     Util::Status SetVendorType(const Brov::Text& t) override { return SetText(&NameRecord::vendorType, t); }
@@ -230,9 +239,7 @@ Util::Status NewName(Interface** out, std::int64_t id, NameKind kind)
 {
     if (out == nullptr || id != Brov::kNewElementId)
         return Brov::InvalidValue("A new element is made with the new element's id.");
-    NameRecord record;
-    record.kind = kind;
-    *out = new Object(std::move(record));
+    *out = new Object(kind);
     return {};
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace
@@ -116,6 +117,31 @@ TEST_F(BusinessObjects, SavesRefuseUnknownReferencesAndAFullList)
     std::unique_ptr<Brov::EDLVendor> vendor(madeVendor);
     vendor->SetName("ACME");
     EXPECT_TRUE(vendor->Save(0).Failed());
+}
+
+TEST_F(BusinessObjects, ASaveRefusedAfterTheInsertKeepsTheEditForAnotherTry)
+{
+    // The opening balance's journal entry takes a number that is in use, after the name itself is inserted.
+    Host::Sqlite::Statement next(m_company->Database(), "SELECT coalesce(max(id), 0) + 1 FROM names");
+    ASSERT_TRUE(next.Step());
+    const std::string number = "OB-C" + std::to_string(next.Integer(0));
+    Host::Sqlite::Statement taken(
+        m_company->Database(), "INSERT INTO transactions (type, number, date, amount) VALUES (1, ?1, '2025-01-01', 0)");
+    taken.Bind(1, std::string_view(number)).Run();
+
+    std::unique_ptr<EDLCustomer> customer = NewCustomer("Acme");
+    customer->SetEmail("ap@acme.test");
+    customer->SetOpeningBalance(BalType{500});
+    ASSERT_TRUE(customer->Save(0).Failed());
+    EXPECT_FALSE(m_company->FindName("Acme"));
+
+    Host::Sqlite::Statement freed(m_company->Database(), "DELETE FROM transactions WHERE number = ?1");
+    freed.Bind(1, std::string_view(number)).Run();
+    ASSERT_TRUE(customer->Save(0).Succeeded());
+    const std::optional<Host::NameRecord> stored = m_company->FindName("Acme");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->email, "ap@acme.test");
+    EXPECT_EQ(stored->openingBalance, 500);
 }
 
 TEST_F(BusinessObjects, AUserWithoutTheRightIsRefusedWithTheListCode)
