@@ -30,6 +30,15 @@ void Line(std::string& out, const std::string& first, const std::vector<std::str
 std::string ReportCsv(const ReportTable& table)
 {
     std::string out;
+    if (!table.groups.empty())
+    {
+        // The texts over the column titles stand over the first column of their group.
+        std::vector<std::string> groups(table.columns.size());
+        for (const ColumnGroup& group : table.groups)
+            if (group.first < groups.size())
+                groups[group.first] = group.title;
+        Line(out, "", groups);
+    }
     std::vector<std::string> titles;
     for (const ReportColumn& column : table.columns)
         titles.push_back(column.title);

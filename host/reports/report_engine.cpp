@@ -22,8 +22,11 @@ constexpr LONG kCompanyLine = 1;
 constexpr LONG kTitleLine = 2;
 constexpr LONG kPeriodLine = 3;
 constexpr LONG kHeaderLines = 3;
+/// The column titles stand on the first line of the column header, or below the line of texts over their groups.
+constexpr SHORT kGroupLine = 0;
 constexpr SHORT kColumnTitleLine = 0;
-constexpr SHORT kColumnTitleLines = 1;
+constexpr SHORT kColumnTitleLineBelowGroups = 1;
+constexpr SHORT kGroupLines = 1;
 /// The font section of a total's row in a transaction body; the drawer knows the others by the row's kind.
 constexpr SHORT kTotalFont = 3;
 /// The engine's rows are all of one height.
@@ -101,6 +104,9 @@ public:
         if (prefs)
             m_drawer.SetPrefs(prefs);
         m_drawer.InitializeReport();
+        // Only the workbook drawer places the group texts over their columns; the preview and the XML drawers show
+        // the column titles alone.
+        m_drawsGroups = m_drawer.IsExcelDrawer() && !m_table.groups.empty();
         ULONG sheetRows = 0;
         m_drawer.GetMaxTotalNumOfDataRows(&sheetRows);
         if (!SetLimits())
@@ -135,7 +141,7 @@ private:
         if (sheetRows == 0)
             return 1;
         // The rows above a sheet's first data row, as the drawer lays them out.
-        const ULONG above = (m_headerOnSheet ? kHeaderLines : 0) + kColumnTitleLines;
+        const ULONG above = (m_headerOnSheet ? kHeaderLines : 0) + static_cast<ULONG>(ColumnTitleLine() + 1);
         const ULONG perSheet = sheetRows > above ? sheetRows - above : 1;
         return static_cast<int>(std::max<ULONG>(1, (Rows() + perSheet - 1) / perSheet));
     }
@@ -176,6 +182,8 @@ private:
         m_drawer.SetFooterFormat(noText.data(), kPageOfPages, kShowPageNumber, 0, kFooterCentre);
     }
 
+    SHORT ColumnTitleLine() const { return m_drawsGroups ? kColumnTitleLineBelowGroups : kColumnTitleLine; }
+
     void DrawColumnTitles()
     {
         m_drawer.InitializeColumnTitles();
@@ -183,9 +191,40 @@ private:
         {
             m_drawer.SetReportData(&m_report.DataRecord(index));
             m_drawer.PutColumnTitle(m_table.columns[index].title.c_str(), 0, 0, static_cast<LONG>(index + 1),
-                                    kColumnTitleLine);
+                                    ColumnTitleLine());
         }
-        m_drawer.FinishColumnTitles(kColumnTitleLines);
+        m_drawer.FinishColumnTitles(static_cast<SHORT>(ColumnTitleLine() + 1));
+        if (m_drawsGroups)
+            DrawGroups();
+    }
+
+    /// The line over the column titles: each group's text, underlined and centred across its columns. The drawer
+    /// steps from group to group by the report's columns; columns before a group are stepped over without a text.
+    void DrawGroups()
+    {
+        m_drawer.InitializeTwoTitles();
+        std::size_t next = 0;
+        for (const ColumnGroup& group : m_table.groups)
+        {
+            if (group.first > next)
+                StepOver(group.first - next);
+            const SHORT span = static_cast<SHORT>(group.count);
+            m_drawer.BeforeTwoTitlesText(span);
+            // The text takes its identity from its first column, one of the report's own that no title shares.
+            m_drawer.SetReportData(&m_report.DataRecord(group.first));
+            m_drawer.PutTwoTitlesText(group.title.c_str(), 0, 0, kGroupLine);
+            m_drawer.UnderlineTwoTitles(kGroupLine);
+            m_drawer.AfterTwoTitlesColumn(span);
+            next = group.first + group.count;
+        }
+        m_drawer.FinishTwoTitles(kGroupLines);
+    }
+
+    void StepOver(std::size_t columns)
+    {
+        const SHORT step = static_cast<SHORT>(columns);
+        m_drawer.BeforeTwoTitlesText(step);
+        m_drawer.AfterTwoTitlesColumn(step);
     }
 
     void DrawRowTitles(LONG first, LONG last)
@@ -357,6 +396,7 @@ private:
     const ReportTable& m_table;
     CReportDraw& m_drawer;
     bool m_headerOnSheet = false;
+    bool m_drawsGroups = false;
 };
 
 } // namespace

@@ -83,4 +83,16 @@ std::string AsOfText(const std::optional<Date>& through)
     return through ? "As of " + FullDayText(*through) : "All Transactions";
 }
 
+std::string ShortPeriodText(const Date& from, const Date& through)
+{
+    const bool wholeMonths = from.Day() == 1 && through.AddDays(1).Day() == 1;
+    if (!wholeMonths)
+        return from.Shown() + " - " + through.Shown();
+    const std::string first = MonthName(from).substr(0, kShortMonth);
+    const std::string last = MonthTitle(through);
+    if (from.Year() != through.Year())
+        return first + " " + std::to_string(from.Year()) + " - " + last;
+    return from.Month() == through.Month() ? last : first + " - " + last;
+}
+
 } // namespace Host::Reports

@@ -30,5 +30,8 @@ std::string MonthTitle(const Date& day);
 std::string PeriodText(const Period& period);
 /// "As of March 31, 2026", or "All Transactions" without an end.
 std::string AsOfText(const std::optional<Date>& through);
+/// A period short enough to head a column of figures: "Apr - Jun 2026", "Jun 2026" or "Nov 2025 - Jan 2026" when it
+/// is made of whole months, else "12/31/2025 - 03/31/2026".
+std::string ShortPeriodText(const Date& from, const Date& through);
 
 } // namespace Host::Reports

@@ -73,12 +73,23 @@ struct ReportRow
     std::vector<RowPart> parts = {};
 };
 
+/// A text of the line above the column titles, over a run of neighbouring columns, such as the period they cover.
+struct ColumnGroup
+{
+    std::string title;
+    std::size_t first = 0; ///< the index of its first column
+    std::size_t count = 1;
+    bool operator==(const ColumnGroup&) const = default;
+};
+
 struct ReportTable
 {
     std::string company;
     std::string title;
     std::string period; ///< "January 1 through March 31, 2026", "As of ...", "All Transactions"
     std::vector<ReportColumn> columns;
+    /// The line above the column titles, from left to right; empty when the report has none.
+    std::vector<ColumnGroup> groups;
     std::vector<ReportRow> rows;
 };
 

@@ -79,8 +79,11 @@ public:
         for (const SummedColumn& summed : m_summed)
             table.columns.push_back(summed.column);
         if (m_request.compare)
+        {
             for (const ReportColumn& derived : DerivedColumns())
                 table.columns.push_back(derived);
+            table.groups = ComparedPeriods(table.columns.size());
+        }
         SumAccounts();
         for (std::size_t index = 0; index < m_layout.sections.size(); ++index)
             m_sections[static_cast<int>(index)] = BuildSection(static_cast<int>(index), table.columns.size());
@@ -183,6 +186,26 @@ private:
         return [previous = PreviousPeriod(*closed.from, *closed.through)](const PostedLine& line) {
             return previous.Holds(line.transaction->date);
         };
+    }
+
+    /// Over the comparison's columns, what they compare: the current period over Total, the previous one over
+    /// Previous Period, and "Change" over the two columns of the change. None when the books have no period to
+    /// compare.
+    std::vector<ColumnGroup> ComparedPeriods(std::size_t columns) const
+    {
+        constexpr std::size_t kCompared = 4;
+        const Period closed = ClosedPeriod();
+        if (!closed.from || !closed.through || columns < kCompared)
+            return {};
+        const std::size_t total = columns - kCompared;
+        const Date& from = *closed.from;
+        const Date& through = *closed.through;
+        // Short, so that the texts head the columns of figures without widening them.
+        const Period previous = PreviousPeriod(from, through);
+        const std::string current = m_layout.balances ? "As of " + through.Shown() : ShortPeriodText(from, through);
+        const std::string before = m_layout.balances ? "As of " + from.AddDays(-1).Shown()
+                                                     : ShortPeriodText(*previous.from, *previous.through);
+        return {{current, total, 1}, {before, total + 1, 1}, {"Change", total + 2, 2}};
     }
 
     static std::vector<ReportColumn> DerivedColumns()

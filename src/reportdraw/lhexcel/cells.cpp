@@ -140,7 +140,6 @@ void CReportDrawExcel::PutColumnTitle(const char* text, int, int, LONG column, S
     m_columnTitleLines = std::max<int32_t>(m_columnTitleLines, titleLine + 1);
     const int32_t sheetColumn = SheetColumnOf(column);
     m_currentColumn = sheetColumn;
-    m_titleColumn = column;
     if (!text || !*text)
     {
         if (m_firstUntitledColumn == 0)
@@ -161,12 +160,6 @@ void CReportDrawExcel::PutColumnTitle(const char* text, int, int, LONG column, S
         if (column > 0)
             cell.SetHorizontalAlignment(Excel::xlHAlignRight);
     });
-}
-
-void CReportDrawExcel::PutTwoTitlesText(const char* text, int, int, SHORT line)
-{
-    // The two-titles text stands where the current column is, and that is the cell that gets its name.
-    PutColumnTitle(text, 0, 0, m_titleColumn, line);
 }
 
 void CReportDrawExcel::PutRowTitle(const char* text, int, int, LONG level, LONG row)

@@ -30,6 +30,8 @@ void CReportDrawExcel::FinishSheet(int32_t lastRow)
             .Range(std::to_string(m_firstColumnTitleRow) + ":" +
                    std::to_string(m_firstColumnTitleRow + m_columnTitleLines - 1))
             .SetHorizontalAlignment(Excel::xlHAlignCenter);
+    // The title rows are centred as a whole; the two-titles texts stand centred across their groups all the same.
+    CentreTwoTitles();
     if (Flag(kExcelAutoFilter))
         SetAutoFilter();
     if (Flag(kExcelAutoFitColumns))

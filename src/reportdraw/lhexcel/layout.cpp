@@ -234,24 +234,6 @@ void CReportDrawExcel::UnderlineColumnTitle(LONG column, LONG line)
                          Excel::xlContinuous, Excel::xlThick);
 }
 
-void CReportDrawExcel::UnderlineTwoTitles(SHORT line)
-{
-    const int32_t row = m_firstColumnTitleRow - 1 + std::max<int32_t>(1, line);
-    const int32_t last = m_currentColumn + std::max(m_twoTitlesStep, 1) - 1;
-    if (m_currentColumn < 1 || m_firstColumnTitleRow < 1)
-        return;
-    Guarded("Underlining the two titles", [&] {
-        if (!m_worksheet)
-            return;
-        const Xl::Range range =
-            m_worksheet.Range(ReportDraw::RangeText(m_currentColumn, m_firstColumnTitleRow, last, row));
-        const Xl::Border bottom = range.Borders().Item(Excel::xlEdgeBottom);
-        bottom.SetLineStyle(Excel::xlContinuous);
-        bottom.SetWeight(Excel::xlThick);
-        CenterAcrossSelection(range);
-    });
-}
-
 void CReportDrawExcel::CenterAcrossSelection(const Xl::Range& range)
 {
     range.SetHorizontalAlignment(Excel::xlHAlignCenterAcrossSelection);

@@ -162,23 +162,24 @@ void CReportDrawExcel::InitializeMainReport(LONG rows)
     m_sectionStart = -1;
     m_sectionFont = -1;
     m_checkMarkColumn = 0;
+    m_twoTitlesSpans.clear();
     BuildNumberFormats();
+}
+
+int32_t CReportDrawExcel::FirstColumnTitleRow() const
+{
+    // The titles stand right below the header lines on the sheet, or at the top when the header is printed only;
+    // an update writes them where the old ones stood.
+    if (InUpdate() && m_update->columns.GetFirstTitleRow() >= 1)
+        return m_update->columns.GetFirstTitleRow();
+    return m_lastHeaderRow + 1;
 }
 
 void CReportDrawExcel::InitializeColumnTitles()
 {
-    // The titles stand right below the header lines on the sheet, or at the top when the header is printed only;
-    // an update writes them where the old ones stood.
-    m_firstColumnTitleRow = m_lastHeaderRow + 1;
-    if (InUpdate() && m_update->columns.GetFirstTitleRow() >= 1)
-        m_firstColumnTitleRow = m_update->columns.GetFirstTitleRow();
+    m_firstColumnTitleRow = FirstColumnTitleRow();
     m_columnTitleLines = 0;
     m_columnSpacing = true;
-}
-
-void CReportDrawExcel::InitializeTwoTitles()
-{
-    InitializeColumnTitles();
 }
 
 void CReportDrawExcel::InitializeRowTitles()
@@ -242,11 +243,6 @@ void CReportDrawExcel::SetSpacerWidths()
         if (!set)
             return;
     }
-}
-
-void CReportDrawExcel::FinishTwoTitles(SHORT lines)
-{
-    m_columnTitleLines = std::max<int32_t>(m_columnTitleLines, lines);
 }
 
 void CReportDrawExcel::FinishMainReport()

@@ -63,6 +63,9 @@ public:
     unsigned char PrepareTransRow(LONG row, LONG line, SHORT font) override;
     unsigned char AfterSummaryRow(LONG row, unsigned char last) override;
     unsigned char AfterTxRow(LONG row, LONG line) override;
+    void AfterTwoTitlesColumn(SHORT columns) override;
+    void BeforeTwoTitlesText(SHORT step) override;
+    void BeforeTwoTitlesTextSpecialized(unsigned char keepStep, int) override;
     void SetFirstDataColumn(ULONG rowTitleColumns) override;
     unsigned char SetTotalNumOfDataColumns(ULONG columns) override;
     void DataColumnsExceedLimitMessage(ULONG columns) override;
@@ -243,6 +246,10 @@ private:
     bool OpenWriteBackProgress(int32_t lastRow);
     /// Moves the working window on; false once the user has cancelled it.
     bool ProgressGoesOn();
+    /// The row where the column titles begin: below the header, or where the old ones stood in an update.
+    int32_t FirstColumnTitleRow() const;
+    /// Centres the two-titles texts again across their columns, after the title rows were centred as a whole.
+    void CentreTwoTitles();
     /// Names the cell with its identity of this kind, when the report gives it one.
     void GiveCellName(int kind, int32_t column, int32_t row, uint8_t flag = 0, uint16_t discriminator = 0);
     void NoteDataCell(int32_t column, int32_t row);
@@ -273,7 +280,8 @@ private:
     bool KeepsSavedTitle(uint32_t axisType) const;
     // Each notes where its element is written, and gives the text to write: the old one where the user's stays.
     std::string UpdateHeaderText(int kind, int32_t column, int32_t row, const std::string& text);
-    std::string UpdateColumnTitle(int32_t column, int32_t row, uint16_t line, const std::string& text);
+    std::string UpdateColumnTitle(int32_t column, int32_t row, uint16_t line, const std::string& text,
+                                  uint8_t flag = 0);
     std::string UpdateRowTitle(int32_t column, int32_t row, const std::string& text);
     void UpdateDataRow(int32_t row);
     /// Gives the old header cells, columns, rows and cell formats back at their new places.
@@ -323,7 +331,13 @@ private:
     int32_t m_lastReportRow = -1;
     int32_t m_firstUntitledColumn = 0;
     int32_t m_headerTextWidth = 0;
+    /// The columns that the next two-titles text spans, and the report column where it stands. Both count the
+    /// report's columns, so that the text and its underline land where those columns stand on the sheet: spaced
+    /// apart, or where an update found them.
     int32_t m_twoTitlesStep = 0;
+    LONG m_twoTitlesColumn = 1;
+    /// The ranges that the two-titles texts are centred across, in A1 form.
+    std::vector<std::string> m_twoTitlesSpans;
     int32_t m_dataRowHeight = 0;
     std::array<int32_t, 3> m_headerLineHeights{};
     uint16_t m_headerFlags = 0;
@@ -340,8 +354,6 @@ private:
     /// Per data column, from 1: the kind of its first typed cell on the current sheet.
     std::vector<ColumnFormat> m_columnFormats;
     int32_t m_checkMarkColumn = 0;
-    /// The report column of the last column title, where a two-titles text goes.
-    LONG m_titleColumn = 0;
     /// The part being drawn places data columns (the header, the titles, the body), so that space between columns
     /// applies to it; the row titles and the spacers themselves are placed without.
     bool m_columnSpacing = false;

@@ -43,11 +43,13 @@ std::string CReportDrawExcel::UpdateHeaderText(int kind, int32_t column, int32_t
     return text;
 }
 
-std::string CReportDrawExcel::UpdateColumnTitle(int32_t column, int32_t row, uint16_t line, const std::string& text)
+std::string CReportDrawExcel::UpdateColumnTitle(int32_t column, int32_t row, uint16_t line, const std::string& text,
+                                                uint8_t flag)
 {
     if (!InUpdate())
         return text;
-    const int64_t id = UpdateCellId(ReportDraw::kNameColumn, row, 0, line);
+    // A two-titles text (flag 1) keeps the user's text by the same rule as the column titles below it.
+    const int64_t id = UpdateCellId(ReportDraw::kNameColumn, row, flag, line);
     if (id < 0)
         return text;
     m_update->columns.SetColumnPosition(id, row, column);

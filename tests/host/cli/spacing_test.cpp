@@ -48,7 +48,11 @@ spacers = [c for c in range(columns[0], columns[-1] + 1) if c not in columns]
 print('spacers', sorted({round(sheet.column_dimensions[letter(c)].width, 2) for c in spacers}),
       all(sheet.cell(r, c).value is None for c in spacers for r in range(1, sheet.max_row + 1)))
 if len(sys.argv) > 3:
-    print('unformatted', not any(sheet.cell(r, c).has_style for c in spacers for r in range(1, sheet.max_row + 1)))
+    # The line over the column titles, above the row of the titles themselves, underlines spacers within a group.
+    rows = sorted({int(re.search(r'\$(\d+)$', text).group(1)) for name, text in names.items()
+                   if name.startswith('LH_COLUMN')})
+    print('unformatted', not any(sheet.cell(r, c).has_style for c in spacers for r in range(1, sheet.max_row + 1)
+                                 if r not in rows[:-1]))
 formulas = [cell.value for row in sheet.iter_rows() for cell in row
             if isinstance(cell.value, str) and cell.value.startswith('=') and cell.column <= columns[-1]]
 touched = {index(m) for f in formulas for m in re.findall(r'\$?([A-Z]+)\$?\d+', f)}

@@ -4,7 +4,8 @@
 
 /// The start of a script that compares a workbook with the books' CSV of the same report (argument 1): `value` makes a
 /// cell and a CSV field comparable (dates as ISO text, numbers to four places, empty as None), and `wanted` holds the
-/// CSV's rows without their empty fields, with percentages as fractions, as a sheet holds them.
+/// CSV's rows without their empty fields, with percentages as fractions, as a sheet holds them. A report compared with
+/// the previous period has a line over its column titles.
 inline const std::string kWantedFigures = R"py(
 import csv, datetime, sys, openpyxl
 def value(v):
@@ -17,7 +18,8 @@ def value(v):
     except (TypeError, ValueError):
         return str(v)
 books = [[value(v) for v in row] for row in csv.reader(open(sys.argv[1], newline=''))]
-percent = [i for i, title in enumerate(books[0]) if title == '% Change']
+titles = next((row for row in books if '% Change' in row), books[0])
+percent = [i for i, title in enumerate(titles) if title == '% Change']
 for row in books[1:]:
     for i in percent:
         if isinstance(row[i], float):

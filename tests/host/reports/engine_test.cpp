@@ -114,6 +114,39 @@ TEST_F(Engine, TotalsAreFormulasOverTheRowsTheyAddUp)
     EXPECT_THAT(m_drawer.formulas, Contains("1,4 100.00% = +1,1/3 +1,2/3 across"));       // % Change
 }
 
+TEST_F(Engine, AComparisonNamesItsPeriodsOnALineOverTheColumnTitlesThatCountsAsARowOfTheSheet)
+{
+    ReportRequest compare = kQuarter;
+    compare.compare = true;
+    compare.by = ColumnsBy::Month;
+    // A sheet of 18 rows holds 13 of the report's 14 rows below its five of header and titles.
+    m_drawer.sheetRows = 18;
+    ASSERT_EQ(Draw(compare), DrawResult::Drawn);
+    std::vector<std::string> titles;
+    bool inTitles = false;
+    for (const std::string& call : m_drawer.calls)
+    {
+        inTitles = (inTitles || call == "InitializeColumnTitles") && call != "InitializeRowTitles";
+        if (inTitles)
+            titles.push_back(call);
+        if (call == "InitializeRowTitles")
+            break;
+    }
+    // The months are stepped over; each text takes the identity of its group's first column.
+    EXPECT_THAT(titles,
+                ElementsAre("InitializeColumnTitles", "PutColumnTitle 1 Jan 2026 on 1",
+                            "PutColumnTitle 2 Feb 2026 on 1", "PutColumnTitle 3 Mar 2026 on 1",
+                            "PutColumnTitle 4 Total on 1", "PutColumnTitle 5 Previous Period on 1",
+                            "PutColumnTitle 6 $ Change on 1", "PutColumnTitle 7 % Change on 1", "FinishColumnTitles 2",
+                            "InitializeTwoTitles", "BeforeTwoTitlesText 3", "AfterTwoTitlesColumn 3",
+                            "BeforeTwoTitlesText 1", "PutTwoTitlesText Jan - Mar 2026 on 0 at 4",
+                            "UnderlineTwoTitles 0", "AfterTwoTitlesColumn 1", "BeforeTwoTitlesText 1",
+                            "PutTwoTitlesText 10/03/2025 - 12/31/2025 on 0 at 5", "UnderlineTwoTitles 0",
+                            "AfterTwoTitlesColumn 1", "BeforeTwoTitlesText 2", "PutTwoTitlesText Change on 0 at 6",
+                            "UnderlineTwoTitles 0", "AfterTwoTitlesColumn 2", "FinishTwoTitles 1"));
+    EXPECT_THAT(m_drawer.Calls("SetRowRangeLimit"), ElementsAre("SetRowRangeLimit 2"));
+}
+
 TEST_F(Engine, TransactionTotalsAddTheirLinesAndTheBalanceIsTheirDifference)
 {
     m_drawer.wantsFormulas = 1;

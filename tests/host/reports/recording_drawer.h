@@ -86,11 +86,21 @@ public:
     {
         Note("PutRowTitle " + std::to_string(row) + " " + std::to_string(level) + " " + text);
     }
-    void PutColumnTitle(const char* text, int, int, LONG column, SHORT) override
+    void PutColumnTitle(const char* text, int, int, LONG column, SHORT line) override
     {
-        Note(std::string("PutColumnTitle ") + std::to_string(column) + " " + (text ? text : "(null)"));
+        Note(std::string("PutColumnTitle ") + std::to_string(column) + " " + (text ? text : "(null)") +
+             (line != 0 ? " on " + std::to_string(line) : ""));
     }
-    void PutTwoTitlesText(const char*, int, int, SHORT) override { Note("PutTwoTitlesText"); }
+    void InitializeTwoTitles() override { Note("InitializeTwoTitles"); }
+    void BeforeTwoTitlesText(SHORT step) override { Note("BeforeTwoTitlesText " + std::to_string(step)); }
+    void PutTwoTitlesText(const char* text, int, int, SHORT line) override
+    {
+        Note(std::string("PutTwoTitlesText ") + text + " on " + std::to_string(line) + " at " +
+             std::to_string(m_reportData ? m_reportData->columnNumber : 0));
+    }
+    void UnderlineTwoTitles(SHORT line) override { Note("UnderlineTwoTitles " + std::to_string(line)); }
+    void AfterTwoTitlesColumn(SHORT columns) override { Note("AfterTwoTitlesColumn " + std::to_string(columns)); }
+    void FinishTwoTitles(SHORT lines) override { Note("FinishTwoTitles " + std::to_string(lines)); }
     void PutCellMark(SHORT, LONG, LONG) override {}
     void PutDataText(const char*, LONG, LONG) override {}
     void PutDataCell(const char* text, SHORT, int, CellDataType type, LONG column, LONG row) override

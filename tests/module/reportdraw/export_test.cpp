@@ -1148,3 +1148,55 @@ TEST_F(ExportTest, ThePageFooterHoldsThePageNumberAndTheTextOnOppositeSidesOrBot
 }
 
 } // namespace
+
+namespace
+{
+
+/// The environment that tells the stepping run below where to save its workbook.
+constexpr const char* kSteppingBook = "LH_TWO_TITLES_BOOK";
+
+// Run on its own by the test after it, in a process of its own: the switch is read once for the whole process.
+TEST_F(ExportTest, DISABLED_TwoTitlesStepOnFromTheirSpanOrTheEnginesCount)
+{
+    HandReport report = ProfitAndLoss();
+    report.columns = {"Jan", "Feb", "Mar"};
+    for (HandRow& row : report.rows)
+        if (!row.figures.empty())
+            row.figures.push_back("1.00");
+    // The first text spans two columns, but the engine steps on by one.
+    report.twoTitles = {{"First", 2, 1}, {"Second", 1, 1}};
+    report.headerOnSheet = false;
+    EXPECT_TRUE(Export(report, std::getenv(kSteppingBook), 0));
+    std::quick_exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+TEST_F(ExportTest, TheColumnTitleSwitchDecidesWhetherTwoTitlesStepOnByTheEnginesCountOrByTheirSpan)
+{
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    struct Case
+    {
+        const char* setting;
+        const char* cells;
+    };
+    // Only the value 1 makes the engine's count decide. The first data column is B.
+    for (const Case& stepping : {Case{nullptr, "B1=First D1=Second | B1 C1 D1"},
+                                 Case{"10", "B1=First D1=Second | B1 C1 D1"}, Case{"1", "B1=First C1=Second | B1 C1"}})
+    {
+        const std::filesystem::path folder = m_folder.Path() / (stepping.setting ? stepping.setting : "unset");
+        std::filesystem::create_directories(folder);
+        if (stepping.setting)
+            std::ofstream(folder / "ledgerhawk-data.ini") << "[EXCELREPORT]\nCOLUMNTITLE=" << stepping.setting << "\n";
+        const std::string book = (folder / "stepping.xlsx").string();
+        const Testing::ProgramResult run = Testing::RunProgram(
+            {"env", "LEDGERHAWK_SETTINGS=" + folder.string(), std::string(kSteppingBook) + "=" + book, self,
+             "--gtest_filter=*DISABLED_TwoTitlesStepOn*", "--gtest_also_run_disabled_tests"});
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(Read(book, "sheet = book.active\n"
+                             "print(' '.join(f'{c.coordinate}={c.value}' for c in sheet[1] if c.value), '|',\n"
+                             "      ' '.join(c.coordinate for c in sheet[1] if c.border.bottom.style == 'thick'))\n"),
+                  std::string(stepping.cells) + "\n")
+            << (stepping.setting ? stepping.setting : "no setting");
+    }
+}
+
+} // namespace

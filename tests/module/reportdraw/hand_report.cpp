@@ -135,7 +135,8 @@ void DrawReport(CReportDraw& drawer, HandReport report)
     drawer.ValidateTotalNumOfDataRows(static_cast<ULONG>(rowCount));
     drawer.SetHasCashFlowReport(0);
     // Each range holds as many rows as fit below the titles of a sheet; the drawer says how many when asked.
-    const LONG titleRows = report.headerOnSheet ? static_cast<LONG>(report.header.size()) + 1 : 1;
+    const SHORT titleLine = report.twoTitles.empty() ? 0 : 1;
+    const LONG titleRows = (report.headerOnSheet ? static_cast<LONG>(report.header.size()) : 0) + titleLine + 1;
     const LONG perSheet = static_cast<LONG>(sheetRows) - titleRows;
     const int ranges = static_cast<int>((rowCount + perSheet - 1) / perSheet);
     drawer.SetRowRangeLimit(std::max(ranges, 1));
@@ -157,13 +158,25 @@ void DrawReport(CReportDraw& drawer, HandReport report)
             drawer.PutHeaderText(report.header[static_cast<size_t>(line - 1)].c_str(), kHeaderStyleCentre, 0, 2, line);
         drawer.FinishHeader();
         drawer.InitializeColumnTitles();
-        drawer.PutColumnTitle("", 0, 0, 0, 0);
+        drawer.PutColumnTitle("", 0, 0, 0, titleLine);
         for (size_t column = 0; column < report.columns.size(); ++column)
         {
             drawer.SetReportData(&RecordsOf(report).columns[column]);
-            drawer.PutColumnTitle(report.columns[column].c_str(), 0, 0, static_cast<LONG>(column) + 1, 0);
+            drawer.PutColumnTitle(report.columns[column].c_str(), 0, 0, static_cast<LONG>(column) + 1, titleLine);
         }
-        drawer.FinishColumnTitles(1);
+        drawer.FinishColumnTitles(static_cast<SHORT>(titleLine + 1));
+        if (!report.twoTitles.empty())
+        {
+            drawer.InitializeTwoTitles();
+            for (const HandTwoTitle& title : report.twoTitles)
+            {
+                drawer.BeforeTwoTitlesText(title.span);
+                drawer.PutTwoTitlesText(title.text.c_str(), 0, 0, 0);
+                drawer.UnderlineTwoTitles(0);
+                drawer.AfterTwoTitlesColumn(title.columns);
+            }
+            drawer.FinishTwoTitles(1);
+        }
         drawer.InitializeRowTitles();
         LONG first = 0;
         drawer.GetRowRange(0, 0, rowCount, &first);

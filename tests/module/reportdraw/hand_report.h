@@ -25,6 +25,14 @@ struct HandRow
     bool vertical = true;
 };
 
+/// A text of the line over the column titles: the columns it spans, and the count the engine steps on after it.
+struct HandTwoTitle
+{
+    std::string text;
+    SHORT span = 1;
+    SHORT columns = 1;
+};
+
 struct HandReport
 {
     std::vector<std::string> header = {"Acme Bookkeeping", "Profit & Loss", "January through February 2026"};
@@ -32,6 +40,8 @@ struct HandReport
     std::vector<HandRow> rows;
     /// The header stands on the sheet, above the column titles (else only in the printed page header).
     bool headerOnSheet = true;
+    /// The line over the column titles, from the first data column on; the column titles stand below it.
+    std::vector<HandTwoTitle> twoTitles;
 };
 
 /// The figures of a totals row as the host computed them.
