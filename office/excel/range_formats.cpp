@@ -61,7 +61,7 @@ _variant_t Range::NumberFormat()
 {
     Sheet();
     return CommonProperty(*this, [](const Office::StyleSheet& styles, const Office::CellFormat& format) {
-        return _variant_t(styles.NumberFormatCode(format.numberFormat).c_str());
+        return _variant_t(std::string(styles.NumberFormatCode(format.numberFormat)).c_str());
     });
 }
 

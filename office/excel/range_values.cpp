@@ -119,7 +119,7 @@ const VARIANT& Dereferenced(const VARIANT& value)
     return value.vt == (VT_BYREF | VT_VARIANT) ? *value.pvarVal : value;
 }
 
-bool IsGeneral(const std::string& format)
+bool IsGeneral(std::string_view format)
 {
     return format.empty() || Office::FoldCase(format) == "GENERAL";
 }
@@ -269,7 +269,7 @@ void Range::WriteText(Office::CellAddress cell, std::string_view text, bool r1c1
 {
     Office::Worksheet& sheet = Sheet();
     Office::Workbook& model = m_workbook->Model();
-    const std::string formatCode = model.Styles().FormatCodeOf(sheet.StyleAt(cell));
+    const std::string_view formatCode = model.Styles().FormatCodeOf(sheet.StyleAt(cell));
     // In a cell formatted as text, a text stays the text it is: the drawers' blocks of texts go this way.
     if (!text.empty() && Office::IsTextFormat(formatCode))
     {

@@ -15,6 +15,8 @@ constexpr size_t kLookupsPerIndexedRow = 4;
 constexpr int32_t kRowsWorthTheIndex = 64;
 constexpr size_t kRowsAheadForRow = 8;
 constexpr size_t kRowsAheadForCells = 4;
+// The most cells that a row's first cells make room for: enough for a report's columns, little for a wide sheet.
+constexpr size_t kMostCellsRoomedAhead = 32;
 
 // Most rows have no gaps, so a column's cell is first looked for at its distance from the row's first cell.
 template <class Cells>
@@ -110,10 +112,53 @@ Cell& CellStore::Obtain(CellAddress cell, uint32_t style)
     if (m_boundsKnown)
         Grow(m_bounds, CellRange::Of(cell));
     ++m_generation;
+    const auto at = found - cells.begin();
+    MakeRoom(cells, cells.size() + 1);
     Cell fresh;
     fresh.column = cell.column;
     fresh.style = style;
-    return *cells.insert(found, fresh);
+    return *cells.insert(cells.begin() + at, fresh);
+}
+
+void CellStore::AddBlankCells(int32_t row, const std::vector<std::pair<int32_t, uint32_t>>& made)
+{
+    if (made.empty())
+        return;
+    std::vector<Cell>& cells = ObtainRow(row).cells;
+    if (m_boundsKnown)
+        Grow(m_bounds, {{row, made.front().first}, {row, made.back().first}});
+    ++m_generation;
+    // From the back: each stored cell moves at most once, past the new cells that go before it.
+    size_t stored = cells.size();
+    MakeRoom(cells, cells.size() + made.size());
+    cells.resize(cells.size() + made.size());
+    size_t to = cells.size();
+    for (auto next = made.rbegin(); next != made.rend();)
+    {
+        if (stored > 0 && cells[stored - 1].column > next->first)
+        {
+            cells[--to] = cells[--stored];
+            continue;
+        }
+        Cell fresh;
+        fresh.column = next->first;
+        fresh.style = next->second;
+        cells[--to] = fresh;
+        ++next;
+    }
+}
+
+void CellStore::MakeRoom(std::vector<Cell>& cells, size_t needed) const
+{
+    if (needed <= cells.capacity())
+        return;
+    size_t room = std::max(needed, 2 * cells.capacity());
+    if (cells.empty() && m_boundsKnown && m_bounds)
+    {
+        const auto wide = static_cast<size_t>(m_bounds->last.column - m_bounds->first.column + 1);
+        room = std::max(room, std::min(wide, kMostCellsRoomedAhead));
+    }
+    cells.reserve(room);
 }
 
 std::optional<Cell> CellStore::Erase(CellAddress cell)

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Office
@@ -79,6 +80,9 @@ public:
     Cell* Find(CellAddress cell);
     /// The cell, made blank with the style it shows when it did not exist.
     Cell& Obtain(CellAddress cell, uint32_t style);
+    /// Makes blank cells in a row, each with its style, in one pass over the row's cells: `made` holds (column,
+    /// style) in ascending columns, none of which has a cell yet.
+    void AddBlankCells(int32_t row, const std::vector<std::pair<int32_t, uint32_t>>& made);
     /// Removes the cell; returns it when there was one.
     std::optional<Cell> Erase(CellAddress cell);
 
@@ -123,6 +127,9 @@ public:
 private:
     template <class Visit>
     void Walk(const CellRange& range, const Visit& visit);
+    /// Room for `needed` cells in a row: a row's first cells make room for as many as the sheet's rows are wide,
+    /// since formats and values given column by column add a cell to each row every time.
+    void MakeRoom(std::vector<Cell>& cells, size_t needed) const;
     /// The row found last: writes go row by row, so most look-ups ask for it again.
     Row* CachedRow(int32_t index) const;
     /// The row by its number, through the index of rows once it is worth making.

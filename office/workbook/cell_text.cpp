@@ -17,7 +17,7 @@ std::string TextOf(const Workbook& workbook, const Worksheet& sheet, CellAddress
 
 void WriteText(Workbook& workbook, Worksheet& sheet, CellAddress cell, std::string_view text)
 {
-    const std::string format = workbook.Styles().FormatCodeOf(sheet.StyleAt(cell));
+    const std::string_view format = workbook.Styles().FormatCodeOf(sheet.StyleAt(cell));
     const TypedInput typed = TypeWrittenText(text, format, workbook.Uses1904Dates());
     switch (typed.kind)
     {

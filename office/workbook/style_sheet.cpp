@@ -54,6 +54,8 @@ constexpr std::array<std::pair<uint32_t, std::string_view>, 36> kBuiltInNumberFo
     {49, "@"},
 }};
 
+static_assert(std::is_sorted(kBuiltInNumberFormats.begin(), kBuiltInNumberFormats.end()));
+
 constexpr std::string_view kDefaultStyleSheet =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
     R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
@@ -160,10 +162,10 @@ void SetCount(pugi::xml_node container, size_t count)
 
 std::string_view BuiltInNumberFormat(uint32_t id)
 {
-    for (const auto& [number, code] : kBuiltInNumberFormats)
-        if (number == id)
-            return code;
-    return {};
+    // The table is in the order of the numbers; a cell's code is asked for at every write.
+    const auto found = std::lower_bound(kBuiltInNumberFormats.begin(), kBuiltInNumberFormats.end(), id,
+                                        [](const auto& entry, uint32_t wanted) { return entry.first < wanted; });
+    return found != kBuiltInNumberFormats.end() && found->first == id ? found->second : std::string_view();
 }
 
 template <typename Entry, typename Write>
@@ -281,13 +283,13 @@ uint32_t StyleSheet::InternBorder(const BorderFormat& border)
     return Add(m_borders, border, WriteBorder);
 }
 
-std::string StyleSheet::NumberFormatCode(uint32_t id) const
+std::string_view StyleSheet::NumberFormatCode(uint32_t id) const
 {
     const auto own = m_numberFormats.find(id);
     if (own != m_numberFormats.end())
         return own->second;
     const std::string_view builtIn = BuiltInNumberFormat(id);
-    return builtIn.empty() ? std::string(BuiltInNumberFormat(0)) : std::string(builtIn);
+    return builtIn.empty() ? BuiltInNumberFormat(0) : builtIn;
 }
 
 uint32_t StyleSheet::InternNumberFormat(std::string_view code)

@@ -42,12 +42,13 @@ public:
     const BorderFormat& Border(uint32_t index) const;
     uint32_t InternBorder(const BorderFormat& border);
 
-    /// The code of a number format: a built-in one by its number, or one of the workbook's own.
-    std::string NumberFormatCode(uint32_t id) const;
+    /// The code of a number format: a built-in one by its number, or one of the workbook's own. It stays valid while
+    /// the style sheet lives, as codes are only ever added; it is asked for every cell that is written or shown.
+    std::string_view NumberFormatCode(uint32_t id) const;
     /// The number of a format code: built-in when there is one, else the workbook's own, added when new.
     uint32_t InternNumberFormat(std::string_view code);
     /// The number-format code that a cell format shows.
-    std::string FormatCodeOf(uint32_t format) const { return NumberFormatCode(Format(format).numberFormat); }
+    std::string_view FormatCodeOf(uint32_t format) const { return NumberFormatCode(Format(format).numberFormat); }
 
     /// The named cell styles, differential formats and the rest, which are kept as they were read.
     const pugi::xml_document& Document() const { return m_document; }

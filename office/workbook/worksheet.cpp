@@ -220,8 +220,10 @@ void Worksheet::ChangeStyle(const CellRange& range, const std::function<uint32_t
             for (int32_t column = range.first.column; column <= range.last.column; ++column)
             {
                 const CellAddress at{row, column};
+                if (m_cells.Find(at))
+                    continue;
                 const uint32_t old = StyleAt(at);
-                if (!m_cells.Find(at) && change(old) != old)
+                if (change(old) != old)
                     m_cells.Obtain(at, old);
             }
         std::vector<std::pair<int32_t, uint32_t>> formattedRows;
@@ -283,15 +285,7 @@ void Worksheet::ChangeStyle(const CellRange& range, const std::function<uint32_t
                     made.emplace_back(column, changed);
             }
         }
-        if (made.empty())
-            continue;
-        // Room for the new cells at once, growing as a vector grows: formats given column by column add a cell to
-        // each row every time, and an exact fit would move the row's cells each time.
-        std::vector<Cell>& cells = m_cells.ObtainRow(row).cells;
-        if (const size_t needed = cells.size() + made.size(); needed > cells.capacity())
-            cells.reserve(std::max(needed, 2 * cells.capacity()));
-        for (const auto& [column, style] : made)
-            m_cells.Obtain({row, column}, style);
+        m_cells.AddBlankCells(row, made);
     }
 }
 

@@ -1,8 +1,16 @@
 #include "include/platform/com/variant_value.h"
 #include "platform/com/text.h"
 
+#include <algorithm>
+
 namespace Com::Detail
 {
+namespace
+{
+
+constexpr unsigned char kFirstNonAscii = 0x80;
+
+} // namespace
 
 void CheckConversion(HRESULT result)
 {
@@ -31,6 +39,15 @@ BSTR NewBstr(std::u16string_view text)
 
 BSTR NewBstr(std::string_view utf8)
 {
+    // A plain ASCII text, as most are, widens unit for unit straight into its BSTR.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < kFirstNonAscii; }))
+    {
+        BSTR result = SysAllocStringLen(nullptr, static_cast<UINT>(utf8.size()));
+        if (!result)
+            _com_issue_error(E_OUTOFMEMORY);
+        std::copy(utf8.begin(), utf8.end(), result);
+        return result;
+    }
     return NewBstr(std::u16string_view(Text::Utf16(utf8)));
 }
 

@@ -10,30 +10,33 @@ int32_t BlockHeight(int32_t start, int32_t lastIndex)
     return std::clamp(lastIndex - start + 1, 1, kBlockRows);
 }
 
-void CellBlock::Open(int32_t firstSheetRow, int32_t height, int32_t columns)
+template <class Value>
+void BlockOf<Value>::Open(int32_t firstSheetRow, int32_t height, int32_t columns)
 {
     m_firstRow = firstSheetRow;
     m_height = std::max(height, 1);
     m_columns = std::max(columns, 1);
     const std::size_t cells = static_cast<std::size_t>(m_height) * static_cast<std::size_t>(m_columns);
-    m_texts.assign(cells, std::string());
+    m_values.assign(cells, Value{});
     m_held.assign(cells, false);
     m_heldCount = 0;
 }
 
-bool CellBlock::Put(int32_t sheetRow, int32_t column, std::string text)
+template <class Value>
+bool BlockOf<Value>::Put(int32_t sheetRow, int32_t column, Value value)
 {
     if (!Covers(sheetRow) || !HasColumn(column))
         return false;
     const std::size_t at = Index(sheetRow, column);
-    m_texts[at] = std::move(text);
+    m_values[at] = std::move(value);
     if (!m_held[at])
         ++m_heldCount;
     m_held[at] = true;
     return true;
 }
 
-void CellBlock::Forget(int32_t sheetRow, int32_t column)
+template <class Value>
+void BlockOf<Value>::Forget(int32_t sheetRow, int32_t column)
 {
     if (!Covers(sheetRow) || !HasColumn(column))
         return;
@@ -41,20 +44,21 @@ void CellBlock::Forget(int32_t sheetRow, int32_t column)
     if (m_held[at])
         --m_heldCount;
     m_held[at] = false;
-    m_texts[at].clear();
+    m_values[at] = Value{};
 }
 
-void CellBlock::ForEachRun(const std::function<void(const BlockRun&)>& write) const
+template <class Value>
+void BlockOf<Value>::ForEachRun(const std::function<void(const RunOf<Value>&)>& write) const
 {
     if (m_heldCount == 0)
         return;
-    static const std::string kNothing;
-    BlockRun run;
+    static const Value kNothing{};
+    RunOf<Value> run;
     const auto flush = [&] {
         if (run.rows > 0)
             write(run);
         run.rows = 0;
-        run.texts.clear();
+        run.values.clear();
     };
     if (m_runs == Runs::Across)
     {
@@ -76,7 +80,7 @@ void CellBlock::ForEachRun(const std::function<void(const BlockRun&)>& write) co
             for (int32_t column = 0; column < m_columns; ++column)
             {
                 const std::size_t at = Index(row, column);
-                run.texts.push_back(m_held[at] ? &m_texts[at] : &kNothing);
+                run.values.push_back(m_held[at] ? &m_values[at] : &kNothing);
             }
         }
         flush();
@@ -97,18 +101,22 @@ void CellBlock::ForEachRun(const std::function<void(const BlockRun&)>& write) co
             if (run.rows == 0)
                 run.firstRow = row;
             ++run.rows;
-            run.texts.push_back(&m_texts[at]);
+            run.values.push_back(&m_values[at]);
         }
         flush();
     }
 }
 
-void CellBlock::Close()
+template <class Value>
+void BlockOf<Value>::Close()
 {
     m_height = 0;
     m_heldCount = 0;
-    m_texts.clear();
+    m_values.clear();
     m_held.clear();
 }
+
+template class BlockOf<std::string>;
+template class BlockOf<double>;
 
 } // namespace ReportDraw

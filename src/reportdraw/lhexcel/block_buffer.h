@@ -1,8 +1,8 @@
 #pragma once
 
-// Texts gathered in blocks of rows, so that a column of texts costs one assignment per run of rows instead of one
-// call per cell. A block only ever writes the cells that received a text: a figure, formula or mark written
-// directly into the same column between two flushes stays as it was.
+// Texts and figures gathered in blocks of rows, so that a column of them costs one assignment per run of rows
+// instead of one call per cell. A block only ever writes the cells that it received: a formula, mark or other value
+// written directly into the same column between two flushes stays as it was.
 
 #include <cstdint>
 #include <functional>
@@ -19,18 +19,21 @@ inline constexpr int32_t kBlockRows = 500;
 /// never past the range's end, and never more than a block holds.
 int32_t BlockHeight(int32_t start, int32_t lastIndex);
 
-/// Consecutive rows of one column, or of all columns, and their texts in row order.
-struct BlockRun
+/// Consecutive rows of one column, or of all columns, and their values in row order.
+template <class Value>
+struct RunOf
 {
     int32_t firstColumn = 0; // 0-based within the block
     int32_t columns = 1;
     int32_t firstRow = 0; // sheet row
     int32_t rows = 0;
-    /// Row by row, `columns` texts each; an empty text where a row of a wide run has none in that column.
-    std::vector<const std::string*> texts;
+    /// Row by row, `columns` values each; an empty value where a row of a wide run has none in that column.
+    std::vector<const Value*> values;
 };
 
-class CellBlock
+/// The cells of a block of rows, each holding a value of one kind: texts, or figures.
+template <class Value>
+class BlockOf
 {
 public:
     enum class Runs
@@ -41,7 +44,7 @@ public:
         Across,
     };
 
-    explicit CellBlock(Runs runs) : m_runs(runs) {}
+    explicit BlockOf(Runs runs) : m_runs(runs) {}
 
     void Open(int32_t firstSheetRow, int32_t height, int32_t columns);
     bool IsOpen() const { return m_height > 0; }
@@ -51,12 +54,12 @@ public:
     bool Covers(int32_t sheetRow) const { return IsOpen() && sheetRow >= m_firstRow && sheetRow < EndRow(); }
     bool HasColumn(int32_t column) const { return column >= 0 && column < m_columns; }
 
-    /// Keeps the text of a cell in the block; false when the block doesn't cover the cell.
-    bool Put(int32_t sheetRow, int32_t column, std::string text);
-    /// A cell written directly after its text was gathered: the direct value wins, as it was written last.
+    /// Keeps the value of a cell in the block; false when the block doesn't cover the cell.
+    bool Put(int32_t sheetRow, int32_t column, Value value);
+    /// A cell written directly after its value was gathered: the direct value wins, as it was written last.
     void Forget(int32_t sheetRow, int32_t column);
-    /// The runs of cells that received texts, in column order, then row order.
-    void ForEachRun(const std::function<void(const BlockRun&)>& write) const;
+    /// The runs of cells that received values, in column order, then row order.
+    void ForEachRun(const std::function<void(const RunOf<Value>&)>& write) const;
     void Close();
 
 private:
@@ -70,9 +73,14 @@ private:
     int32_t m_firstRow = 0;
     int32_t m_height = 0;
     int32_t m_columns = 0;
-    std::vector<std::string> m_texts;
+    std::vector<Value> m_values;
     std::vector<bool> m_held;
     int32_t m_heldCount = 0;
 };
+
+using BlockRun = RunOf<std::string>;
+using CellBlock = BlockOf<std::string>;
+using FigureRun = RunOf<double>;
+using FigureBlock = BlockOf<double>;
 
 } // namespace ReportDraw

@@ -1,11 +1,13 @@
-// Row titles of a summary and the text cells of a transaction body, gathered in blocks of rows and written with one
-// assignment per run of rows. A text that no block can take is written on its own, so no text is ever lost.
+// Row titles of a summary and the texts and figures of a transaction body, gathered in blocks of rows and written
+// with one assignment per run of rows. A value that no block can take is written on its own, so none is ever lost.
 
 #include "include/platform/com/automation.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/com/safearray.h"
 #include "include/platform/com/variant_t.h"
+#include "include/platform/com/variant_value.h"
 #include "src/reportdraw/lhexcel/cell_address.h"
+#include "src/reportdraw/lhexcel/cell_values.h"
 #include "src/reportdraw/lhexcel/drawer_support.h"
 #include "src/reportdraw/lhexcel/report_draw_excel.h"
 #include "src/reportdraw/lhexcel/row_title_text.h"
@@ -20,48 +22,41 @@ constexpr LONG kRowTitleTextLevel = 1;
 /// Which block Excel refused as a whole, as the trace names it; the two blanks after "rowtitles" are the trace's.
 constexpr const char* kRowTitlesBlock = "rowtitles ";
 constexpr const char* kTextBlock = "text";
+constexpr const char* kFigureBlock = "figure";
 
 /// The text of a run at its row and column, counted from 0.
 const std::string& TextAt(const ReportDraw::BlockRun& run, int32_t row, int32_t across)
 {
     const auto at =
         static_cast<std::size_t>(row) * static_cast<std::size_t>(run.columns) + static_cast<std::size_t>(across);
-    return *run.texts[at];
+    return *run.values[at];
 }
 
-/// A rectangle of texts for one assignment of `Value`; it frees itself unless handed over.
-class TextArray
+/// A rectangle of values for one assignment of `Value`; it frees itself unless handed over.
+class ValueArray
 {
 public:
-    TextArray(int32_t rows, int32_t columns)
+    ValueArray(int32_t rows, int32_t columns)
     {
         const SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(rows), 1}, {static_cast<ULONG>(columns), 1}};
         m_array = SafeArrayCreate(VT_VARIANT, 2, bounds);
         if (!m_array)
             throw _com_error(E_OUTOFMEMORY);
     }
-    TextArray(const TextArray&) = delete;
-    TextArray& operator=(const TextArray&) = delete;
-    ~TextArray()
+    ValueArray(const ValueArray&) = delete;
+    ValueArray& operator=(const ValueArray&) = delete;
+    ~ValueArray()
     {
         if (m_array)
             SafeArrayDestroy(m_array);
     }
 
+    // Each value is made once, straight into its element: a block holds thousands of them.
     void Put(int32_t row, int32_t column, const std::string& text)
     {
-        // The text is made once, straight into its element: a block holds thousands of them.
-        const LONG indexes[2] = {row + 1, column + 1};
-        void* element = nullptr;
-        const HRESULT result = SafeArrayPtrOfIndex(m_array, indexes, &element);
-        if (FAILED(result))
-            throw _com_error(result);
-        _bstr_t value{std::string_view(text)};
-        auto* slot = static_cast<VARIANT*>(element);
-        VariantClear(slot);
-        slot->vt = VT_BSTR;
-        slot->bstrVal = value.Detach();
+        Com::SetValue(Element(row, column), std::string_view(text));
     }
+    void Put(int32_t row, int32_t column, double figure) { Com::SetValue(Element(row, column), figure); }
     _variant_t Take()
     {
         _variant_t value;
@@ -71,6 +66,19 @@ public:
     }
 
 private:
+    /// The element at the row and column counted from 0, emptied for its new value.
+    VARIANT& Element(int32_t row, int32_t column)
+    {
+        const LONG indexes[2] = {row + 1, column + 1};
+        void* element = nullptr;
+        const HRESULT result = SafeArrayPtrOfIndex(m_array, indexes, &element);
+        if (FAILED(result))
+            throw _com_error(result);
+        auto* slot = static_cast<VARIANT*>(element);
+        VariantClear(slot);
+        return *slot;
+    }
+
     SAFEARRAY* m_array = nullptr;
 };
 
@@ -115,21 +123,42 @@ void CReportDrawExcel::FlushRowTitleBlock()
 
 bool CReportDrawExcel::PutTextToBlock(LONG column, int32_t row, const std::string& text)
 {
+    if (!OpenBodyBlocks(column, row))
+        return false;
+    const int32_t across = SheetColumnOf(column) - m_firstDataColumn;
+    // The value gathered last for a cell is the one it gets.
+    m_figureBlock.Forget(row, across);
+    return m_textBlock.Put(row, across, text);
+}
+
+bool CReportDrawExcel::PutFigureToBlock(LONG column, int32_t row, const std::string& text, CellDataType type)
+{
+    const auto figure = ReportDraw::CellNumber(text, type);
+    if (!figure || !OpenBodyBlocks(column, row))
+        return false;
+    const int32_t across = SheetColumnOf(column) - m_firstDataColumn;
+    m_textBlock.Forget(row, across);
+    return m_figureBlock.Put(row, across, *figure);
+}
+
+bool CReportDrawExcel::OpenBodyBlocks(LONG column, int32_t row)
+{
     if (!m_worksheet || !m_blocksInUse || !m_textBlocksMade || column < 1 || column > m_dataColumns)
         return false;
     if (m_textBlock.IsOpen() && !m_textBlock.Covers(row))
         FlushTextBlocks();
-    if (!m_textBlock.IsOpen())
-    {
-        const int32_t index = row - m_firstDataRow;
-        if (index < 0 || index > LastIndexOfRange())
-            return false;
-        // The block spans the sheet's columns from the first data column to the last, so that a column that is
-        // spaced or kept where an update found it is written where it stands.
-        m_textBlock.Open(row, ReportDraw::BlockHeight(index, LastIndexOfRange()),
-                         std::max(LastDataColumn() - m_firstDataColumn + 1, m_dataColumns));
-    }
-    return m_textBlock.Put(row, SheetColumnOf(column) - m_firstDataColumn, text);
+    if (m_textBlock.IsOpen())
+        return true;
+    const int32_t index = row - m_firstDataRow;
+    if (index < 0 || index > LastIndexOfRange())
+        return false;
+    // The blocks span the sheet's columns from the first data column to the last, so that a column that is spaced
+    // or kept where an update found it is written where it stands. Both cover the same rows, and go together.
+    const int32_t height = ReportDraw::BlockHeight(index, LastIndexOfRange());
+    const int32_t columns = std::max(LastDataColumn() - m_firstDataColumn + 1, m_dataColumns);
+    m_textBlock.Open(row, height, columns);
+    m_figureBlock.Open(row, height, columns);
+    return true;
 }
 
 void CReportDrawExcel::FlushTextBlocks()
@@ -141,7 +170,35 @@ void CReportDrawExcel::FlushTextBlocks()
             m_textBlock.ForEachRun(
                 [&](const ReportDraw::BlockRun& run) { WriteBlockRun(m_firstDataColumn, run, kTextBlock); });
     });
+    Guarded("Flushing the figures", [&] {
+        if (m_worksheet)
+            m_figureBlock.ForEachRun([&](const ReportDraw::FigureRun& run) { WriteFigureRun(run); });
+    });
     m_textBlock.Close();
+    m_figureBlock.Close();
+}
+
+void CReportDrawExcel::WriteFigureRun(const ReportDraw::FigureRun& run)
+{
+    const int32_t column = m_firstDataColumn + run.firstColumn;
+    try
+    {
+        ValueArray figures(run.rows, run.columns);
+        for (int32_t row = 0; row < run.rows; ++row)
+            figures.Put(row, 0, *run.values[static_cast<std::size_t>(row)]);
+        m_worksheet.Range(ReportDraw::RangeText(column, run.firstRow, column, run.firstRow + run.rows - 1))
+            .SetValue2(figures.Take());
+    }
+    catch (const _com_error& error)
+    {
+        if (ReportDraw::IsExcelGone(error.Error()))
+            throw;
+        Util::Ops::MessageFunctor(Util::TraceLevel::Failure, Util::TraceEvent::Failure)(
+            "_CBI_:  LHEXCEL::Exception occured while flushing %s safe array.Error Code = %x", kFigureBlock,
+            static_cast<unsigned>(error.Error()));
+        for (int32_t row = 0; row < run.rows; ++row)
+            WriteFigure(column, run.firstRow + row, *run.values[static_cast<std::size_t>(row)]);
+    }
 }
 
 void CReportDrawExcel::WriteBlockRun(int32_t firstSheetColumn, const ReportDraw::BlockRun& run, const char* block)
@@ -159,10 +216,11 @@ void CReportDrawExcel::WriteBlockRun(int32_t firstSheetColumn, const ReportDraw:
         Util::Ops::MessageFunctor(Util::TraceLevel::Failure, Util::TraceEvent::Failure)(
             "_CBI_:  LHEXCEL::Exception occured while flushing %s safe array.Error Code = %x", block,
             static_cast<unsigned>(error.Error()));
+        // Each text is copied first: writing a cell forgets what the block gathered for it.
         for (int32_t row = 0; row < run.rows; ++row)
             for (int32_t across = 0; across < run.columns; ++across)
             {
-                const std::string& text = TextAt(run, row, across);
+                const std::string text = TextAt(run, row, across);
                 WriteText(column + across, run.firstRow + row, text);
             }
     }
@@ -170,7 +228,7 @@ void CReportDrawExcel::WriteBlockRun(int32_t firstSheetColumn, const ReportDraw:
 
 void CReportDrawExcel::WriteBlockRunAtOnce(int32_t column, const ReportDraw::BlockRun& run)
 {
-    TextArray texts(run.rows, run.columns);
+    ValueArray texts(run.rows, run.columns);
     for (int32_t row = 0; row < run.rows; ++row)
         for (int32_t across = 0; across < run.columns; ++across)
             texts.Put(row, across, TextAt(run, row, across));
@@ -187,7 +245,10 @@ void CReportDrawExcel::ForgetBlockedText(int32_t column, int32_t row)
     if (column < m_firstDataColumn)
         m_rowTitleBlock.Forget(row, column - 1);
     else
+    {
         m_textBlock.Forget(row, column - m_firstDataColumn);
+        m_figureBlock.Forget(row, column - m_firstDataColumn);
+    }
 }
 
 void CReportDrawExcel::FinishRowTitles()

@@ -1,5 +1,6 @@
 #include "src/reportdraw/lhexcel/cell_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -31,7 +32,7 @@ constexpr FormatRow kFormats[] = {
     {kCellDuration, "[h]:mm"},
 };
 
-std::optional<double> PlainNumber(std::string text)
+std::optional<double> PlainNumber(std::string_view text)
 {
     bool negative = false;
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
@@ -39,10 +40,11 @@ std::optional<double> PlainNumber(std::string text)
         negative = true;
         text = text.substr(1, text.size() - 2);
     }
-    std::string digits;
-    for (const char c : text)
-        if (c != ',' && c != ' ' && c != '$')
-            digits += c;
+    // The figure without the marks that only group or dress it.
+    std::string digits(text.size(), '\0');
+    digits.erase(std::remove_copy_if(text.begin(), text.end(), digits.begin(),
+                                     [](char c) { return c == ',' || c == ' ' || c == '$'; }),
+                 digits.end());
     if (digits.empty())
         return std::nullopt;
     double value = 0;
@@ -115,7 +117,7 @@ std::optional<double> CellNumber(const std::string& text, CellDataType type)
     case kCellPercent: {
         if (text.empty() || text.back() != '%')
             return PlainNumber(text);
-        const auto value = PlainNumber(text.substr(0, text.size() - 1));
+        const auto value = PlainNumber(std::string_view(text).substr(0, text.size() - 1));
         return value ? std::optional<double>(*value / kPercent) : std::nullopt;
     }
     default:

@@ -88,7 +88,12 @@ void CReportDrawExcel::WriteValue(int32_t column, int32_t row, const std::string
         return;
     }
     ForgetBlockedText(column, row);
-    GuardedCell("Writing a figure", [&] { Cell(column, row).SetValue2(*number); });
+    WriteFigure(column, row, *number);
+}
+
+void CReportDrawExcel::WriteFigure(int32_t column, int32_t row, double figure)
+{
+    GuardedCell("Writing a figure", [&] { Cell(column, row).SetValue2(figure); });
 }
 
 void CReportDrawExcel::PutHeaderText(const char* text, int style, int, LONG position, LONG line)
@@ -225,6 +230,9 @@ void CReportDrawExcel::PutDataCell(const char* text, SHORT, int, CellDataType ty
             WriteText(sheetColumn, sheetRow, value);
     }
     else if (type >= kCellAmount && type <= kCellDuration)
-        WriteValue(sheetColumn, sheetRow, value, type);
+    {
+        if (!PutFigureToBlock(column, sheetRow, value, type))
+            WriteValue(sheetColumn, sheetRow, value, type);
+    }
     UpdateDataRow(sheetRow);
 }

@@ -179,6 +179,7 @@ private:
     void WriteText(int32_t column, int32_t row, const std::string& text, bool numberCell = false);
     void CenterAcrossSelection(const Xl::Range& range);
     void WriteValue(int32_t column, int32_t row, const std::string& text, CellDataType type);
+    void WriteFigure(int32_t column, int32_t row, double figure);
     void SetFontOf(const Xl::Range& range, int section);
     /// "Bold Italic", "Italic", "Bold" or "Regular", as the section's weight and slant make it.
     std::string FontStyleOf(int section) const;
@@ -198,12 +199,19 @@ private:
     bool PutRowTitleToBlock(int32_t column, int32_t row, const std::string& text);
     void FlushRowTitleBlock();
     bool PutTextToBlock(LONG column, int32_t row, const std::string& text);
+    /// Gathers a figure of a transaction body; false for a text that is no figure, or a cell outside the blocks.
+    bool PutFigureToBlock(LONG column, int32_t row, const std::string& text, CellDataType type);
+    /// Opens the blocks of texts and figures for the row, flushing those that cover other rows; false when no block
+    /// can take the cell.
+    bool OpenBodyBlocks(LONG column, int32_t row);
+    /// Writes the gathered texts and figures, and closes their blocks.
     void FlushTextBlocks();
+    void WriteFigureRun(const ReportDraw::FigureRun& run);
     /// Writes a run of gathered texts; when Excel refuses it as a whole, the trace names the `block` and each text is
     /// written on its own.
     void WriteBlockRun(int32_t firstSheetColumn, const ReportDraw::BlockRun& run, const char* block);
     void WriteBlockRunAtOnce(int32_t column, const ReportDraw::BlockRun& run);
-    /// A cell written directly: a text gathered for it earlier must not overwrite it.
+    /// A cell written directly: a text or figure gathered for it earlier must not overwrite it.
     void ForgetBlockedText(int32_t column, int32_t row);
 
     // Layout at the finish.
@@ -372,6 +380,7 @@ private:
     bool m_textBlocksMade = false;
     ReportDraw::CellBlock m_rowTitleBlock{ReportDraw::CellBlock::Runs::Across};
     ReportDraw::CellBlock m_textBlock{ReportDraw::CellBlock::Runs::PerColumn};
+    ReportDraw::FigureBlock m_figureBlock{ReportDraw::FigureBlock::Runs::PerColumn};
     /// The sheet's row-title columns have their font.
     bool m_sheetPrepared = false;
 

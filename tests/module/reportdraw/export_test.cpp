@@ -851,6 +851,41 @@ TEST_F(ExportTest, TextBlocksLoseNoCellAcrossSheetsBlocksAndDirectWrites)
     EXPECT_TRUE(m_frontEnd.m_messages.empty());
 }
 
+TEST_F(ExportTest, ABlockThatExcelRefusesAsAWholeIsWrittenCellByCell)
+{
+    // Excel refuses one call of the finish, each in turn. A refused block of texts or figures is written cell by
+    // cell; a refused cell fails the export. Whenever the export saves, every text and figure is in its place.
+    constexpr unsigned kCallsOfTheFinish = 12;
+    std::vector<TransactionRow> rows(4);
+    for (size_t row = 0; row < rows.size(); ++row)
+    {
+        rows[row].texts.push_back({1, "Memo " + std::to_string(row)});
+        rows[row].amounts.push_back({2, std::to_string(row) + ".25"});
+    }
+    std::vector<std::string> saved;
+    for (unsigned call = 1; call <= kCallsOfTheFinish; ++call)
+    {
+        rows.back().more = [call](CReportDraw&, LONG) { Com::Faults::MakeBusy(Excel::kApplicationClass, call); };
+        const std::string file = m_folder / ("refused" + std::to_string(call) + ".xlsx");
+        const bool wrote = ExportDrawn(file, [&](CReportDraw& drawer) { DrawTransactions(drawer, rows, 2); });
+        Com::Faults::ClearAll();
+        m_frontEnd.m_messages.clear();
+        if (wrote)
+            saved.push_back(file);
+    }
+    ASSERT_FALSE(saved.empty());
+    const std::string shown = Testing::RunPython("import openpyxl, sys\n"
+                                                 "for name in sys.argv[1:]:\n"
+                                                 "    sheet = openpyxl.load_workbook(name).worksheets[0]\n"
+                                                 "    print(*(f'{sheet.cell(r, 1).value}|{sheet.cell(r, 2).value}'"
+                                                 " for r in range(2, 6)))\n",
+                                                 saved);
+    std::string expected;
+    for (size_t file = 0; file < saved.size(); ++file)
+        expected += "Memo 0|0.25 Memo 1|1.25 Memo 2|2.25 Memo 3|3.25\n";
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(ExportTest, DurationsShowAsTheCompanyShowsTime)
 {
     // A company that shows time in decimal hours prints 1.50 for an hour and a half; as a time that would read 36:00.
