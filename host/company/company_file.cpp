@@ -22,6 +22,10 @@ constexpr int kIdentityBytes = 16;
 // Pages kept in memory, in KiB (a negative cache size counts KiB). Enough for the inner pages of every index and a
 // large posting; a larger one makes every commit of a long import slower.
 constexpr int kCacheKibibytes = 8192;
+// Pages that the log may hold before they are copied into the file. Each copy syncs the log and the file once more,
+// and an import adds a few dozen pages with every commit: at the library's usual thousand it copied every forty
+// commits, and one sync in ten was a copy's.
+constexpr int kCheckpointPages = 8192;
 
 std::string Quoted(const std::filesystem::path& file)
 {
@@ -68,6 +72,7 @@ void UseConnection(Sqlite::Database& database)
     // Every commit reaches the disk before it is reported: a record once saved survives a power failure.
     database.Execute("PRAGMA synchronous = FULL");
     database.Execute("PRAGMA cache_size = -" + std::to_string(kCacheKibibytes));
+    database.Execute("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages));
 }
 
 void CheckOurs(Sqlite::Database& database, const std::filesystem::path& file)

@@ -1,5 +1,6 @@
 #include "host/company/sqlite/database.h"
 
+#include "host/company/sqlite/batched_log.h"
 #include "host/company/sqlite/sqlite_error.h"
 
 #include <sqlite3.h>
@@ -33,7 +34,7 @@ Database::Database(const std::filesystem::path& file, Mode mode) : m_file(file)
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX;
     if (mode == Mode::CreateNew)
         flags |= SQLITE_OPEN_CREATE;
-    const int result = sqlite3_open_v2(file.c_str(), &m_handle, flags, nullptr);
+    const int result = sqlite3_open_v2(file.c_str(), &m_handle, flags, BatchedLogLayer());
     if (result != SQLITE_OK)
     {
         const SqliteError error(result, m_handle ? sqlite3_errmsg(m_handle) : sqlite3_errstr(result));

@@ -113,10 +113,15 @@ private:
     /// The insert of new records: columns that no new record so far has set are written as the constants that an
     /// unset record holds, so that a record that sets a few fields binds a few values. The bound columns only grow,
     /// so that a run of similar records prepares its insert once or a few times.
+    struct Unbound
+    {
+        std::size_t column;
+        UnsetTest<Record> holdsUnset;
+    };
     struct InsertShape
     {
         std::vector<bool> bound;
-        std::vector<std::size_t> unbound; ///< the columns written as constants, which each new record is checked on
+        std::vector<Unbound> unbound; ///< the columns written as constants, which each new record is checked on
         std::string sql;
     };
 
@@ -132,15 +137,14 @@ private:
             {
                 shape.bound.push_back(UnsetLiteral(m_table.columns[i]).empty());
                 if (!shape.bound[i])
-                    shape.unbound.push_back(i);
+                    shape.unbound.push_back({i, MakeUnsetTest(m_table.columns[i])});
             }
-        const auto set = [&](std::size_t i) { return !HoldsUnsetValue(m_table.columns[i], record); };
-        for (const std::size_t i : shape.unbound)
-            if (set(i))
-                shape.bound[i] = grown = true;
+        for (const Unbound& unbound : shape.unbound)
+            if (!unbound.holdsUnset(record))
+                shape.bound[unbound.column] = grown = true;
         if (grown)
         {
-            std::erase_if(shape.unbound, [&](std::size_t i) { return shape.bound[i]; });
+            std::erase_if(shape.unbound, [&](const Unbound& unbound) { return shape.bound[unbound.column]; });
             shape.sql = InsertSql(shape.bound);
         }
         return shape;

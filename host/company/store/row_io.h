@@ -5,6 +5,7 @@
 #include "host/company/store/columns.h"
 #include "host/company/store/references.h"
 
+#include <functional>
 #include <type_traits>
 
 namespace Host::Store
@@ -65,11 +66,20 @@ const std::string& UnsetValue(Slot<Record, Size>)
     return empty;
 }
 
-/// Whether the record holds in the column what a record that was never set holds.
+/// Whether a record holds in one column what a record that was never set holds. The column's kind is looked at once,
+/// when the test is made, not again for every record that it tests.
 template <class Record>
-bool HoldsUnsetValue(const Column<Record>& column, const Record& record)
+using UnsetTest = std::function<bool(const Record&)>;
+
+template <class Record>
+UnsetTest<Record> MakeUnsetTest(const Column<Record>& column)
 {
-    return std::visit([&](auto member) { return Access(record, member) == UnsetValue<Record>(member); }, column.member);
+    return std::visit(
+        [](auto member) -> UnsetTest<Record> {
+            const auto& unset = UnsetValue<Record>(member);
+            return [member, &unset](const Record& record) { return Access(record, member) == unset; };
+        },
+        column.member);
 }
 
 /// The constant that a column of a record that was never set is written as, exactly as binding its value writes it;
