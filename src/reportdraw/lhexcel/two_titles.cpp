@@ -2,6 +2,7 @@
 // they cover, underlined and centred across the group. The engine steps from group to group; the drawer places each
 // text where the group's columns stand on the sheet, spaced apart or where an update found them.
 
+#include "include/host/settings/configuration_store.h"
 #include "include/host/settings/ini_files.h"
 #include "include/platform/com/com_error.h"
 #include "include/platform/excel/constants.h"
@@ -17,15 +18,20 @@ namespace
 /// The name's flag that tells a two-titles text from the column title below it.
 constexpr uint8_t kTwoTitlesFlag = 1;
 constexpr int kTwoTitlesFontSection = 0;
+constexpr const char* kSwitchSection = "EXCELREPORT";
+constexpr const char* kSwitchKey = "COLUMNTITLE";
 constexpr int kSwitchUnset = -1;
 constexpr int kSwitchOn = 1;
+constexpr const char* kSwitchOnText = "1";
 
 /// Whether the stepping takes the column count that the engine gives after each text, or the span that it gave
-/// before the text. The host's data ini file decides, once for the whole process.
+/// before the text. The host's data ini file turns it on; without that, the host's configuration store decides.
+/// Either is read once for the whole process.
 bool StepsByColumnCount()
 {
     static const bool on =
-        _UtilGetPrivateProfileInt("EXCELREPORT", "COLUMNTITLE", kSwitchUnset, GetLHDataIniFileName()) == kSwitchOn;
+        _UtilGetPrivateProfileInt(kSwitchSection, kSwitchKey, kSwitchUnset, GetLHDataIniFileName()) == kSwitchOn ||
+        FileSystem::DCE::GetValue2(kSwitchSection, kSwitchKey) == kSwitchOnText;
     return on;
 }
 

@@ -177,4 +177,24 @@ TEST_F(ComparedPeriods, AnUpdateKeepsTheLineTheTitlesAndTheUsersFormulaAndARenam
     }
 }
 
+TEST_F(ComparedPeriods, AColumnOfTheUsersInsideTheChangeStaysUnderItsLineAfterAnUpdate)
+{
+    ASSERT_EQ(Export(kQuarter, {"--option", "spacing=off"}).status, 0);
+    // Between $ Change (E) and % Change (F) the user keeps notes; the names move along as they would in Excel.
+    Edit("import re\n"
+         "from openpyxl.utils import column_index_from_string as index, get_column_letter as letter\n"
+         "sheet.insert_cols(6)\n"
+         "for name in book.defined_names.definedName:\n"
+         "    name.attr_text = re.sub(r'\\$([A-Z]+)\\$', lambda m: '$' + letter(index(m.group(1)) + "
+         "(index(m.group(1)) >= 6)) + '$', name.attr_text)\n"
+         "sheet['F4'] = 'ask'\n");
+    const ProgramResult again = Export(kQuarter, {"--option", "spacing=off", "--update"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    ExpectSound();
+    EXPECT_EQ(RunPython(std::string(kHeading) + "print(sheet['F4'].value)\n", {Book()}),
+              "C1=Apr - Jun 2026 | D1=12/31/2025 - 03/31/2026 | E1=Change\n"
+              "C2=Total | D2=Previous Period | E2=$ Change | G2=% Change\n"
+              "underlined C1 D1 E1 F1 G1\ncentred C1 D1 E1 F1 G1\nask\n");
+}
+
 } // namespace

@@ -1211,16 +1211,24 @@ TEST_F(ExportTest, TheColumnTitleSwitchDecidesWhetherTwoTitlesStepOnByTheEngines
     struct Case
     {
         const char* setting;
+        /// The host's configuration store, which decides when the data ini file doesn't say 1.
+        const char* stored;
         const char* cells;
     };
     // Only the value 1 makes the engine's count decide. The first data column is B.
-    for (const Case& stepping : {Case{nullptr, "B1=First D1=Second | B1 C1 D1"},
-                                 Case{"10", "B1=First D1=Second | B1 C1 D1"}, Case{"1", "B1=First C1=Second | B1 C1"}})
+    const char* const bySpan = "B1=First D1=Second | B1 C1 D1";
+    const char* const byCount = "B1=First C1=Second | B1 C1";
+    int number = 0;
+    for (const Case& stepping : {Case{nullptr, nullptr, bySpan}, Case{"10", nullptr, bySpan},
+                                 Case{"1", nullptr, byCount}, Case{"10", "1", byCount}, Case{nullptr, "10", bySpan}})
     {
-        const std::filesystem::path folder = m_folder.Path() / (stepping.setting ? stepping.setting : "unset");
+        const std::filesystem::path folder = m_folder.Path() / std::to_string(++number);
         std::filesystem::create_directories(folder);
         if (stepping.setting)
             std::ofstream(folder / "ledgerhawk-data.ini") << "[EXCELREPORT]\nCOLUMNTITLE=" << stepping.setting << "\n";
+        if (stepping.stored)
+            std::ofstream(folder / "ledgerhawk-features.ini")
+                << "[EXCELREPORT]\nCOLUMNTITLE=" << stepping.stored << "\n";
         const std::string book = (folder / "stepping.xlsx").string();
         const Testing::ProgramResult run = Testing::RunProgram(
             {"env", "LEDGERHAWK_SETTINGS=" + folder.string(), std::string(kSteppingBook) + "=" + book, self,
@@ -1230,7 +1238,7 @@ TEST_F(ExportTest, TheColumnTitleSwitchDecidesWhetherTwoTitlesStepOnByTheEngines
                              "print(' '.join(f'{c.coordinate}={c.value}' for c in sheet[1] if c.value), '|',\n"
                              "      ' '.join(c.coordinate for c in sheet[1] if c.border.bottom.style == 'thick'))\n"),
                   std::string(stepping.cells) + "\n")
-            << (stepping.setting ? stepping.setting : "no setting");
+            << "case " << number;
     }
 }
 
