@@ -324,10 +324,11 @@ IDispatchPtr Workbook::CustomDocumentProperties()
 
 void Workbook::WriteTo(const std::filesystem::path& file)
 {
+    // The results that the sheets show are stored with their formulas here; the model takes them as they are.
     Results().StoreResults();
     try
     {
-        m_model->Save(file);
+        m_model->Save(file, Office::FormulaResults::Stored);
     }
     catch (const Office::PackageError& error)
     {

@@ -87,6 +87,8 @@ public:
     std::optional<Cell> Erase(CellAddress cell);
 
     const Row* FindRow(int32_t row) const;
+    /// The row whose cells are to change in place; none are added or removed through it.
+    Row* FindRow(int32_t row) { return CachedRow(row); }
     Row& ObtainRow(int32_t row);
     const std::map<int32_t, Row>& Rows() const { return m_rows; }
     /// The rows to change; the caller may also remove some.

@@ -27,6 +27,14 @@ enum class WorkbookFormat
 
 /// A workbook: its sheets, formats, texts, names and properties, on top of the package it was read from.
 /// Reading and saving throw PackageError; the automation layer turns every one into the same error code.
+/// Whether a save works out the results of the formulas of changed sheets, or takes those stored with them as
+/// current: a caller that has just stored every result needs no second calculation.
+enum class FormulaResults
+{
+    Calculate,
+    Stored,
+};
+
 class Workbook
 {
 public:
@@ -40,7 +48,8 @@ public:
     ~Workbook();
 
     /// Saves in Office Open XML, replacing the file in one step. A binary workbook fails before anything is written.
-    void Save(const std::filesystem::path& file);
+    /// The formulas go out with the results they give now, worked out here unless the caller has just stored them.
+    void Save(const std::filesystem::path& file, FormulaResults results = FormulaResults::Calculate);
     WorkbookFormat Format() const { return m_format; }
     /// Whether dates count from 1904 rather than from 1900.
     bool Uses1904Dates() const { return m_dates1904; }

@@ -169,7 +169,7 @@ CellValue WorkbookCalculation::ValueOf(size_t sheet, CellAddress cell)
     return StoredValue(m_evaluator.Evaluate(static_cast<int32_t>(sheet), {cell.row, cell.column}));
 }
 
-void WorkbookCalculation::StoreResults()
+void WorkbookCalculation::StoreResults(FormulaResults results)
 {
     bool unknown = false;
     for (size_t index = 0; index < m_workbook.SheetCount(); ++index)
@@ -190,9 +190,12 @@ void WorkbookCalculation::StoreResults()
                     unknown = true;
                     continue;
                 }
-                formula.cached = ValueOf(index, {row, cell.column});
+                if (results == FormulaResults::Calculate)
+                {
+                    formula.cached = ValueOf(index, {row, cell.column});
+                    TrimParsed();
+                }
                 unknown = unknown || std::holds_alternative<std::monostate>(formula.cached);
-                TrimParsed();
             }
     }
     if (unknown)

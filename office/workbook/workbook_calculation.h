@@ -3,6 +3,7 @@
 #include "office/workbook/cell.h"
 #include "office/workbook/cell_reference.h"
 #include "office/workbook/formula/evaluator.h"
+#include "office/workbook/workbook.h"
 
 #include <map>
 #include <memory>
@@ -24,9 +25,10 @@ public:
 
     /// The cell's value: its constant, or what its formula gives; nothing for a result we can't compute.
     CellValue ValueOf(size_t sheet, CellAddress cell);
-    /// Saves with every formula of the changed sheets the result it gives now. A result that can't be computed
-    /// here is cleared rather than left stale, and the workbook then asks for a calculation when it is opened.
-    void StoreResults();
+    /// Saves with every formula of the changed sheets the result it gives now, or with `FormulaResults::Stored` the
+    /// result it holds. A result that can't be computed here is cleared rather than left stale, and the workbook then
+    /// asks for a calculation when it is opened.
+    void StoreResults(FormulaResults results = FormulaResults::Calculate);
     void Forget();
 
     int32_t FindSheet(std::string_view name) const override;

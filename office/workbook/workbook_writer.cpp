@@ -91,14 +91,14 @@ bool NeedsCalculation(const Worksheet& sheet)
 class WorkbookWriter
 {
 public:
-    static void Write(Workbook& workbook, const std::filesystem::path& file)
+    static void Write(Workbook& workbook, const std::filesystem::path& file, FormulaResults results)
     {
         if (workbook.m_format == WorkbookFormat::BinaryReadOnly)
             throw PackageError(PackageFault::Unwritable, "a binary workbook is read-only; save it as a new workbook");
         if (workbook.m_sheets.empty())
             throw PackageError(PackageFault::Unwritable, "a workbook needs at least one sheet");
         // Formulas go out with the results they give now, or with none where we can't tell.
-        WorkbookCalculation(workbook).StoreResults();
+        WorkbookCalculation(workbook).StoreResults(results);
         WorkbookWriter writer(workbook);
         writer.Prepare();
         workbook.m_package.Save(file);
@@ -330,9 +330,9 @@ private:
     std::string m_part;
 };
 
-void Workbook::Save(const std::filesystem::path& file)
+void Workbook::Save(const std::filesystem::path& file, FormulaResults results)
 {
-    WorkbookWriter::Write(*this, file);
+    WorkbookWriter::Write(*this, file, results);
     m_sheetsChanged = false;
     m_names.MarkRead();
 }

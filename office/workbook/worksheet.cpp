@@ -58,6 +58,31 @@ constexpr std::array<std::string_view, 39> kElementOrder{"sheetPr",
                                                          "tableParts",
                                                          "extLst"};
 
+/// A change of styles that is worked out once for each run of cells of one style: neighbouring cells mostly wear
+/// the same, and a change gives every cell of a style the same new one.
+class LastChange
+{
+public:
+    explicit LastChange(const std::function<uint32_t(uint32_t)>& change) : m_change(change) {}
+
+    uint32_t operator()(uint32_t style)
+    {
+        if (!m_known || style != m_style)
+        {
+            m_changed = m_change(style);
+            m_style = style;
+            m_known = true;
+        }
+        return m_changed;
+    }
+
+private:
+    const std::function<uint32_t(uint32_t)>& m_change;
+    bool m_known = false;
+    uint32_t m_style = 0;
+    uint32_t m_changed = 0;
+};
+
 } // namespace
 
 int SheetElementRank(std::string_view name)
@@ -127,6 +152,14 @@ void Worksheet::SetCellValue(Cell& cell, const CellValue& value)
     }
 }
 
+Cell& Worksheet::CellToWrite(CellAddress address)
+{
+    // A cell made for a value takes the style that its place shows; one that exists keeps its own.
+    if (Cell* cell = m_cells.Find(address))
+        return *cell;
+    return m_cells.Obtain(address, StyleAt(address));
+}
+
 void Worksheet::SetValue(CellAddress address, const CellValue& value)
 {
     m_changed = true;
@@ -135,13 +168,13 @@ void Worksheet::SetValue(CellAddress address, const CellValue& value)
         ClearContents(CellRange::Of(address));
         return;
     }
-    SetCellValue(m_cells.Obtain(address, StyleAt(address)), value);
+    SetCellValue(CellToWrite(address), value);
 }
 
 void Worksheet::SetText(CellAddress address, std::string_view text)
 {
     m_changed = true;
-    Cell& cell = m_cells.Obtain(address, StyleAt(address));
+    Cell& cell = CellToWrite(address);
     Release(cell);
     cell.kind = CellKind::Text;
     cell.aux = m_strings.Intern(text);
@@ -151,7 +184,7 @@ void Worksheet::SetText(CellAddress address, std::string_view text)
 void Worksheet::SetFormula(CellAddress address, CellFormula formula)
 {
     m_changed = true;
-    Cell& cell = m_cells.Obtain(address, StyleAt(address));
+    Cell& cell = CellToWrite(address);
     Release(cell);
     cell.kind = CellKind::Formula;
     cell.aux = AddFormula(std::move(formula));
@@ -194,8 +227,9 @@ uint32_t Worksheet::StyleAt(CellAddress address) const
     return 0;
 }
 
-void Worksheet::ChangeStyle(const CellRange& range, const std::function<uint32_t(uint32_t)>& change)
+void Worksheet::ChangeStyle(const CellRange& range, const std::function<uint32_t(uint32_t)>& givenChange)
 {
+    LastChange change(givenChange);
     m_changed = true;
     const bool allColumns = range.first.column == 1 && range.last.column == kMaxColumns;
     const bool toBottom = range.last.row == kMaxRows;
@@ -256,7 +290,8 @@ void Worksheet::ChangeStyle(const CellRange& range, const std::function<uint32_t
     for (int32_t row = range.first.row; row <= range.last.row; ++row)
     {
         made.clear();
-        if (!m_cells.FindRow(row))
+        Row* stored = m_cells.FindRow(row);
+        if (!stored)
         {
             for (int32_t column = range.first.column; column <= range.last.column; ++column)
             {
@@ -267,14 +302,13 @@ void Worksheet::ChangeStyle(const CellRange& range, const std::function<uint32_t
         }
         else
         {
-            Row& stored = m_cells.ObtainRow(row);
             const std::optional<uint32_t> rowStyle =
-                stored.format.customFormat ? std::optional<uint32_t>(stored.format.style) : std::nullopt;
-            auto cell = std::lower_bound(stored.cells.begin(), stored.cells.end(), range.first.column,
+                stored->format.customFormat ? std::optional<uint32_t>(stored->format.style) : std::nullopt;
+            auto cell = std::lower_bound(stored->cells.begin(), stored->cells.end(), range.first.column,
                                          [](const Cell& at, int32_t wanted) { return at.column < wanted; });
             for (int32_t column = range.first.column; column <= range.last.column; ++column)
             {
-                if (cell != stored.cells.end() && cell->column == column)
+                if (cell != stored->cells.end() && cell->column == column)
                 {
                     cell->style = change(cell->style);
                     ++cell;

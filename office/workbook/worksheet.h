@@ -119,6 +119,8 @@ public:
     uint32_t AddExtra(std::string attributes);
     /// Gives back what a cell held in the pools when it is removed.
     void Release(const Cell& cell);
+    /// The cell that a value is written to, made when it doesn't exist.
+    Cell& CellToWrite(CellAddress address);
     /// The formula of a cell parsed, kept so that moving rows and columns parses each formula only once; null for a
     /// text that is not a formula we can read, which then stays as it is.
     Formula::Formula* ParsedFormulaOf(const Cell& cell);

@@ -121,19 +121,19 @@ void CReportDrawExcel::FlushRowTitleBlock()
     m_rowTitleBlock.Close();
 }
 
-bool CReportDrawExcel::PutTextToBlock(LONG column, int32_t row, const std::string& text)
+bool CReportDrawExcel::PutTextToBlock(LONG column, int32_t row, std::string_view text)
 {
     if (!OpenBodyBlocks(column, row))
         return false;
     const int32_t across = SheetColumnOf(column) - m_firstDataColumn;
     // The value gathered last for a cell is the one it gets.
     m_figureBlock.Forget(row, across);
-    return m_textBlock.Put(row, across, text);
+    return m_textBlock.Put(row, across, std::string(text));
 }
 
-bool CReportDrawExcel::PutFigureToBlock(LONG column, int32_t row, const std::string& text, CellDataType type)
+bool CReportDrawExcel::PutFigureToBlock(LONG column, int32_t row, std::string_view text, CellDataType type)
 {
-    const auto figure = ReportDraw::CellNumber(text, type);
+    const auto figure = ReportDraw::CellNumber(std::string(text), type);
     if (!figure || !OpenBodyBlocks(column, row))
         return false;
     const int32_t across = SheetColumnOf(column) - m_firstDataColumn;

@@ -216,7 +216,8 @@ void CReportDrawExcel::PutDataText(const char* text, LONG column, LONG row)
 
 void CReportDrawExcel::PutDataCell(const char* text, SHORT, int, CellDataType type, LONG column, LONG row)
 {
-    const std::string value = text ? text : "";
+    // The text is copied only where it is kept: a body's texts go into their block.
+    const std::string_view value = text ? text : "";
     const int32_t index = SheetIndexOf(row);
     SetTheNumberFormat(column, index, type);
     const int32_t sheetColumn = SheetColumnOf(column);
@@ -227,12 +228,12 @@ void CReportDrawExcel::PutDataCell(const char* text, SHORT, int, CellDataType ty
     if (type == kCellText)
     {
         if (!PutTextToBlock(column, sheetRow, value))
-            WriteText(sheetColumn, sheetRow, value);
+            WriteText(sheetColumn, sheetRow, std::string(value));
     }
     else if (type >= kCellAmount && type <= kCellDuration)
     {
         if (!PutFigureToBlock(column, sheetRow, value, type))
-            WriteValue(sheetColumn, sheetRow, value, type);
+            WriteValue(sheetColumn, sheetRow, std::string(value), type);
     }
     UpdateDataRow(sheetRow);
 }

@@ -198,9 +198,9 @@ private:
     // Texts gathered into blocks.
     bool PutRowTitleToBlock(int32_t column, int32_t row, const std::string& text);
     void FlushRowTitleBlock();
-    bool PutTextToBlock(LONG column, int32_t row, const std::string& text);
+    bool PutTextToBlock(LONG column, int32_t row, std::string_view text);
     /// Gathers a figure of a transaction body; false for a text that is no figure, or a cell outside the blocks.
-    bool PutFigureToBlock(LONG column, int32_t row, const std::string& text, CellDataType type);
+    bool PutFigureToBlock(LONG column, int32_t row, std::string_view text, CellDataType type);
     /// Opens the blocks of texts and figures for the row, flushing those that cover other rows; false when no block
     /// can take the cell.
     bool OpenBodyBlocks(LONG column, int32_t row);
