@@ -11,7 +11,6 @@
 #include <filesystem>
 
 using namespace Testing;
-using ::testing::HasSubstr;
 
 namespace
 {
