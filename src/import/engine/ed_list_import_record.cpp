@@ -99,22 +99,6 @@ bool EdListImportRecord::Validate(bool* openingBalanceFailed)
     return valid;
 }
 
-void EdListImportRecord::CheckStandAloneFields()
-{
-    for (auto& field : m_fields)
-    {
-        const FieldCheck* check = Checks().Find(field.GetFieldId());
-        if (field.IsValidated() || check == nullptr)
-            continue;
-        if (check->kind == FieldCheck::kValidator || check->kind == FieldCheck::kValidatorIfText ||
-            check->kind == FieldCheck::kTextValidator)
-        {
-            field.SetStatus(ValidateField(field.GetFieldId(), field.GetValue(), nullptr));
-            field.SetValidated(true);
-        }
-    }
-}
-
 Util::Status EdListImportRecord::ValidateField(std::uint16_t fieldId)
 {
     ImportFieldData* field = FindField(fieldId);

@@ -50,9 +50,6 @@ class EdListImportRecord : public ImportRecord
 {
 public:
     bool Validate(bool* openingBalanceFailed) override;
-    /// The host's validators: each checks the text alone.
-    void CheckStandAloneFields() override;
-    void ReleaseElement() override { m_pApi.reset(); }
     Util::Status ValidateField(std::uint16_t fieldId) override;
     Util::Status Open() override;
     Util::Status Import() override;

@@ -38,11 +38,6 @@ public:
     virtual Util::Status ReadHeader(std::uint32_t* count) = 0;
     virtual void Close() = 0;
     virtual std::uint32_t GetRecordCount() = 0;
-    /// Whether the rows may be read on another thread than the run's, while nothing else uses the reader: true for a
-    /// reader that owns its file and nothing of the host's. A workbook is read through the spreadsheet program's
-    /// objects, which answer their own thread.
-    virtual bool CanReadAhead() const { return false; }
-
     static Util::Status CreateImportDataReader(std::unique_ptr<ImportDataReader>& reader, Util::TString<char>* fileName,
                                                ImportErrorMgr* errors);
     static Util::Status ValidateFile(Util::TString<char>* fileName, ImportErrorMgr* errors, ImportFileType* type);

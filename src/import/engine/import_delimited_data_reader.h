@@ -21,7 +21,6 @@ public:
     Util::Status ReadHeader(std::uint32_t* count) override;
     void Close() override;
     std::uint32_t GetRecordCount() override;
-    bool CanReadAhead() const override { return true; }
 
     /// Turns a line into the values; returns their number.
     int ParseRecord(const std::string& line, bool defaultNames);

@@ -17,7 +17,6 @@ Util::Status ImportErrorMgr::GetStatusObjWithId(std::uint16_t id, Util::Status**
 {
     if (status == nullptr)
         return Util::Status::Failure(E_POINTER, "A null argument was given.");
-    const std::lock_guard lock(m_guard);
     std::unique_ptr<Util::Status>& cached = m_cache[id];
     if (!cached)
     {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 
 /// The import error ids that the engine raises.
 namespace ImportError
@@ -83,8 +82,6 @@ public:
     static std::int32_t GetErrorId(const Util::Status& status);
 
 private:
-    /// The rows of a run may be read on a thread of their own, and a failed read asks for its status there too.
-    std::mutex m_guard;
     std::map<std::uint16_t, std::unique_ptr<Util::Status>> m_cache;
     std::uint16_t m_messageTable = 0;
 };

@@ -11,7 +11,6 @@
 #include "include/platform/windows/modules.h"
 #include "include/platform/windows/system_info.h"
 #include "src/frame/module_instance.h"
-#include "src/import/engine/import_read_ahead.h"
 
 #include <cstring>
 
@@ -312,27 +311,14 @@ Util::Status ImportManager::ImportFromFile()
     {
         m_readerOpen = true;
         BeginTransaction();
-        std::unique_ptr<ImportReadAhead> ahead;
-        if (m_reader->CanReadAhead())
-            ahead = std::make_unique<ImportReadAhead>(*m_reader, *m_mapping, m_errors.get());
         std::int32_t row = 0;
         while (proceed && result.Succeeded())
         {
             std::unique_ptr<ImportRecord> record;
             Util::Status made;
-            if (ahead)
-            {
-                ImportReadAhead::Row next = ahead->Next();
-                result = next.read;
-                made = next.made;
-                record = std::move(next.record);
-            }
-            else
-            {
-                result = m_reader->ReadNextRecord(nullptr);
-                if (result.Succeeded())
-                    made = ImportRecord::CreateImportRecord(*m_reader, *m_mapping, m_errors.get(), &record);
-            }
+            result = m_reader->ReadNextRecord(nullptr);
+            if (result.Succeeded())
+                made = ImportRecord::CreateImportRecord(*m_reader, *m_mapping, m_errors.get(), &record);
             ++row;
             if (result.Succeeded())
             {
@@ -353,8 +339,6 @@ Util::Status ImportManager::ImportFromFile()
                         proceed = m_notify->OnTemplateImportProgress(row, total, rowStatus);
                 }
             }
-            if (ahead)
-                ahead->Recycle(std::move(record));
             if (!TransactionStep() && result.Succeeded())
                 result = StatusFromErrorId(kCommitFailed);
             if (!m_templateMode && Percent(1, false) == FALSE && result.Succeeded())
@@ -363,7 +347,6 @@ Util::Status ImportManager::ImportFromFile()
         }
         if (!EndTransaction() && (result.Succeeded() || ErrorIDFromUtilStatus(result) == ImportError::kEndOfFile))
             result = StatusFromErrorId(kCommitFailed);
-        ahead.reset();
         m_reader->Close();
     }
     if (!m_templateMode)

@@ -131,9 +131,7 @@ Util::Status ImportRecord::Init(ImportDataReader& reader, ImportMapping& mapping
         if (mapped->GetExternalFieldIndex() == kNoColumn)
             GetDefaultValue(mapped->GetFieldId(), &datum.Value());
         else if (const Util::TString<char>* value = reader.GetValue(mapped->GetExternalFieldIndex()))
-            // A text of its own, not a share of the reader's: the record may be used on another thread than the one
-            // that reads on, and a shared text's count is not guarded.
-            datum.Value().Copy(value->c_str(), static_cast<std::int32_t>(value->GetLength()));
+            datum.Value() = *value;
         datum.SetValidated(false);
         datum.NormalizeLineBreaks();
     }

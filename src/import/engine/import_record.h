@@ -76,12 +76,6 @@ public:
     ImportRecord& operator=(const ImportRecord&) = delete;
 
     virtual bool Validate(bool* openingBalanceFailed) = 0;
-    /// Checks ahead of Validate the fields whose checks look at nothing but the field's text, neither the company
-    /// file nor the host's settings, so that this may run away from the thread of the run. Validate keeps what they
-    /// found. Kinds without such checks do nothing here.
-    virtual void CheckStandAloneFields() {}
-    /// Lets go of the business object that Open made, where it was made; the record's own fields stay.
-    virtual void ReleaseElement() {}
     virtual Util::Status ValidateField(std::uint16_t fieldId) = 0;
     virtual Util::Status Open() = 0;
     virtual Util::Status Import() = 0;

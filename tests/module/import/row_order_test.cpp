@@ -1,5 +1,5 @@
-// The rows of a text file are read and checked ahead of the run on a thread of their own. What is stored, counted and
-// logged must still follow the file row by row over many commits, and the run must end at a line that can't be read.
+// What is stored, counted and logged follows the file row by row over many commits, and the run ends at a line
+// that can't be read.
 
 #include "import_fixture.h"
 
@@ -12,7 +12,7 @@ namespace
 
 using ::testing::ElementsAreArray;
 
-class ReadAhead : public ImportTest
+class RowOrder : public ImportTest
 {
 };
 
@@ -29,7 +29,7 @@ std::vector<std::string> LoggedNames(const std::string& log)
     return names;
 }
 
-TEST_F(ReadAhead, RowsAreStoredAndLoggedInTheOrderOfTheFileAndTheRunEndsAtAnUnreadableLine)
+TEST_F(RowOrder, RowsAreStoredAndLoggedInTheOrderOfTheFileAndTheRunEndsAtAnUnreadableLine)
 {
     constexpr int kRows = 130;
     constexpr std::size_t kLongSalutation = 40;
