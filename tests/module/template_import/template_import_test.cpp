@@ -127,6 +127,22 @@ TEST_F(TemplateImport, RefusesWhatIsNoTemplateOrWasChangedAndImportsNothing)
     EXPECT_TRUE(ExcelServer::Application::Running().empty());
 }
 
+TEST_F(TemplateImport, ARowSavedWithAWarningGoesToTheErrorWorkbookAndCountsAsAnErrorOnly)
+{
+    const std::filesystem::path file = m_folder / "products.xlsx";
+    // A service has no asset account: the row is saved without it, with a warning.
+    MakeDataFile(TemplateTypes::kProducts,
+                 {{"Service", "Consulting", "", "Sales Income", "", "Inventory Asset", "150.00"},
+                  {"Service", "Advice", "", "Sales Income", "", "", "90.00"}},
+                 file);
+    TemplateImportManager manager;
+    manager.SetFilePath(Util::TString<char>(file.c_str()));
+    EXPECT_TRUE(manager.Import(nullptr).Succeeded());
+    EXPECT_EQ(manager.GetImportedCount(), 1);
+    EXPECT_EQ(manager.GetErrorCount(), 1);
+    EXPECT_EQ(Stored().Number("SELECT COUNT(*) FROM items WHERE full_name IN ('Consulting', 'Advice')"), 2);
+}
+
 TEST_F(TemplateImport, ACommitThatTheCompanyFileRefusesIsToldAndLeavesNothing)
 {
     const std::filesystem::path file = m_folder / "doomed.xlsx";
