@@ -5,6 +5,8 @@
 #include "host/company/store/schema.h"
 #include "host/company/usual_lists.h"
 
+#include <sqlite3.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,8 @@ namespace
 
 constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
 constexpr int kIdentityBytes = 16;
+// An extended result code of the library carries its primary code in the low byte.
+constexpr int kPrimaryCodeMask = 0xFF;
 // Pages kept in memory, in KiB (a negative cache size counts KiB). Enough for the inner pages of every index and a
 // large posting; a larger one makes every commit of a long import slower.
 constexpr int kCacheKibibytes = 8192;
@@ -148,6 +152,15 @@ std::unique_ptr<Company> Company::Open(const std::filesystem::path& file)
     }
     catch (const Sqlite::SqliteError& failure)
     {
+        // A file that another program holds, or that may not be written, is sound: saying it is damaged would send
+        // the user to a backup for nothing.
+        const int kind = failure.Code() & kPrimaryCodeMask;
+        if (kind == SQLITE_BUSY || kind == SQLITE_LOCKED)
+            throw CompanyError("The company file " + Quoted(file) + " is in use by another program (" + failure.what() +
+                               "); it was left as it was.");
+        if (kind == SQLITE_READONLY || kind == SQLITE_CANTOPEN || kind == SQLITE_PERM)
+            throw CompanyError("The company file " + Quoted(file) + " can't be opened for writing (" + failure.what() +
+                               "); it was left as it was.");
         throw CompanyError("The company file " + Quoted(file) + " is damaged (" + failure.what() +
                            "); it was left as it was.");
     }

@@ -49,7 +49,9 @@ constexpr TemplateFile kTemplateFiles[] = {
 
 /// The import errors that end a run early: the user hears of them, and what was done by then counts.
 constexpr std::int32_t kStoppingErrors[] = {3, 8, 19, 20, 21, 24, 39, 41, 43, 45, 50, 51, 53};
-constexpr std::int32_t kFileOpenError = 10;
+/// The import errors that the user hears of without the run's results: the data file was open elsewhere, or the
+/// company file refused a commit, so that the rows of that commit are not in it although they were counted.
+constexpr std::int32_t kToldErrors[] = {10, 70};
 
 void Warn(SHORT table, SHORT entry)
 {
@@ -325,7 +327,7 @@ Util::Status TemplateImportManager::RunImport(ITemplateImportNotify* notify, boo
             LHWarnMsgO(0, Util::SourceContext(), result.Text().c_str(), false);
             stopped = true;
         }
-        else if (id == kFileOpenError)
+        else if (std::ranges::find(kToldErrors, id) != std::end(kToldErrors))
             LHWarnMsgO(0, Util::SourceContext(), result.Text().c_str(), false);
     }
     return result;

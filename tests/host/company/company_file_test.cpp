@@ -120,6 +120,30 @@ void MakeDamagedCompany(const std::string& file)
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+TEST_F(CompanyFile, AFileThatAnotherProgramHoldsIsSaidToBeInUseNotDamaged)
+{
+    Company::Create(m_file, "Books");
+    const std::string before = FileContent(m_file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE company SET name = name",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    try
+    {
+        Company::Open(m_file);
+        ADD_FAILURE() << "a held file was opened";
+    }
+    catch (const CompanyError& error)
+    {
+        EXPECT_THAT(error.what(), HasSubstr("is in use by another program"));
+        EXPECT_THAT(error.what(), ::testing::Not(HasSubstr("damaged")));
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(FileContent(m_file), before);
+}
+
 class RefusedCompanyFile : public CompanyFile, public ::testing::WithParamInterface<RefusedFile>
 {
 };

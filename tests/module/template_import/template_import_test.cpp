@@ -23,6 +23,7 @@ constexpr const char* kNotATemplate = "is not a Ledgerhawk supplied template";
 constexpr const char* kTemplateChanged = "has been changed and cannot be used";
 constexpr const char* kNoDataFile = "You have to specify the Excel data file.";
 constexpr const char* kRowsLost = "could not write every row that has errors";
+constexpr const char* kImportFailed = "An error occurred during import.";
 
 TEST(ErrorWorkbookName, GoesBeforeTheExtensionOfTheFileNameOnly)
 {
@@ -124,6 +125,42 @@ TEST_F(TemplateImport, RefusesWhatIsNoTemplateOrWasChangedAndImportsNothing)
         EXPECT_EQ(Stored().Number("SELECT COUNT(*) FROM names"), 0) << given.name;
     }
     EXPECT_TRUE(ExcelServer::Application::Running().empty());
+}
+
+TEST_F(TemplateImport, ARowSavedWithAWarningGoesToTheErrorWorkbookAndCountsAsAnErrorOnly)
+{
+    const std::filesystem::path file = m_folder / "products.xlsx";
+    // A service has no asset account: the row is saved without it, with a warning.
+    MakeDataFile(TemplateTypes::kProducts,
+                 {{"Service", "Consulting", "", "Sales Income", "", "Inventory Asset", "150.00"},
+                  {"Service", "Advice", "", "Sales Income", "", "", "90.00"}},
+                 file);
+    TemplateImportManager manager;
+    manager.SetFilePath(Util::TString<char>(file.c_str()));
+    EXPECT_TRUE(manager.Import(nullptr).Succeeded());
+    EXPECT_EQ(manager.GetImportedCount(), 1);
+    EXPECT_EQ(manager.GetErrorCount(), 1);
+    EXPECT_EQ(Stored().Number("SELECT COUNT(*) FROM items WHERE full_name IN ('Consulting', 'Advice')"), 2);
+}
+
+TEST_F(TemplateImport, ACommitThatTheCompanyFileRefusesIsToldAndLeavesNothing)
+{
+    const std::filesystem::path file = m_folder / "doomed.xlsx";
+    MakeDataFile(TemplateTypes::kCustomers, {{"Acme"}, {"Doomed"}, {"Cole"}}, file);
+    // The company file takes the rows but refuses the commit that holds them, as it does a constraint that only the
+    // commit checks.
+    m_company->Database().Execute("CREATE TEMP TABLE wanted (id INTEGER PRIMARY KEY)");
+    m_company->Database().Execute(
+        "CREATE TEMP TABLE wanting (id INTEGER REFERENCES wanted (id) DEFERRABLE INITIALLY DEFERRED)");
+    m_company->Database().Execute("CREATE TEMP TRIGGER refuse_commit AFTER INSERT ON main.names "
+                                  "WHEN NEW.full_name = 'Doomed' BEGIN INSERT INTO wanting VALUES (1); END");
+    TemplateImportManager manager;
+    manager.SetFilePath(Util::TString<char>(file.c_str()));
+    RecordingNotify notify;
+    EXPECT_TRUE(manager.Import(&notify).Failed());
+    EXPECT_EQ(notify.ended, false);
+    EXPECT_THAT(m_frontEnd.asked, Contains(HasSubstr(kImportFailed)));
+    EXPECT_EQ(Stored().Number("SELECT COUNT(*) FROM names"), 0);
 }
 
 TEST_F(TemplateImport, WithoutADataFileItAsksForOneAndDoesNotReportAnEnd)
