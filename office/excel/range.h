@@ -135,7 +135,8 @@ private:
     _variant_t FilterField(const VARIANT& field, const VARIANT& criteria, const VARIANT& criteria2,
                            const VARIANT& visibleDropDown);
     void WriteText(Office::CellAddress cell, std::string_view text, bool r1c1);
-    void WriteVariant(Office::CellAddress cell, const VARIANT& value, bool r1c1);
+    /// Writes one value; a text is made in `text`, which a block's values share.
+    void WriteVariant(Office::CellAddress cell, const VARIANT& value, bool r1c1, std::string& text);
     void WriteAll(const VARIANT& value, bool r1c1);
     _variant_t ReadAll(const std::function<_variant_t(Office::CellAddress)>& read);
     _variant_t FormulaOf(Office::CellAddress cell, bool r1c1);

@@ -8,6 +8,8 @@
 #include "office/workbook/typed_input.h"
 
 #include "include/platform/com/safearray.h"
+#include "include/platform/com/variant_value.h"
+#include "platform/com/text.h"
 
 namespace ExcelServer
 {
@@ -318,12 +320,13 @@ void Range::WriteText(Office::CellAddress cell, std::string_view text, bool r1c1
     }
 }
 
-void Range::WriteVariant(Office::CellAddress cell, const VARIANT& given, bool r1c1)
+void Range::WriteVariant(Office::CellAddress cell, const VARIANT& given, bool r1c1, std::string& text)
 {
     const VARIANT& value = Dereferenced(given);
     if ((value.vt & VT_TYPEMASK) == VT_BSTR)
     {
-        WriteText(cell, Com::ValueAs<std::string>(value), r1c1);
+        Com::Text::AssignUtf8(text, Com::Detail::TextOf(value));
+        WriteText(cell, text, r1c1);
         return;
     }
     Office::Workbook& model = m_workbook->Model();
@@ -347,6 +350,7 @@ void Range::WriteAll(const VARIANT& given, bool r1c1)
 {
     CheckWritable();
     const VARIANT& value = Dereferenced(given);
+    std::string text;
     if (IsArray(value))
     {
         const GivenBlock block(value);
@@ -357,19 +361,19 @@ void Range::WriteAll(const VARIANT& given, bool r1c1)
                     const int32_t down = row - area.first.row;
                     const int32_t across = column - area.first.column;
                     if (block.Holds(down, across))
-                        WriteVariant({row, column}, block.At(down, across), r1c1);
+                        WriteVariant({row, column}, block.At(down, across), r1c1, text);
                     else
                     {
                         // Cells beyond the array show that nothing was given for them, as the user would see.
                         _variant_t missing;
                         missing.vt = VT_ERROR;
                         missing.scode = ErrorCode(Office::CellError::NA);
-                        WriteVariant({row, column}, missing, r1c1);
+                        WriteVariant({row, column}, missing, r1c1, text);
                     }
                 }
     }
     else
-        ForEachCell([&](Office::CellAddress cell) { WriteVariant(cell, value, r1c1); });
+        ForEachCell([&](Office::CellAddress cell) { WriteVariant(cell, value, r1c1, text); });
     Sheet().MarkChanged();
     m_workbook->Changed();
 }

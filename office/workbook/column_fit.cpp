@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <future>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <thread>
@@ -162,21 +163,28 @@ private:
     std::unordered_map<uint32_t, StyleMeasure> m_measures;
 };
 
-/// The rows cut into about equal shares, one for each thread that a sheet of this many rows is worth.
+/// The rows cut into about equal shares, one for each thread that a sheet of this many rows is worth. The shares are
+/// cut by row number, each found in the map, so that this thread, which the others then wait for, doesn't walk a
+/// long sheet's rows to count them.
 std::vector<RowsMeasure::Rows> Shares(const std::map<int32_t, Row>& rows)
 {
     const RowsMeasure::Rows begin = rows.lower_bound(1);
     const RowsMeasure::Rows end = rows.upper_bound(kMaxRows);
-    const auto count = static_cast<size_t>(std::distance(begin, end));
-    const size_t threads = std::clamp<size_t>(
-        count / kRowsPerThread, 1, std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency())));
     std::vector<RowsMeasure::Rows> bounds{begin};
-    size_t taken = 0;
-    for (RowsMeasure::Rows row = begin; row != end; ++row)
-        if (++taken % (count / threads + 1) == 0)
-            bounds.push_back(std::next(row));
-    if (bounds.back() != end)
-        bounds.push_back(end);
+    if (begin == end)
+        return bounds;
+    const size_t threads = std::clamp<size_t>(
+        rows.size() / kRowsPerThread, 1, std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency())));
+    const int64_t firstRow = begin->first;
+    const int64_t span = std::prev(end)->first - firstRow + 1;
+    for (size_t share = 1; share < threads; ++share)
+    {
+        const auto cut = rows.lower_bound(
+            static_cast<int32_t>(firstRow + span * static_cast<int64_t>(share) / static_cast<int64_t>(threads)));
+        if (cut != bounds.back())
+            bounds.push_back(cut);
+    }
+    bounds.push_back(end);
     return bounds;
 }
 

@@ -59,6 +59,13 @@ std::u16string Utf16(std::string_view text)
 std::string Utf8(std::u16string_view text)
 {
     std::string out;
+    AssignUtf8(out, text);
+    return out;
+}
+
+void AssignUtf8(std::string& out, std::u16string_view text)
+{
+    out.clear();
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i)
     {
@@ -81,7 +88,6 @@ std::string Utf8(std::u16string_view text)
         else
             Platform::AppendUtf8(out, IsHighSurrogate(unit) || IsLowSurrogate(unit) ? kReplacement : unit);
     }
-    return out;
 }
 
 bool EqualIgnoringCase(std::u16string_view left, std::u16string_view right) noexcept

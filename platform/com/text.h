@@ -13,6 +13,8 @@ std::u16string Utf16(std::string_view text);
 
 /// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
 std::string Utf8(std::u16string_view text);
+/// The same into `out`, which keeps its room: a caller that converts many texts in turn allocates once.
+void AssignUtf8(std::string& out, std::u16string_view text);
 
 /// The character in lower case, for comparisons that ignore the case of ASCII and Latin-1 letters.
 constexpr char16_t Folded(char16_t c) noexcept
