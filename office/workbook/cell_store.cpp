@@ -155,7 +155,8 @@ void CellStore::MakeRoom(std::vector<Cell>& cells, size_t needed) const
     size_t room = std::max(needed, 2 * cells.capacity());
     if (cells.empty() && m_boundsKnown && m_bounds)
     {
-        const auto wide = static_cast<size_t>(m_bounds->last.column - m_bounds->first.column + 1);
+        const size_t wide =
+            static_cast<size_t>(m_bounds->last.column) - static_cast<size_t>(m_bounds->first.column) + 1;
         room = std::max(room, std::min(wide, kMostCellsRoomedAhead));
     }
     cells.reserve(room);
