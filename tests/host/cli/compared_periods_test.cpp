@@ -82,11 +82,7 @@ protected:
                   {Book()});
     }
 
-    void ExpectSound() const
-    {
-        const ProgramResult checked = RunProgram({"python3", "/work/shared/tools/ooxml_check.py", Book()});
-        EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
-    }
+    void ExpectSound() const { ExpectSoundPackage(Book()); }
 
     /// The row whose title in column B is the text.
     int RowOf(const std::string& title) const

@@ -128,11 +128,7 @@ protected:
                                    {Book(), title}));
     }
 
-    void ExpectSound() const
-    {
-        const ProgramResult checked = RunProgram({"python3", "/work/shared/tools/ooxml_check.py", Book()});
-        EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
-    }
+    void ExpectSound() const { ExpectSoundPackage(Book()); }
 
     std::string Book() const { return m_folder / "book.xlsx"; }
 

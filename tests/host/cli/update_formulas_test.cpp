@@ -84,11 +84,7 @@ protected:
         return RunPython(kCells, arguments);
     }
 
-    void ExpectSound() const
-    {
-        const ProgramResult checked = RunProgram({"python3", "/work/shared/tools/ooxml_check.py", m_book});
-        EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
-    }
+    void ExpectSound() const { ExpectSoundPackage(m_book); }
 
     void Post(const std::string& lines)
     {

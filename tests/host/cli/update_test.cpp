@@ -95,11 +95,7 @@ protected:
     std::string Book() const { return m_folder / "book.xlsx"; }
     std::string Dump(const std::string& sheet = "Sheet1") const { return RunPython(kDumpSheet, {Book(), sheet}); }
     int RowOf(const std::string& title) const { return std::stoi(RunPython(kRowOf, {Book(), "Sheet1", title})); }
-    void ExpectSound() const
-    {
-        const ProgramResult checked = RunProgram({"python3", "/work/shared/tools/ooxml_check.py", Book()});
-        EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
-    }
+    void ExpectSound() const { ExpectSoundPackage(Book()); }
 
     ScratchFolder m_folder;
     std::string m_company = m_folder / "books.lhc";

@@ -260,7 +260,6 @@ TEST_F(WordMailMerge, DocumentsOfOtherProgramsMergeForEveryRecipient)
     const std::filesystem::path samples = SampleLetters();
     if (!std::filesystem::is_directory(samples))
         GTEST_SKIP() << "no sample documents at " << samples;
-    const std::filesystem::path checker = samples / ".." / ".." / "tools" / "ooxml_check.py";
     size_t merged = 0;
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(samples))
     {
@@ -299,11 +298,7 @@ TEST_F(WordMailMerge, DocumentsOfOtherProgramsMergeForEveryRecipient)
         for (size_t row = 1; row < rows.size(); ++row)
             for (const std::string& value : rows[row])
                 EXPECT_THAT(text, HasSubstr(value));
-        if (std::filesystem::exists(checker))
-        {
-            const ::Testing::ProgramResult check = ::Testing::RunProgram({"python3", checker.string(), lettersFile});
-            EXPECT_EQ(check.status, 0) << check.out << check.err;
-        }
+        ::Testing::ExpectSoundPackage(lettersFile);
         EXPECT_EQ(::Testing::FileContent(copy), before) << "the merge only reads the document";
         ++merged;
     }

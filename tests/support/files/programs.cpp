@@ -3,6 +3,8 @@
 #include "tests/support/files/locations.h"
 #include "tests/support/files/scratch_folder.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <fstream>
 #include <stdexcept>
@@ -100,6 +102,15 @@ std::filesystem::path RecalculateWithLibreOffice(const std::filesystem::path& fi
            "oor:op=\"fuse\"><value>0</value></prop></item>\n"
            "</oor:items>\n";
     return Convert(profile, file, "xlsx", folder);
+}
+
+void ExpectSoundPackage(const std::filesystem::path& file)
+{
+    const std::filesystem::path checker = SourceDirectory().parent_path() / "shared" / "tools" / "ooxml_check.py";
+    if (!std::filesystem::exists(checker))
+        return;
+    const ProgramResult checked = RunProgram({PythonProgram().string(), checker.string(), file.string()});
+    EXPECT_EQ(checked.status, 0) << file << ": " << checked.out << checked.err;
 }
 
 } // namespace Testing

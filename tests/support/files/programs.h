@@ -29,4 +29,8 @@ std::filesystem::path ConvertWithLibreOffice(const std::filesystem::path& file, 
 std::filesystem::path RecalculateWithLibreOffice(const std::filesystem::path& file,
                                                  const std::filesystem::path& folder);
 
+/// Has the package checker in the folder beside the project judge a workbook or document as Excel or Word would, and
+/// fails the test on what it finds. Does nothing where the project stands alone, without that folder.
+void ExpectSoundPackage(const std::filesystem::path& file);
+
 } // namespace Testing
