@@ -4,6 +4,7 @@
 #include "include/host/forms/progress.h"
 #include "include/host/util/tstring.h"
 
+#include <array>
 #include <cstdarg>
 #include <optional>
 
@@ -24,6 +25,23 @@ std::string TableText(HINSTANCE module, SHORT table, SHORT id)
     Util::TString<char> text;
     text.LoadStringA(module, table, id);
     return text.c_str();
+}
+
+/// A progress message that is the host's own, with its title; any other number names a table of the caller's.
+struct HostProgress
+{
+    SHORT number;
+    const char* title;
+};
+
+constexpr std::array kHostProgress{HostProgress{2800, "Sending Report to Excel"}};
+
+std::string ProgressTitle(HINSTANCE module, SHORT table, SHORT id)
+{
+    for (const HostProgress& progress : kHostProgress)
+        if (progress.number == table)
+            return progress.title;
+    return TableText(module, table, id);
 }
 
 } // namespace
@@ -65,7 +83,7 @@ ProgressMsgTag* ProgressMessage(HINSTANCE module, HWND, SHORT, SHORT, SHORT tabl
     va_list values;
     va_start(values, table);
     auto* message = new ProgressMsgTag;
-    message->state.title = TableText(module, table, static_cast<SHORT>(va_arg(values, int)));
+    message->state.title = ProgressTitle(module, table, static_cast<SHORT>(va_arg(values, int)));
     va_arg(values, int); // the flag
     va_arg(values, int); // two reserved values
     va_arg(values, int);

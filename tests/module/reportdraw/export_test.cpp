@@ -54,12 +54,14 @@ public:
     void ProgressOpened(const Forms::ProgressState& state) override
     {
         m_progress.push_back("open " + (state.text.empty() ? state.title : state.text));
+        m_progressTitles.push_back(state.title);
     }
     void ProgressClosed() override { m_progress.push_back("closed"); }
 
     std::vector<std::string> m_messages;
     std::vector<LONG> m_numbers;
     std::vector<std::string> m_progress;
+    std::vector<std::string> m_progressTitles;
     SHORT m_answer = 1;
 };
 
@@ -614,6 +616,7 @@ TEST_F(ExportTest, ThatExcelIsStartingShowsUntilTheDrawingBeginsAndNeverOutlives
     ASSERT_EQ(ExportExcelReport(options.get(), nullptr, nullptr, &m_host, &drawer), S_OK);
     ASSERT_NE(drawer, nullptr);
     EXPECT_EQ(m_frontEnd.m_progress, std::vector<std::string>{starting});
+    EXPECT_EQ(m_frontEnd.m_progressTitles.back(), "Sending Report to Excel") << "the host's message has its title";
     drawer->SetPrefs(options.release());
     ExcelReport::DrawReport(*drawer, ProfitAndLoss());
     ExportExcelReportEnd(drawer);
