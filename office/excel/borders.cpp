@@ -134,6 +134,16 @@ Office::BorderEdge EdgeOf(Range& range, int32_t index)
     return styles.Border(format.border).*(target->edge);
 }
 
+/// A colour given to an edge without a line draws one, as in Excel.
+void ColourEdge(Range& range, int32_t index, const Office::StyleColor& color)
+{
+    ChangeEdge(range, index, [&](Office::BorderEdge& edge) {
+        edge.color = color;
+        if (edge.style.empty())
+            edge.style = "thin";
+    });
+}
+
 } // namespace
 
 const Com::DispatchTable<Borders>& Borders::Table()
@@ -194,6 +204,7 @@ const Com::DispatchTable<Border>& Border::Table()
         Com::Property<&B::LineStyle, &B::SetLineStyle>(Id::kLineStyle, "LineStyle"),
         Com::Property<&B::Weight, &B::SetWeight>(Id::kWeight, "Weight"),
         Com::Property<&B::Color, &B::SetColor>(Id::kColor, "Color"),
+        Com::Property<&B::ColorIndex, &B::SetColorIndex>(Id::kColorIndex, "ColorIndex"),
     };
     return table;
 }
@@ -243,12 +254,22 @@ _variant_t Border::Color()
 void Border::SetColor(int32_t bgr)
 {
     m_range->Sheet();
-    const Office::StyleColor color = ColorOfBgr(bgr);
-    ChangeEdge(*m_range, m_index, [&](Office::BorderEdge& edge) {
-        edge.color = color;
-        if (edge.style.empty())
-            edge.style = "thin";
-    });
+    ColourEdge(*m_range, m_index, ColorOfBgr(bgr));
+}
+
+_variant_t Border::ColorIndex()
+{
+    m_range->Sheet();
+    return _variant_t(ColorIndexOf(EdgeOf(*m_range, m_index).color));
+}
+
+void Border::SetColorIndex(int32_t index)
+{
+    m_range->Sheet();
+    Office::StyleColor color;
+    if (index != Excel::xlAutomatic && index != Excel::xlNone)
+        color = ColorOfIndex(index);
+    ColourEdge(*m_range, m_index, color);
 }
 
 } // namespace ExcelServer

@@ -41,6 +41,8 @@ public:
     void SetWeight(int32_t weight);
     _variant_t Color();
     void SetColor(int32_t bgr);
+    _variant_t ColorIndex();
+    void SetColorIndex(int32_t index);
 
 private:
     _com_ptr_t<Range> m_range;

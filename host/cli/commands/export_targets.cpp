@@ -25,6 +25,7 @@ namespace
 {
 
 constexpr const char* kCommand = "ledgerhawk export: ";
+constexpr const char* kTooLongText = "the file's path or the sheet's name is too long.";
 
 /// The drawers that the module hands over are the host's to destroy, through the drawer interface.
 struct DestroyDrawer
@@ -300,15 +301,25 @@ ExitStatus ExportWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnRep
     for (const std::string& option : target.options)
         if (!ApplyOption(*options, option))
             return Failed("there is no option \"" + option.substr(0, option.find('=')) + "\".");
-    if (!Fill(options->path, target.file.string()) || !Fill(options->worksheetName, target.sheet))
-        return Failed("the file's path or the sheet's name is too long.");
-    options->mode = static_cast<ExcelExportMode>(mode);
+    const std::string path = target.file.string();
+    if (target.update)
+    {
+        // The module fills an update's options, and leaves them as they were when the path or the name won't fit.
+        options->flags &= ~kExcelUpdateWorksheet;
+        module.SetUpdateWorksheetOptions(options.get(), path.c_str(), target.sheet.c_str());
+        if ((options->flags & kExcelUpdateWorksheet) == 0)
+            return Failed(kTooLongText);
+    }
+    else
+    {
+        if (!Fill(options->path, path) || !Fill(options->worksheetName, target.sheet))
+            return Failed(kTooLongText);
+        options->mode = static_cast<ExcelExportMode>(mode);
+        if (target.replace)
+            options->flags |= kExcelExistingWorksheet;
+    }
     if (exists)
         options->flags |= kExcelExistingWorkbook;
-    if (target.replace || target.update)
-        options->flags |= kExcelExistingWorksheet;
-    if (target.update)
-        options->flags |= kExcelUpdateWorksheet;
     return DrawIntoWorkbook(module, report, target.file, std::move(options), target.sheet, false);
 }
 

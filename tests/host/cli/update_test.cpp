@@ -345,6 +345,8 @@ TEST_F(Update, RefusalsLeaveTheFileAsItWas)
               "no workbook none.xlsx to update"},
              {{"export", company, "balance-sheet", "--to", "book.xlsx", "--sheet", "Sheet1", "--update"},
               "different report"},
+             {{"export", company, "profit-and-loss", "--to", "book.xlsx", "--sheet", std::string(42, 'S'), "--update"},
+              "the sheet's name is too long"},
          })
     {
         const ProgramResult result = Ledgerhawk(refused.arguments, m_folder.Path());

@@ -1,12 +1,8 @@
 #include "include/host/commands/command.h"
-#include "include/host/commands/command_factory.h"
 #include "include/host/commands/instance.h"
-#include "include/host/module/functions_interface.h"
 #include "include/host/reports/report_draw_xaml.h"
-#include "include/host/util/factory_registrar.h"
-#include "include/host/util/tstring.h"
 #include "include/platform/windows/hresult.h"
-#include "include/platform/windows/modules.h"
+#include "loaded_module.h"
 #include "tests/support/trace/recording_trace_sink.h"
 
 #include <gmock/gmock.h>
@@ -18,39 +14,10 @@
 namespace
 {
 
-constexpr const char* kModuleName = "lhoxintg.dll";
-
-// The key as the host spells it, so that the module's conversion of its own literal is checked too.
-Util::TString<char> ModuleFunctionsKey()
-{
-    return "KTVMJpmq_Rcclbzsbk::DRRS()::510o49yx-4424-2039-6o62-96y03028c344";
-}
-
-std::unique_ptr<LHOXIntg_FunctionsInterface> CreateFunctions(Util::ArgumentPacket& packet)
-{
-    return std::unique_ptr<LHOXIntg_FunctionsInterface>(
-        Util::CreateFromFactory<LHOXIntg_FunctionsInterface>(ModuleFunctionsKey(), packet));
-}
-
-class LoadedModule : public testing::Test
-{
-protected:
-    LoadedModule() : m_module(LoadLibraryA(kModuleName)) {}
-    ~LoadedModule() override
-    {
-        if (m_module != nullptr)
-            FreeLibrary(m_module);
-    }
-
-    Factories::ILHCommandFactory* CommandFactory() const
-    {
-        auto* get =
-            reinterpret_cast<Factories::ILHCommandFactory* (*)()>(GetProcAddress(m_module, "GetLHCommandFactory"));
-        return get != nullptr ? get() : nullptr;
-    }
-
-    HMODULE m_module;
-};
+using Testing::CreateFunctions;
+using Testing::kModuleName;
+using Testing::LoadedModule;
+using Testing::ModuleFunctionsKey;
 
 TEST(ModuleLoading, TheFactoryIsRegisteredFromTheFirstAttachToTheLastDetach)
 {
@@ -91,7 +58,7 @@ TEST_F(LoadedModule, FunctionsObjectsComeOnlyForAPacketWithoutArguments)
     }
 }
 
-TEST_F(LoadedModule, FeaturesNotInTheModuleYetAnswerPlainly)
+TEST_F(LoadedModule, TheEnvelopeEntryAnswersZeroWithoutATransaction)
 {
     Util::ArgumentPacket0P<void> packet;
     auto functions = CreateFunctions(packet);
