@@ -38,7 +38,8 @@ const CLI::Validator kOnOff(
     },
     "NAME=on|off");
 
-const std::vector<std::string> kReports = {"profit-and-loss", "balance-sheet", "transaction-detail"};
+constexpr const char* kTransactionDetail = "transaction-detail";
+const std::vector<std::string> kReports = {"profit-and-loss", "balance-sheet", kTransactionDetail};
 
 std::optional<Date> DateOrNone(const std::string& text)
 {
@@ -96,6 +97,11 @@ void ExportCommand::Declare(CLI::App& command)
 
 ExitStatus ExportCommand::Run(const GlobalOptions& options)
 {
+    if (m_report == kTransactionDetail && (m_by != "total" || m_compare))
+    {
+        Say("ledgerhawk export: the transaction detail has its own columns: it takes neither --by nor --compare.");
+        return kWrongUsage;
+    }
     if (m_to.empty())
         return RunDialog();
     // With a file every choice is made here: what the module tells the user goes to standard error, unless a

@@ -83,7 +83,8 @@ TEST_F(Export, WhatCantBeDoneFailsPlainlyAndLeavesNoFile)
              {{"profit-and-loss"}, 1, "needs a window, but there is no display and no --answers file"},
              {{"profit-and-loss", "--to", "report.pdf"}, 2, "is not a .xlsx"},
              {{"profit-and-loss", "--to", "report.csv", "--sheet", "P&L"}, 2, "for workbooks"},
-             {{"transaction-detail", "--by", "month", "--to", "report.csv"}, 1, "neither --by nor --compare"},
+             {{"transaction-detail", "--by", "month", "--to", "report.csv"}, 2, "neither --by nor --compare"},
+             {{"transaction-detail", "--compare"}, 2, "neither --by nor --compare"},
              {{"profit-and-loss", "--to", "missing/report.xml"}, 1, "cannot write"}})
     {
         const ProgramResult result = Run(refused.arguments);
