@@ -218,7 +218,7 @@ TEST_F(Finish, ACancelStopsTheDrawingAndNothingIsSaved)
     // The finish of the first export writes its formats, formulas and names in a window of its own; the cancelled
     // one, which opens the user's workbook, first says that Excel is starting, and never gets as far as the finish.
     EXPECT_EQ(m_frontEnd.titles, (std::vector<std::string>{"Sending Report to Excel", "Writing formats and formulas",
-                                                           "", "Sending Report to Excel"}));
+                                                           "Sending Report to Excel", "Sending Report to Excel"}));
     EXPECT_EQ(m_frontEnd.closed, 4);
     EXPECT_TRUE(m_frontEnd.messages.empty());
 }
