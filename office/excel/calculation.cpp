@@ -171,14 +171,28 @@ void Calculation::StoreResults()
 
 bool Calculation::StoreResult(size_t index, Office::Worksheet& sheet, int32_t row, Office::Cell& cell)
 {
+    if (StoreKnownResult(index, sheet, row, cell))
+        return false;
+    // A sheet that nothing touched keeps what it was saved with; the request to calculate covers it.
+    if (sheet.Changed())
+        sheet.FormulaOf(cell).cached = {};
+    return true;
+}
+
+void Calculation::StoreResultsIn(size_t index, int32_t first, int32_t last)
+{
+    Office::Worksheet& sheet = m_workbook.Sheet(index);
+    sheet.Cells().ForEachIn({{1, first}, {Office::kMaxRows, last}}, [&](Office::CellAddress at, Office::Cell& cell) {
+        if (cell.kind == Office::CellKind::Formula)
+            StoreKnownResult(index, sheet, at.row, cell);
+    });
+}
+
+bool Calculation::StoreKnownResult(size_t index, Office::Worksheet& sheet, int32_t row, Office::Cell& cell)
+{
     const Value value = ValueOf(index, {row, cell.column});
     if (value.type == Value::Type::Unknown)
-    {
-        // A sheet that nothing touched keeps what it was saved with; the request to calculate covers it.
-        if (sheet.Changed())
-            sheet.FormulaOf(cell).cached = {};
-        return true;
-    }
+        return false;
     Office::CellValue result = ToCellValue(value);
     if (sheet.FormulaOf(cell).cached != result)
     {
@@ -186,7 +200,7 @@ bool Calculation::StoreResult(size_t index, Office::Worksheet& sheet, int32_t ro
         sheet.FormulaOf(cell).cached = std::move(result);
         sheet.MarkChanged();
     }
-    return false;
+    return true;
 }
 
 } // namespace ExcelServer

@@ -1,3 +1,4 @@
+#include "office/excel/calculation.h"
 #include "office/excel/range.h"
 #include "office/excel/server_error.h"
 #include "office/excel/server_settings.h"
@@ -323,7 +324,13 @@ void Range::AutoFit()
             sheet.MarkChanged();
         }
         else if (WholeColumns(area) || m_span == RangeSpan::Columns)
+        {
+            // The fitting measures the results stored with the formulas, which are otherwise worked out only when
+            // the workbook is saved: a total just written would measure as empty.
+            m_workbook->Results().StoreResultsIn(*m_workbook->Model().IndexOf(sheet), area.first.column,
+                                                 area.last.column);
             Office::FitColumns(m_workbook->Model(), sheet, area.first.column, area.last.column);
+        }
         else
             Refuse("AutoFit method of Range class failed: fit whole rows or columns");
     }

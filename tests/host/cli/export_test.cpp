@@ -188,6 +188,25 @@ TEST_F(Export, TheAutomaticOutlineGroupsTheRowsOfEachTotal)
     }
 }
 
+TEST_F(Export, TheTotalsColumnsAreWideEnoughForTheirFormattedTotals)
+{
+    ASSERT_EQ(Run({"transaction-detail", "--to", "detail.xlsx"}).status, 0);
+    // Each total as its "#,##0.00" shows it, against its column's width in characters; the grand total is the widest.
+    EXPECT_EQ(RunPython(R"(
+import openpyxl, sys
+from openpyxl.utils import get_column_letter
+book = openpyxl.load_workbook(sys.argv[1])
+sheet, values = book.active, openpyxl.load_workbook(sys.argv[1], data_only=True).active
+widths = {get_column_letter(c): d.width for d in sheet.column_dimensions.values() for c in range(d.min, d.max + 1)}
+totals = [(cell.column_letter, f'{values[cell.coordinate].value:,.2f}') for row in sheet.iter_rows() for cell in row
+          if isinstance(cell.value, str) and cell.value.startswith('=')]
+print(sorted({column for column, _ in totals}), max(len(text) for _, text in totals) >= 10,
+      [(column, text, widths[column]) for column, text in totals if widths[column] < len(text)])
+)",
+                        {m_folder / "detail.xlsx"}),
+              "['H', 'I', 'J'] True []\n");
+}
+
 TEST_F(Export, TheHeaderOnTheSheetIsCentredOverTheRowTitlesOnlyWhenTheyAreWideEnoughToHoldIt)
 {
     const char* alignment = "import openpyxl, sys\nsheet = openpyxl.load_workbook(sys.argv[1]).active\n"

@@ -69,6 +69,27 @@ TEST_F(SheetSettingsTest, ColumnsFitTheirTextAndAFilterComesAndGoes)
     EXPECT_EQ(CodeOf([&] { sheet.ShowAllData(); }), kRefused);
 }
 
+TEST_F(SheetSettingsTest, AColumnFitsItsTotalsCurrentResultInTheColumnsFormat)
+{
+    Xl::Workbook book = App().Workbooks().Add();
+    Xl::Worksheet sheet = book.ActiveSheet();
+    sheet.Range("B:C").SetNumberFormat("#,##0.00;-#,##0.00");
+    sheet.Range("B1").SetValue(81500.25);
+    sheet.Range("B2").SetValue(90478.97);
+    sheet.Range("B3").SetFormula("=ROUND(SUM(B1:B2),5)");
+    // The same figure as a constant: "171,979.22", its separators counted.
+    sheet.Range("C3").SetValue(171979.22);
+    const auto width = [&](const char* column) { return static_cast<double>(sheet.Range(column).ColumnWidth()); };
+
+    sheet.Range("B:C").EntireColumn().AutoFit();
+    EXPECT_DOUBLE_EQ(width("B1"), width("C1"));
+    EXPECT_GE(width("C1"), 10);
+    // A second fit measures the total as it is now, not as the first fit found it.
+    sheet.Range("B1").SetValue(981500.25);
+    sheet.Range("B:B").EntireColumn().AutoFit();
+    EXPECT_GT(width("B1"), width("C1") + 1.5);
+}
+
 TEST_F(SheetSettingsTest, AFilterFieldsArrowIsHiddenAndStaysHiddenWhenAllRowsAreShown)
 {
     Xl::Workbook book = App().Workbooks().Add();
