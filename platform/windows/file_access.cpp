@@ -8,7 +8,7 @@ namespace Platform
 
 bool IsReadOnly(const struct stat& status)
 {
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return (status.st_mode & S_IWUSR) == 0;
 }
 
 bool HeldByAnotherProgram(const std::filesystem::path& file)

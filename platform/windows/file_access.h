@@ -9,8 +9,8 @@
 namespace Platform
 {
 
-/// Read-only: no one has the right to write it. The right to write alone decides, not who asks, so that the answer
-/// is the same for an administrator.
+/// Read-only: its owner has no right to write it, which is the file's own attribute. Who asks doesn't matter, so
+/// that the answer is the same for an administrator.
 bool IsReadOnly(const struct stat& status);
 
 /// Another program that has the file open keeps a lock file beside it: "~$Book.xlsx" or ".~lock.Book.xlsx#".
