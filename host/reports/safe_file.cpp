@@ -1,7 +1,8 @@
 #include "host/reports/safe_file.h"
 
+#include "include/platform/windows/files.h"
+
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -54,7 +55,8 @@ bool ReplaceFileContent(const std::filesystem::path& file, std::string_view byte
     bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
     written = fchmod(descriptor, TargetMode(file)) == 0 && written;
     written = close(descriptor) == 0 && written;
-    if (written && std::rename(pattern.c_str(), file.c_str()) == 0)
+    // The system refuses to replace a read-only file or one that another program holds open.
+    if (written && MoveFileExA(pattern.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING))
         return true;
     unlink(pattern.c_str());
     return false;

@@ -8,6 +8,7 @@
 #include "office/excel/server_error.h"
 #include "office/excel/sheets.h"
 #include "office/package/package_error.h"
+#include "platform/windows/file_access.h"
 #include "platform/windows/paths.h"
 
 #include <cstring>
@@ -31,16 +32,6 @@ std::filesystem::path NativeFile(const std::string& file)
 bool SameFile(const std::filesystem::path& first, const std::filesystem::path& second)
 {
     return Platform::EqualIgnoringCase(first.string(), second.string());
-}
-
-/// Another program that has the file open keeps a lock file beside it: "~$Book.xlsx" or ".~lock.Book.xlsx#".
-bool LockedByAnotherProgram(const std::filesystem::path& file)
-{
-    const std::string name = file.filename().string();
-    const std::filesystem::path folder = file.parent_path();
-    std::error_code error;
-    return std::filesystem::exists(folder / ("~$" + name), error) ||
-           std::filesystem::exists(folder / (".~lock." + name + "#"), error);
 }
 
 Office::Workbook ReadModel(const std::filesystem::path& file)
@@ -106,7 +97,7 @@ _com_ptr_t<Workbook> Workbook::OpenFile(const _com_ptr_t<class Application>& app
             return open;
         }
     auto workbook = Com::Make<Workbook>(application, ReadModel(native), native, native.filename().string());
-    workbook->m_saved = !LockedByAnotherProgram(native);
+    workbook->m_saved = !Platform::HeldByAnotherProgram(native);
     workbook->Register();
     application->Adopt(workbook);
     return workbook;
@@ -383,7 +374,7 @@ HRESULT Workbook::Load(LPCOLESTR path, DWORD)
         m_model = ReadModel(native);
         m_file = native;
         m_name = native.filename().string();
-        m_saved = !LockedByAnotherProgram(native);
+        m_saved = !Platform::HeldByAnotherProgram(native);
         Register();
         application->Adopt(_com_ptr_t<Workbook>(this));
         return S_OK;

@@ -1,6 +1,7 @@
 #include "office/package/atomic_file.h"
 
 #include "office/package/package_error.h"
+#include "platform/windows/file_access.h"
 
 #include <cerrno>
 #include <cstring>
@@ -58,6 +59,16 @@ std::filesystem::path ResolvedTarget(const std::filesystem::path& target)
 
 AtomicFile::AtomicFile(const std::filesystem::path& target) : m_target(ResolvedTarget(target))
 {
+    // Refused before anything is written, as the system refuses to open such a file for writing.
+    switch (Platform::WriteRefusalOf(m_target))
+    {
+    case Platform::WriteRefusal::ReadOnly:
+        throw PackageError(PackageFault::Unwritable, m_target.string() + " is read-only");
+    case Platform::WriteRefusal::HeldByAnotherProgram:
+        throw PackageError(PackageFault::Unwritable, m_target.string() + " is open in another program");
+    case Platform::WriteRefusal::None:
+        break;
+    }
     const std::filesystem::path folder = m_target.has_parent_path() ? m_target.parent_path() : ".";
     std::string pattern = (folder / ("." + m_target.filename().string())).string() + std::string(kTemporarySuffix);
     // mkstemp makes the file readable and writable by its owner only.

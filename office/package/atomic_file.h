@@ -8,7 +8,8 @@ namespace Office
 
 /// Replaces a file in one step: the new content goes into a private temporary file beside the target, which is
 /// flushed to disk and renamed over it, with the target's permissions. Until Commit the target is untouched, and a
-/// file that is never committed is removed. Throws PackageError (Unwritable).
+/// file that is never committed is removed. An existing target that is read-only or that another program holds open
+/// is refused at once. Throws PackageError (Unwritable).
 class AtomicFile
 {
 public:

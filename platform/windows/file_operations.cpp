@@ -1,5 +1,6 @@
 #include "include/platform/windows/errors.h"
 #include "include/platform/windows/files.h"
+#include "platform/windows/file_access.h"
 #include "platform/windows/file_status.h"
 #include "platform/windows/paths.h"
 #include "platform/windows/system_errors.h"
@@ -18,6 +19,7 @@ namespace
 {
 
 using Platform::Fail;
+using Platform::IsReadOnly;
 using Platform::NativePath;
 
 constexpr std::size_t kCopyChunk = 1 << 16;
@@ -35,9 +37,19 @@ bool StatusOf(const std::string& path, struct stat& status)
     return stat(path.c_str(), &status) == 0;
 }
 
-bool IsReadOnly(const struct stat& status)
+// Why the system refuses to write over an existing file: ERROR_SUCCESS when it doesn't.
+DWORD WriteRefusalError(const std::string& path)
 {
-    return (status.st_mode & S_IWUSR) == 0;
+    switch (Platform::WriteRefusalOf(path))
+    {
+    case Platform::WriteRefusal::ReadOnly:
+        return ERROR_ACCESS_DENIED;
+    case Platform::WriteRefusal::HeldByAnotherProgram:
+        return ERROR_SHARING_VIOLATION;
+    case Platform::WriteRefusal::None:
+        break;
+    }
+    return ERROR_SUCCESS;
 }
 
 // Closes a descriptor and removes a half-written file unless it was kept.
@@ -185,8 +197,10 @@ BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists)
     {
         if (failIfExists)
             return Fail(ERROR_FILE_EXISTS, FALSE);
-        if (S_ISDIR(targetStatus.st_mode) || IsReadOnly(targetStatus))
+        if (S_ISDIR(targetStatus.st_mode))
             return Fail(ERROR_ACCESS_DENIED, FALSE);
+        if (const DWORD refused = WriteRefusalError(destination); refused != ERROR_SUCCESS)
+            return Fail(refused, FALSE);
         if (targetStatus.st_ino == sourceStatus.st_ino && targetStatus.st_dev == sourceStatus.st_dev)
             return Fail(ERROR_SHARING_VIOLATION, FALSE);
     }
@@ -210,8 +224,10 @@ BOOL MoveFileExA(LPCSTR existing, LPCSTR target, DWORD flags)
     const bool replace = (flags & MOVEFILE_REPLACE_EXISTING) != 0;
     struct stat targetStatus = {};
     const bool targetExists = StatusOf(destination, targetStatus) && destination != source;
-    if (targetExists && (!replace || S_ISDIR(targetStatus.st_mode) || IsReadOnly(targetStatus)))
+    if (targetExists && (!replace || S_ISDIR(targetStatus.st_mode)))
         return Fail(replace ? ERROR_ACCESS_DENIED : ERROR_ALREADY_EXISTS, FALSE);
+    if (const DWORD refused = targetExists ? WriteRefusalError(destination) : ERROR_SUCCESS; refused != ERROR_SUCCESS)
+        return Fail(refused, FALSE);
     const int renamed = replace ? rename(source.c_str(), destination.c_str())
                                 : renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE);
     if (renamed == 0)

@@ -1,4 +1,5 @@
 #include "platform/windows/file_status.h"
+#include "platform/windows/file_access.h"
 #include "platform/windows/system_errors.h"
 
 #include <cerrno>
@@ -24,7 +25,7 @@ DWORD AttributesOf(const struct stat& status, const std::string& name)
         attributes |= FILE_ATTRIBUTE_DIRECTORY;
     else
         attributes |= FILE_ATTRIBUTE_ARCHIVE;
-    if ((status.st_mode & S_IWUSR) == 0)
+    if (IsReadOnly(status))
         attributes |= FILE_ATTRIBUTE_READONLY;
     if (name.size() > 1 && name.front() == '.' && name != "..")
         attributes |= FILE_ATTRIBUTE_HIDDEN;

@@ -11,6 +11,7 @@
 #include "include/host/reports/excel_export.h"
 #include "include/host/reports/report_draw_xaml.h"
 #include "include/platform/com/activation.h"
+#include "include/platform/windows/files.h"
 #include "include/platform/windows/hresult.h"
 
 #include <array>
@@ -252,11 +253,11 @@ ExitStatus DrawIntoWorkbook(LHOXIntg_FunctionsInterface& module, Reports::DrawnR
         return Failed("cannot save " + file.string() + ".");
     if (replacing.empty())
         return Written(file);
-    std::error_code renamed;
-    std::filesystem::rename(file, replacing, renamed);
-    if (renamed)
+    // A read-only workbook, or one that another program has open, is not replaced.
+    if (!MoveFileExA(file.c_str(), replacing.c_str(), MOVEFILE_REPLACE_EXISTING))
     {
-        std::filesystem::remove(file, renamed);
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
         return Failed("cannot replace " + replacing.string() + ".");
     }
     return Written(replacing);

@@ -47,14 +47,15 @@ struct WIN32_FIND_DATAA
 using WIN32_FIND_DATA = WIN32_FIND_DATAA;
 static_assert(sizeof(WIN32_FIND_DATAA) == 320);
 
-/// Read-only when the owner may not write; hidden when the name starts with "."; a plain file is ARCHIVE.
+/// Read-only when no one may write it; hidden when the name starts with "."; a plain file is ARCHIVE.
 /// INVALID_FILE_ATTRIBUTES when it doesn't exist.
 DWORD GetFileAttributesA(LPCSTR path);
 /// Only FILE_ATTRIBUTE_READONLY has an effect: it takes away, or gives the owner back, the right to write.
 BOOL SetFileAttributesA(LPCSTR path, DWORD attributes);
 
 /// Copies the bytes, permissions and time of change. The copy is written beside the target and then takes its place,
-/// so a failed copy leaves an existing target as it was. A read-only target is refused, as is the file itself.
+/// so a failed copy leaves an existing target as it was. A read-only target is refused, as is the file itself and one
+/// that another program holds open (ERROR_SHARING_VIOLATION).
 BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists);
 
 constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x00000001;
@@ -64,8 +65,8 @@ constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x00000008;
 /// Renames a file or folder; an existing target fails with ERROR_ALREADY_EXISTS. A file moves to another disk too.
 /// A new spelling of the same name ("letter.doc" to "Letter.doc") renames it.
 BOOL MoveFileA(LPCSTR existing, LPCSTR target);
-/// As MoveFileA; MOVEFILE_REPLACE_EXISTING replaces a file that isn't read-only, and another disk needs
-/// MOVEFILE_COPY_ALLOWED.
+/// As MoveFileA; MOVEFILE_REPLACE_EXISTING replaces a file that isn't read-only (ERROR_ACCESS_DENIED) and that no
+/// other program holds open (ERROR_SHARING_VIOLATION), and another disk needs MOVEFILE_COPY_ALLOWED.
 BOOL MoveFileExA(LPCSTR existing, LPCSTR target, DWORD flags);
 
 /// Refuses folders and read-only files (ERROR_ACCESS_DENIED).

@@ -1,5 +1,7 @@
 #include "src/reportdraw/xaml/output_file.h"
 
+#include "include/platform/windows/files.h"
+
 #include <random>
 #include <string>
 #include <system_error>
@@ -65,8 +67,8 @@ bool ReplacingOutputFile::Commit()
             : std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read | std::filesystem::perms::others_read;
     std::filesystem::permissions(m_temporary, perms, error);
-    std::filesystem::rename(m_temporary, m_target, error);
-    if (error)
+    // The system refuses to replace a read-only file or one that another program has open; the target stays.
+    if (!MoveFileEx(m_temporary.string().c_str(), m_target.string().c_str(), MOVEFILE_REPLACE_EXISTING))
         return Discard(), false;
     m_committed = true;
     return true;

@@ -32,6 +32,16 @@ protected:
         EXPECT_EQ(Ledgerhawk({"post", m_company, m_folder.Write("more.csv", journal.str())}).status, 0);
     }
 
+    /// Every file in the folder, hidden ones included, with its bytes.
+    static std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder)
+    {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.is_regular_file())
+                found[entry.path().lexically_relative(folder).string()] = FileContent(entry.path());
+        return found;
+    }
+
     /// The workbook files in the folder, with their bytes.
     std::map<std::string, std::string> Workbooks() const
     {
@@ -104,6 +114,56 @@ TEST_F(BadTarget, GivesOneMessageAndLeavesEveryFileAsItWas)
         EXPECT_EQ(result.err, target.message) << target.what;
         EXPECT_EQ(result.out, "") << target.what;
         EXPECT_EQ(Workbooks(), before) << target.what;
+    }
+}
+
+TEST_F(BadTarget, ReadOnlyOrHeldFilesAreRefusedAsTheSystemRefusesThem)
+{
+    // Read-only means that no one may write, whoever runs the export; a lock file beside a file means that another
+    // program has it open.
+    const std::filesystem::path targets = m_folder.Path() / "targets";
+    std::filesystem::create_directory(targets);
+    for (const char* book : {"p.xlsx", "held.xlsx"})
+        ASSERT_EQ(Ledgerhawk({"export", m_company, "balance-sheet", "--to", book, "--sheet", "BS"}, targets).status, 0);
+    for (const char* other : {"q.csv", "q.xml", "q.xaml", "held.csv"})
+        m_folder.Write("targets/" + std::string(other), "the user's own\n");
+    for (const char* readOnly : {"p.xlsx", "q.csv", "q.xml", "q.xaml"})
+        std::filesystem::permissions(targets / readOnly, std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::group_read |
+                                                             std::filesystem::perms::others_read);
+    m_folder.Write("targets/.~lock.held.xlsx#", "someone,host,2024");
+    m_folder.Write("targets/~$held.csv", "someone");
+
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        /// The one message, all of standard error.
+        std::string message;
+    };
+    const std::string unsaved = "ledgerhawk export: cannot save ";
+    const std::string unwritten = "ledgerhawk export: cannot write ";
+    const Case cases[] = {
+        {{"--to", "p.xlsx", "--sheet", "Again"}, unsaved + "p.xlsx.\n"},
+        {{"--to", "p.xlsx", "--sheet", "BS", "--replace"}, unsaved + "p.xlsx.\n"},
+        {{"--to", "p.xlsx", "--sheet", "BS", "--update"}, unsaved + "p.xlsx.\n"},
+        {{"--to", "held.xlsx", "--sheet", "Again"}, unsaved + "held.xlsx.\n"},
+        {{"--to", "q.csv"}, unwritten + "q.csv.\n"},
+        {{"--to", "held.csv"}, unwritten + "held.csv.\n"},
+        {{"--to", "q.xml"}, unwritten + "q.xml.\n"},
+        {{"--to", "q.xml", "--simple"}, unwritten + "q.xml.\n"},
+        {{"--to", "q.xaml"}, unwritten + "q.xaml.\n"},
+    };
+    const auto before = FilesIn(targets);
+    for (const Case& target : cases)
+    {
+        std::vector<std::string> arguments = {"export", m_company, "balance-sheet"};
+        arguments.insert(arguments.end(), target.arguments.begin(), target.arguments.end());
+        const std::string what = target.arguments[0] + " " + target.arguments[1];
+        const ProgramResult result = Ledgerhawk(arguments, targets);
+        EXPECT_EQ(result.status, 1) << what << "\n" << result.err;
+        EXPECT_EQ(result.err, target.message) << what;
+        EXPECT_EQ(result.out, "") << what;
+        EXPECT_EQ(FilesIn(targets), before) << what;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sys/stat.h>
 
 using namespace Office;
@@ -104,6 +105,40 @@ TEST(AtomicSave, ReplacedFileKeepsItsPermissions)
     EXPECT_EQ(saved.st_mode & 0777, kGroupReadable);
     EXPECT_EQ(Package::Open(file).Read("/doc/main.xml"), "<main/>");
     EXPECT_EQ(Package::Open(file).Read("/custom/unknown.dat"), "opaque bytes that nobody reads");
+}
+
+TEST(AtomicSave, ReadOnlyOrHeldFileIsRefusedAndKept)
+{
+    // Mode bits decide, so the refusal holds for an administrator as well.
+    const std::function<void(const ScratchFolder&, const std::string&)> refusals[] = {
+        [](const ScratchFolder&, const std::string& file) { chmod(file.c_str(), 0444); },
+        [](const ScratchFolder& folder, const std::string&) {
+            folder.Write(".~lock.foreign.zip#", "someone,host,2024");
+        },
+        [](const ScratchFolder& folder, const std::string&) { folder.Write("~$foreign.zip", "someone"); },
+    };
+    for (const auto& refuse : refusals)
+    {
+        ScratchFolder folder;
+        const std::string file = ForeignPackage(folder);
+        std::filesystem::remove_all(folder.Path() / "source");
+        refuse(folder, file);
+        const std::string before = FileContent(file);
+        const size_t files = FilesIn(folder);
+        Package package = Package::Open(file);
+        package.Write("/doc/main.xml", "<main/>");
+        try
+        {
+            package.Save(file);
+            ADD_FAILURE() << "saved over a file that may not be written";
+        }
+        catch (const PackageError& error)
+        {
+            EXPECT_EQ(error.Fault(), PackageFault::Unwritable);
+        }
+        EXPECT_EQ(FileContent(file), before);
+        EXPECT_EQ(FilesIn(folder), files);
+    }
 }
 
 } // namespace

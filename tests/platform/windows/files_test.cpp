@@ -101,6 +101,31 @@ TEST_F(Files, MoveNeverReplacesUnlessAsked)
     EXPECT_EQ(Entries(), (std::vector<std::string>{"errors.csv"}));
 }
 
+TEST_F(Files, AReadOnlyOrHeldFileIsNeitherReplacedNorCopiedOver)
+{
+    // Read-only is the lack of any right to write, so that it holds for an administrator too; a lock file beside a
+    // file says that another program has it open.
+    const std::string readOnly = Write("read-only.csv", "keep");
+    chmod(readOnly.c_str(), 0444);
+    const std::string held = Write("held.xlsx", "keep");
+    Write(".~lock.held.xlsx#", "someone,host,2024");
+    const std::string alsoHeld = Write("also held.csv", "keep");
+    Write("~$also held.csv", "someone");
+    const std::string source = Write("new.tmp", "new");
+    for (const auto& [target, error] :
+         {std::pair{readOnly, ERROR_ACCESS_DENIED}, std::pair{held, ERROR_SHARING_VIOLATION},
+          std::pair{alsoHeld, ERROR_SHARING_VIOLATION}})
+    {
+        EXPECT_FALSE(MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) << target;
+        EXPECT_EQ(GetLastError(), error) << target;
+        EXPECT_FALSE(CopyFileA(source.c_str(), target.c_str(), FALSE)) << target;
+        EXPECT_EQ(GetLastError(), error) << target;
+        EXPECT_EQ(FileContent(target), "keep");
+    }
+    EXPECT_EQ(GetFileAttributesA(readOnly.c_str()), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(FileContent(source), "new");
+}
+
 TEST_F(Files, MoveToANewSpellingRenames)
 {
     Write("Letters/overdue notice.doc", "x");
