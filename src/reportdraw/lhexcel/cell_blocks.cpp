@@ -24,6 +24,17 @@ constexpr const char* kRowTitlesBlock = "rowtitles ";
 constexpr const char* kTextBlock = "text";
 constexpr const char* kFigureBlock = "figure";
 
+/// Called in the handler of a block that Excel refused as a whole: lets Excel's going away through, and traces any
+/// other refusal before the block's cells are written one by one.
+void TraceRefusedBlock(const _com_error& error, const char* block)
+{
+    if (ReportDraw::IsExcelGone(error.Error()))
+        throw;
+    Util::Ops::MessageFunctor(Util::TraceLevel::Failure, Util::TraceEvent::Failure)(
+        "_CBI_:  LHEXCEL::Exception occured while flushing %s safe array.Error Code = %x", block,
+        static_cast<unsigned>(error.Error()));
+}
+
 /// The text of a run at its row and column, counted from 0.
 const std::string& TextAt(const ReportDraw::BlockRun& run, int32_t row, int32_t across)
 {
@@ -191,11 +202,7 @@ void CReportDrawExcel::WriteFigureRun(const ReportDraw::FigureRun& run)
     }
     catch (const _com_error& error)
     {
-        if (ReportDraw::IsExcelGone(error.Error()))
-            throw;
-        Util::Ops::MessageFunctor(Util::TraceLevel::Failure, Util::TraceEvent::Failure)(
-            "_CBI_:  LHEXCEL::Exception occured while flushing %s safe array.Error Code = %x", kFigureBlock,
-            static_cast<unsigned>(error.Error()));
+        TraceRefusedBlock(error, kFigureBlock);
         for (int32_t row = 0; row < run.rows; ++row)
             WriteFigure(column, run.firstRow + row, *run.values[static_cast<std::size_t>(row)]);
     }
@@ -210,12 +217,8 @@ void CReportDrawExcel::WriteBlockRun(int32_t firstSheetColumn, const ReportDraw:
     }
     catch (const _com_error& error)
     {
-        if (ReportDraw::IsExcelGone(error.Error()))
-            throw;
         // The block as a whole was refused; each of its texts is written on its own, so that none is lost.
-        Util::Ops::MessageFunctor(Util::TraceLevel::Failure, Util::TraceEvent::Failure)(
-            "_CBI_:  LHEXCEL::Exception occured while flushing %s safe array.Error Code = %x", block,
-            static_cast<unsigned>(error.Error()));
+        TraceRefusedBlock(error, block);
         // Each text is copied first: writing a cell forgets what the block gathered for it.
         for (int32_t row = 0; row < run.rows; ++row)
             for (int32_t across = 0; across < run.columns; ++across)
